@@ -1,0 +1,25 @@
+# add_suite_program(NAME [LIBS lib...])
+# Builds programs/NAME the same way for every program of the suite:
+#   NAME_core   static library of every .cpp beside main.cpp (flow and formulas)
+#   NAME        the executable, main.cpp linked with NAME_core, in build/bin
+#   NAME_tests  GoogleTest executable of tests/*.cpp, registered with CTest
+function(add_suite_program name)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER core_sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name}_core STATIC ${core_sources})
+  target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_core PUBLIC ${P_LIBS} console)
+
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_core)
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(test_sources)
+    add_executable(${name}_tests ${test_sources})
+    target_link_libraries(${name}_tests PRIVATE ${name}_core console_testing GTest::gtest_main)
+    gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                         PROPERTIES ENVIRONMENT "GEOSUITE_BIN=${CMAKE_BINARY_DIR}/bin")
+  endif()
+endfunction()

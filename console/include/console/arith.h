@@ -1,0 +1,51 @@
+// Arithmetic of the programs, with fault detection.
+//
+// Formulas are written with `ext` (a 64-bit significand) and rounded to the
+// program's type when they are stored in a named quantity:
+//
+//     double e2 = store((2 - ext(s)) * s);
+//
+// Faults are noticed through the floating-point exception flags, which stay
+// set once raised: `store` (and every console operation) looks at them, so a
+// division by zero, 0 / 0 or an overflow ends the program with the fault report
+// while the statement that computed the value runs. The checked functions
+// below refuse their unsuitable arguments before computing.
+//
+// Never convert a double to an integer type with a cast for a value that may be
+// out of the integer's range: that raises the "invalid" flag, which reads as a
+// fault. Use std::trunc, std::floor or std::nearbyint on the floating value.
+#pragma once
+
+#include <source_location>
+
+namespace console {
+
+using ext = long double;
+using Location = std::source_location;
+
+// Rounds to double, then checks for a fault (error 11 or 6).
+double store(ext value, Location where = Location::current());
+
+// Rounds to single precision, then checks for a fault; a value beyond the
+// single-precision range is an overflow (error 6).
+float storeFloat(ext value, Location where = Location::current());
+
+// Ends the program with the fault report if an arithmetic fault has occurred
+// since the program started: division by zero or 0 / 0 (error 11), overflow
+// (error 6).
+void checkFaults(Location where = Location::current());
+
+// Square root; a negative argument is error 5.
+ext sqrt(ext x, Location where = Location::current());
+// Natural logarithm; zero or a negative argument is error 5.
+ext log(ext x, Location where = Location::current());
+// Power; a negative base with an exponent that is not whole is error 5.
+ext pow(ext base, ext exponent, Location where = Location::current());
+// Arc sine and arc cosine; an argument beyond [-1, 1] is error 5.
+ext asin(ext x, Location where = Location::current());
+ext acos(ext x, Location where = Location::current());
+
+// Ends the program with the fault report for `error` at `where`.
+[[noreturn]] void fault(int error, Location where = Location::current());
+
+}  // namespace console

@@ -1,0 +1,34 @@
+// Texts of the console: sequences of character codes 0-255 shown with the
+// glyphs of code page 437, and their conversion to and from UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// A text of character codes; each char holds one code 0-255 (as unsigned char).
+using Text = std::string;
+
+// The Unicode code point of the code page 437 glyph of `code` (0 shows as a blank).
+char32_t cp437ToUnicode(std::uint8_t code);
+
+// The code page 437 code whose glyph is `cp`, if there is one.
+std::optional<std::uint8_t> unicodeToCp437(char32_t cp);
+
+// Converts a UTF-8 string to a Text; characters without a glyph in code page
+// 437 are dropped. ASCII passes unchanged.
+Text fromUtf8(std::string_view utf8);
+
+// The UTF-8 form of a Text, every code drawn as its glyph (control codes too).
+std::string toUtf8(std::string_view text);
+
+namespace literals {
+// "╔═══╗"_cp: a UTF-8 source literal as a Text of code page 437 codes.
+inline Text operator""_cp(const char* utf8, std::size_t n) { return fromUtf8({utf8, n}); }
+}  // namespace literals
+
+}  // namespace console
