@@ -1,0 +1,50 @@
+// The point is rotated onto the central meridian (auxiliary latitude), the
+// easting comes from the inverse hyperbolic sine and the northing from the
+// meridian-arc series at the auxiliary latitude. Every step is stored as a
+// double before the next one uses it.
+#include "gauss_direct.h"
+
+#include <cmath>
+
+#include "console/arith.h"
+#include "ellipsoid.h"
+
+namespace gaussconv {
+namespace {
+
+using console::ext;
+using console::store;
+
+// Arc series of the northing, metres.
+constexpr double arcSin2 = 16100.59187;
+constexpr double arcSin4 = 16.96942;
+constexpr double arcSin6 = 0.02226;
+
+double meridianArc(double phiAux, double phiAuxDegrees) {
+  const ext p = phiAux;
+  return store(((phiAuxDegrees * static_cast<ext>(metresPerDegree) - std::sin(p * 2) * arcSin2) +
+                std::sin(p * 4) * arcSin4) -
+               std::sin(p * 6) * arcSin6);
+}
+
+}  // namespace
+
+GaussCoordinates gaussDirect(double lat, double longRel) {
+  const double lambdaR = store(static_cast<ext>(pi) * longRel / 180);
+  const double phi = store(static_cast<ext>(pi) / 180 * lat);
+  const double v = curvatureRatio(phi);
+  const double phiAux =
+      store(std::atan(std::tan(static_cast<ext>(phi)) / std::cos(static_cast<ext>(lambdaR) * v)));
+  const double phiAuxDegrees = store(180 * static_cast<ext>(phiAux) / pi);
+  const double vAux = curvatureRatio(phiAux);
+  const double q =
+      store(std::tan(static_cast<ext>(lambdaR)) * std::cos(static_cast<ext>(phiAux)) / vAux);
+  const double psi = store(console::log(console::sqrt(static_cast<ext>(q) * q + 1) + q));
+  const double x = store(static_cast<ext>(psi) * polarRadius);
+  GaussCoordinates result;
+  result.coordE = store(static_cast<ext>(falseEasting) + x);
+  result.coordN = meridianArc(phiAux, phiAuxDegrees);
+  return result;
+}
+
+}  // namespace gaussconv

@@ -1,0 +1,22 @@
+// Gauss plane coordinates to geographic. Pure.
+#pragma once
+
+namespace gaussconv {
+
+struct GeographicCoordinates {
+  double lat = 0;      // decimal degrees north
+  double longRel = 0;  // decimal degrees east of the zone's central meridian
+};
+
+// The farthest an easting may lie from the central meridian, in metres: up to
+// here the hyperbolic sine of the easting stays well inside the double range
+// (about 3e305), beyond about 4.54e9 m it overflows.
+inline constexpr double maxEastingOffset = 4.5e9;
+
+// Whether gaussInverse gives finite results for this easting.
+bool eastingUsable(double coordE);
+
+// `coordE` with the false easting 500000 included, `coordN` from the equator.
+GeographicCoordinates gaussInverse(double coordE, double coordN);
+
+}  // namespace gaussconv
