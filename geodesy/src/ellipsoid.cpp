@@ -1,0 +1,49 @@
+#include "geodesy/ellipsoid.h"
+
+#include <cmath>
+
+#include "console/arith.h"
+
+namespace geodesy {
+
+using console::ext;
+using console::store;
+
+const std::array<Ellipsoid, 8> ellipsoidCatalogue = {{
+    {"IRE24", 6378388, 0.003367003367},
+    {"WGS60", 6378165, 0.00335233},
+    {"WGS66", 6378145, 0.003352892},
+    {"IUGG67", 6378160, 0.003352923713},
+    {"WGS72", 6378135, 0.003352779},
+    {"IAU76", 6378140, 0.003352813},
+    {"GRS80", 6378137, 0.003352810681},
+    {"WGS84", 6378137, 0.003352810665},
+}};
+
+double eccentricitySquared(double s) { return store((2 - ext(s)) * s); }
+
+namespace {
+// 1 - sin²φ × e2, the term under both radii.
+ext radiusTerm(double e2, double phi) {
+  const ext sinPhi = std::sin(ext(phi));
+  return 1 - console::pow(sinPhi, 2) * e2;
+}
+}  // namespace
+
+double primeVerticalRadius(double a, double e2, double phi) {
+  return store(a / console::sqrt(radiusTerm(e2, phi)));
+}
+
+double meridianRadius(double a, double e2, double phi) {
+  return store(((1 - ext(e2)) * a) / console::pow(radiusTerm(e2, phi), 1.5));
+}
+
+bool formulasDefined(double a, double s) {
+  if (a == 0) return false;
+  // Formed wide so that a huge flattening is not an overflow here; only a
+  // value that rounds to exactly 1 is refused.
+  const ext e2 = (2 - ext(s)) * s;
+  return !(e2 > 0.5L && static_cast<double>(e2) == 1.0);
+}
+
+}  // namespace geodesy

@@ -1,0 +1,104 @@
+#include "legendre.h"
+
+#include <cmath>
+
+#include "console/arith.h"
+
+namespace coordtransport {
+
+using console::ext;
+using console::pow;
+using console::store;
+
+const double k = store(pow(10, -2) * ext(2.03045107133));
+
+namespace {
+
+double toRadians(double degrees) { return store(static_cast<ext>(pi) / 180 * degrees); }
+double toDegrees(double radians) { return store(180 / static_cast<ext>(pi) * radians); }
+
+}  // namespace
+
+StepEnd legendreStep(double a, double e2, double lat, double lon, double az, double sigma) {
+  const double phi = toRadians(lat);
+  const double lambda = toRadians(lon);
+  const double alpha = toRadians(az);
+  const double N = geodesy::primeVerticalRadius(a, e2, phi);
+  const double RO = geodesy::meridianRadius(a, e2, phi);
+
+  const ext sa = std::sin(ext(alpha)), ca = std::cos(ext(alpha));
+  const ext tp = std::tan(ext(phi)), cp = std::cos(ext(phi));
+  const ext sin2a = std::sin(2 * ext(alpha)), sin3a = std::sin(3 * ext(alpha));
+  const ext sg = sigma;
+
+  const ext P1 = (ca * sg) / RO;
+  const ext P2 = (pow(sg, 2) * tp) / ((ext(RO) * 2) * N);
+  const ext P3 = pow(sa, 2) + (k * pow(cp, 2)) * pow(ca, 2);
+  const ext P4 = (pow(sa, 2) * ca) / ((ext(RO) * 6) * pow(N, 2));
+  const ext P5 = 3 * pow(tp, 2) + 1;
+  const double phi1 = store(((P1 + phi) - P3 * P2) - (P4 * pow(sg, 3)) * P5);
+
+  const ext Q1 = (sa * sg) / (cp * N);
+  const ext Q2 = ((pow(sg, 2) * tp) * sin2a) / ((pow(N, 2) * 2) * cp);
+  const ext Q3 = pow(sg, 3) / ((ext(N) * 6) * cp);
+  const ext Q4 = (sin2a * ca) / (ext(RO) * N);
+  const ext Q5 = ((pow(tp, 2) * 2) * sin3a) / pow(N, 2);
+  const double lambda1 = store(((Q1 + lambda) + Q2) + (Q5 + Q4) * Q3);
+
+  const ext R1 = ((tp * sg) * sa) / N;
+  const ext R2 = ((pow(sg, 2) * sa) * ca) / 2;
+  const ext R3 = 1 / (ext(N) * RO);
+  const ext R4 = (pow(tp, 2) / pow(N, 2)) * 2;
+  const double alpha1 = store((R1 + alpha) + (R4 + R3) * R2);
+
+  return {phi1, lambda1, alpha1, toDegrees(phi1), toDegrees(lambda1), toDegrees(alpha1)};
+}
+
+namespace {
+
+// Clairaut's constant N × cos φ × sin α, constant along a geodesic.
+double clairaut(double phi, double N, double alpha) {
+  return store((std::cos(ext(phi)) * N) * std::sin(ext(alpha)));
+}
+
+}  // namespace
+
+TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double lat0,
+                                     double long0, double sigma, double alfa0, double nIter,
+                                     const StepReport& onStep) {
+  const double a = ellipsoid.a;
+  const double phi0 = toRadians(lat0);
+  const double alpha0 = toRadians(alfa0);
+  const double e2 = geodesy::eccentricitySquared(ellipsoid.s);
+
+  TransportResult r;
+  StepEnd end{};
+  double lat = lat0, lon = long0, az = alfa0;
+  while (r.iterCount != nIter) {
+    r.iterCount = store(ext(r.iterCount) + 1);
+    end = legendreStep(a, e2, lat, lon, az, sigma);
+    lat = end.lat1;
+    lon = end.long1;
+    az = end.az1;
+    onStep(r.iterCount, end.lat1, end.long1, end.az1);
+  }
+
+  r.N0 = geodesy::primeVerticalRadius(a, e2, phi0);
+  r.RO0 = geodesy::meridianRadius(a, e2, phi0);
+  r.N1 = geodesy::primeVerticalRadius(a, e2, end.phi1);
+  r.RO1 = geodesy::meridianRadius(a, e2, end.phi1);
+  const double phim = store((ext(end.phi1) + phi0) / 2);
+  r.latm = store((180 * ext(phim)) / pi);
+  r.Nm = geodesy::primeVerticalRadius(a, e2, phim);
+  r.ROm = geodesy::meridianRadius(a, e2, phim);
+  r.lat1 = end.lat1;
+  r.long1 = end.long1;
+  r.alfa1 = end.az1;
+  r.sigma01 = store(ext(nIter) * sigma);
+  r.C0 = clairaut(phi0, r.N0, alpha0);
+  r.C1 = clairaut(end.phi1, r.N1, end.alpha1);
+  r.scarto = store(ext(r.C0) - r.C1);
+  return r;
+}
+
+}  // namespace coordtransport

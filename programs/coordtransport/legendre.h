@@ -1,0 +1,46 @@
+// Transport of geographic coordinates along a geodesic by Legendre's series:
+// third order in the distance for latitude and longitude, second order for
+// the azimuth. Long arcs are covered in equal steps, each one starting from
+// the end point and end azimuth of the step before.
+#pragma once
+
+#include <functional>
+
+#include "geodesy/ellipsoid.h"
+
+namespace coordtransport {
+
+inline constexpr double pi = 3.141592653589793;
+
+// Stands where the latitude series has three times the second eccentricity
+// squared; a fixed number, the same for every ellipsoid: 0.0203045107133.
+extern const double k;
+
+// End of one step, in radians and in degrees.
+struct StepEnd {
+  double phi1, lambda1, alpha1;  // radians
+  double lat1, long1, az1;       // degrees
+};
+
+// One step of length `sigma` (m) from `lat`, `lon` with azimuth `az`
+// (degrees) on the ellipsoid of radius `a` and eccentricity squared `e2`.
+StepEnd legendreStep(double a, double e2, double lat, double lon, double az, double sigma);
+
+struct TransportResult {
+  double lat1 = 0, long1 = 0, alfa1 = 0, latm = 0;  // degrees
+  double N0 = 0, RO0 = 0, Nm = 0, ROm = 0, N1 = 0, RO1 = 0;
+  double sigma01 = 0;              // nIter × sigma
+  double C0 = 0, C1 = 0, scarto = 0;  // Clairaut's constant at both ends, C0 - C1
+  double iterCount = 0;
+};
+
+// Called after every step with the step number and its end point and azimuth.
+using StepReport = std::function<void(double iterCount, double lat1, double long1, double az1)>;
+
+// Runs `nIter` steps of `sigma` metres from (`lat0`, `long0`) with azimuth
+// `alfa0`. `nIter` must be a whole number of at least 1.
+TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double lat0,
+                                     double long0, double sigma, double alfa0, double nIter,
+                                     const StepReport& onStep);
+
+}  // namespace coordtransport
