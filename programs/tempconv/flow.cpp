@@ -1,0 +1,114 @@
+#include "flow.h"
+
+#include <cmath>
+
+#include "console/console.h"
+#include "conversions.h"
+
+namespace tempconv {
+namespace {
+
+using namespace console;
+using namespace console::literals;
+
+constexpr int kWhite = 15;
+constexpr int kBlue = 1;
+constexpr int kExitEntry = 6;
+constexpr int kHighestEntry = 8;  // 7 and 8 pass the check and convert nothing
+
+// What each scale shows: its prompt, its label on a result row and the
+// background of its conversion screen.
+struct ScaleScreen {
+  const char* prompt;
+  const char* label;
+  int background;
+};
+
+constexpr ScaleScreen kScreens[kScales] = {
+    {" Gradi Celsius  =", " Gradi Celsius    =", 2},
+    {" Gradi Reaumur  =", " Gradi Reaumur    =", 3},
+    {" Gradi Kelvin  =", " Gradi Kelvin     =", 4},
+    {" Gradi Rankine  =", " Gradi Rankine    =", 5},
+    {" Gradi Fahrenheit  =", " Gradi Fahrenheit =", 6},
+};
+
+void printLine(const Text& text) {
+  printText(text);
+  newLine();
+}
+
+void drawMenu() {
+  setColors(kWhite, kBlue);
+  hideKeyLine();
+  clearScreen();
+  newLine();
+  printLine("                         ╔═══════════════════════════╗"_cp);
+  printLine("                         ║ CONVERSIONI TERMOMETRICHE ║"_cp);
+  printLine("                         ╚═══════════════════════════╝"_cp);
+  printLine("                         di Tarvenzi - 2001");
+  newLine();
+  printLine(" <1> dai gradi Celsius ................... agli altri gradi");
+  printLine("     (Celsius, Anders 1701-1744, svedese)");
+  printLine(" <2> dai gradi Reaumur ................... agli altri gradi");
+  printLine("     (Reaumur, Rene Antoine Ferchault de 1683-1757, francese)");
+  printLine(" <3> dai gradi Kelvin .................... agli altri gradi");
+  printLine("     (Kelvin, William Thomson Lord 1824-1907, inglese)");
+  printLine(" <4> dai gradi Rankine ................... agli altri gradi");
+  printLine("     (Rankine, William John Macquorn 1820-1872, scozzese)");
+  printLine(" <5> dai gradi Fahrenheit ................ agli altri gradi");
+  printLine("     (Fahrenheit, Gabriel Daniel 1686-1736, tedesco)");
+  newLine();
+  printLine(" <6> Uscita");
+  newLine();
+}
+
+// Shows the menu until an entry within the bounds is typed, and returns it
+// rounded to a whole number, halves to even.
+int menuEntry() {
+  for (;;) {
+    drawMenu();
+    const float choice = storeFloat(inputNumber(" Quale=? ", false));
+    if (choice >= 1 && choice <= kHighestEntry) return static_cast<int>(std::nearbyint(choice));
+    beep();
+  }
+}
+
+void convertFrom(Scale from) {
+  const ScaleScreen& screen = kScreens[static_cast<int>(from)];
+  setColors(kWhite, screen.background);
+  clearScreen();
+  newLine();
+  const float value = storeFloat(inputNumber(screen.prompt));
+  const Temperatures t = convert(from, value);
+  newLine();
+  for (int s = 0; s < kScales; ++s) {
+    if (s == static_cast<int>(from)) continue;
+    printText(kScreens[s].label);
+    printMasked("#####.###", t[s]);
+    newLine();
+  }
+}
+
+// The key line, then "n" or "s" for the menu and "u" for the end.
+void awaitNextProblem() {
+  locate(23);
+  printLine("           <n> nuovo problema     <= digitare =>     <u> uscita");
+  for (;;) {
+    const Text key = pollKey();
+    if (key == "n" || key == "s") return;
+    if (key == "u") endProgram();
+  }
+}
+
+}  // namespace
+
+void run() {
+  for (;;) {
+    const int entry = menuEntry();
+    if (entry == kExitEntry) endProgram();
+    if (entry < kExitEntry) convertFrom(static_cast<Scale>(entry - 1));
+    awaitNextProblem();
+  }
+}
+
+}  // namespace tempconv

@@ -1,0 +1,67 @@
+#include "conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/format.h"
+
+namespace tempconv {
+namespace {
+
+// The four results of a conversion as the result rows print them, in row
+// order (the input scale left out).
+std::vector<std::string> printed(Scale from, float value) {
+  const Temperatures t = convert(from, value);
+  std::vector<std::string> rows;
+  for (int s = 0; s < kScales; ++s)
+    if (s != static_cast<int>(from)) rows.push_back(console::formatMasked("#####.###", {t[s]}));
+  return rows;
+}
+
+struct Case {
+  Scale from;
+  float value;
+  std::vector<std::string> rows;
+};
+
+TEST(Convert, PrintsEveryScaleToThreeDecimals) {
+  const Case cases[] = {
+      {Scale::celsius, 0, {"    0.000", "  273.150", "  491.670", "   32.000"}},
+      {Scale::celsius, 100, {"   80.000", "  373.150", "  671.670", "  212.000"}},
+      {Scale::celsius, -40, {"  -32.000", "  233.150", "  419.670", "  -40.000"}},
+      {Scale::celsius, 37, {"   29.600", "  310.150", "  558.270", "   98.600"}},
+      {Scale::reaumur, 80, {"  100.000", "  373.150", "  671.670", "  212.000"}},
+      {Scale::kelvin, 0, {" -273.150", " -218.520", "    0.000", " -459.670"}},
+      {Scale::rankine, 0, {" -273.150", " -218.520", "    0.000", " -459.670"}},
+      // 255.37 is the program's rounded Fahrenheit offset: 32 F is 273.148 K.
+      {Scale::fahrenheit, 32, {"    0.000", "    0.000", "  273.148", "  491.670"}},
+      {Scale::fahrenheit, 212, {"  100.000", "   80.000", "  373.148", "  671.670"}},
+      {Scale::fahrenheit, 0, {"  -17.778", "  -14.222", "  255.370", "  459.670"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(printed(c.from, c.value), c.rows) << static_cast<int>(c.from) << " " << c.value;
+}
+
+// Values are single precision: the typed number is held as the nearest float
+// and each result is rounded to a float.
+TEST(Convert, KeepsSinglePrecision) {
+  const float kelvin = 273.15f;  // 273.1499939
+  const Temperatures t = convert(Scale::kelvin, kelvin);
+  EXPECT_FLOAT_EQ(t[0], -0.0000061035156f);
+  EXPECT_FLOAT_EQ(t[1], -0.0000048828125f);
+  EXPECT_EQ(printed(Scale::kelvin, kelvin)[0], "   -0.000");
+  EXPECT_EQ(printed(Scale::kelvin, kelvin)[1], "   -0.000");
+
+  const std::vector<std::string> big = printed(Scale::celsius, 12345.678f);
+  EXPECT_EQ(big[1], "12618.828");
+  EXPECT_EQ(big[3], "22254.221");
+}
+
+TEST(Convert, OverflowingFieldShowsPercentForm) {
+  EXPECT_EQ(printed(Scale::celsius, -100000)[1], "%-99726.8515625 ");
+}
+
+}  // namespace
+}  // namespace tempconv
