@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "console/format.h"
 #include "gauss_direct.h"
 #include "gauss_inverse.h"
 
 namespace gaussconv {
 namespace {
 
-// The value with `decimals` places, as the results screen rounds it.
+// The value with `decimals` places, rounded as the results screen shows it.
 std::string fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value + 0.0);
-  return text;
+  const std::string mask = "##########." + std::string(decimals, '#');
+  const std::string text = console::formatMasked(mask, {value});
+  return text.substr(text.find_first_not_of(' '));
 }
 
 struct DirectCase {

@@ -1,19 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "console/format.h"
 #include "time_zone.h"
 
 namespace gaussconv {
 namespace {
 
-// The six parts as the results screen shows their digits, a zero unsigned.
+// The six parts as the results screen shows their digits.
 std::string shown(const LongitudeParts& p) {
-  char text[160];
-  std::snprintf(text, sizeof text, "%.0f, %.0f, %.6f, %.0f, %.0f, %.6f", p.degrees + 0.0,
-                p.minutes + 0.0, p.seconds + 0.0, p.hours + 0.0, p.timeMinutes + 0.0,
-                p.timeSeconds + 0.0);
+  const char* masks[] = {"###", "###", "###.######", "###", "###", "###.######"};
+  const double parts[] = {p.degrees, p.minutes, p.seconds, p.hours, p.timeMinutes, p.timeSeconds};
+  std::string text;
+  for (int i = 0; i < 6; ++i) {
+    const std::string field = console::formatMasked(masks[i], {parts[i]});
+    text += (i ? ", " : "") + field.substr(field.find_first_not_of(' '));
+  }
   return text;
 }
 

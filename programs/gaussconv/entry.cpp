@@ -1,0 +1,103 @@
+#include "entry.h"
+
+#include "console/arith.h"
+#include "console/console.h"
+#include "gauss_direct.h"
+#include "gauss_inverse.h"
+
+namespace gaussconv {
+namespace {
+
+using namespace console::literals;
+using console::inputNumber;
+using console::newLine;
+using console::printText;
+
+// Reads the zone number; false (after a beep) when it is below 1 or above 2.
+// A number strictly between 1 and 2 keeps the last central meridian.
+bool askZone(Values& v) {
+  v.fuso = inputNumber(" Fuso 1 o 32 UTM (1) oppure Fuso 2 o 33 UTM + parte 34 UTM (2)=");
+  if (v.fuso < 1 || v.fuso > 2) {
+    console::beep();
+    return false;
+  }
+  if (v.fuso == 1) v.longMC = 9;
+  if (v.fuso == 2) v.longMC = 15;
+  return true;
+}
+
+// A zero easting stands for a point on the central meridian; an easting too far
+// from it for the inverse to stay finite is asked again on the next row.
+double askEasting() {
+  for (;;) {
+    double coordE = inputNumber(" - Coordinata E (est) [+ valore falsa origine 500 000] (m)=");
+    if (coordE == 0) coordE = 500000;
+    if (eastingUsable(coordE)) return coordE;
+  }
+}
+
+// "s" to enter the data again, "n" to go on; anything else asks again lower down.
+bool wantsChange() {
+  for (;;) {
+    newLine();
+    newLine();
+    const console::Text answer = console::inputText(" Vuoi cambiare (s/n)=");
+    if (answer == "s") return true;
+    if (answer == "n") return false;
+  }
+}
+
+void showTitle(const char* title) {
+  console::clearScreen();
+  newLine();
+  printText(title);
+  newLine();
+  newLine();
+}
+
+void showLongitudeNote(double fuso) {
+  if (fuso == 1) printText(" N.B. longitudine compresa tra i 6° e i 12° E Gw"_cp);
+  if (fuso == 2) printText(" N.B. longitudine compresa tra i 12° e i 18° 30' E Gw"_cp);
+  if (fuso == 1 || fuso == 2) newLine();
+}
+
+}  // namespace
+
+void inverseEntry(Values& v) {
+  for (;;) {
+    showTitle(" gaussiane => geografiche");
+    if (!askZone(v)) continue;
+    newLine();
+    v.coordE = askEasting();
+    newLine();
+    v.coordN = inputNumber(" - Coordinata N (nord) (m)=");
+    if (!wantsChange()) break;
+  }
+  const GeographicCoordinates g = gaussInverse(v.coordE, v.coordN);
+  v.lat = g.lat;
+  v.longRel = g.longRel;
+  v.longGw = console::store(static_cast<console::ext>(v.longMC) + v.longRel);
+  v.timeZone = timeZoneLongitude(v.longGw);
+}
+
+void directEntry(Values& v) {
+  for (;;) {
+    console::setColors(14, 1);
+    showTitle(" geografiche => gaussiane");
+    if (!askZone(v)) continue;
+    newLine();
+    v.lat = inputNumber(" - Latitudine  (x.xx°)="_cp);
+    newLine();
+    showLongitudeNote(v.fuso);
+    newLine();
+    v.longGw = inputNumber(" - Longitudine (x.xx°)="_cp);
+    if (!wantsChange()) break;
+  }
+  v.longRel = console::store(static_cast<console::ext>(v.longGw) - v.longMC);
+  const GaussCoordinates g = gaussDirect(v.lat, v.longRel);
+  v.coordE = g.coordE;
+  v.coordN = g.coordN;
+  v.timeZone = timeZoneLongitude(v.longGw);
+}
+
+}  // namespace gaussconv

@@ -1,0 +1,81 @@
+#include "gaussconv.h"
+
+#include <string_view>
+
+#include "console/console.h"
+#include "entry.h"
+#include "results.h"
+
+namespace gaussconv {
+namespace {
+
+using namespace console::literals;
+using console::locate;
+using console::newLine;
+using console::printText;
+
+void showTitleBox() {
+  locate(2, 26);
+  printText("╔═══════════════════════════╗"_cp);
+  newLine();
+  locate(3, 26);
+  printText("║ TRASFORMAZIONE COORDINATE ║"_cp);
+  newLine();
+  locate(4, 26);
+  printText("╚═══════════════════════════╝"_cp);
+  newLine();
+  locate(5, 26);
+  printText("di Tarvenzi - 1995");
+  newLine();
+}
+
+void showMenu() {
+  newLine();
+  newLine();
+  printText(" <a>  gaussiane => geografiche (inversa)");
+  newLine();
+  newLine();
+  printText(" <b>  geografiche => gaussiane (diretta)");
+  newLine();
+  newLine();
+  newLine();
+  printText(" <c>  uscita");
+  newLine();
+}
+
+// Polls until one of the single-letter keys in `keys` comes, and returns it.
+char waitFor(std::string_view keys) {
+  for (;;) {
+    const console::Text key = console::pollKey();
+    if (key.size() == 1 && keys.find(key[0]) != std::string_view::npos) return key[0];
+  }
+}
+
+}  // namespace
+
+void run() {
+  for (;;) {
+    Values v;
+    console::hideKeyLine();
+    console::setColors(15, 1);
+    console::clearScreen();
+    newLine();
+    showTitleBox();
+    showMenu();
+    const char choice = waitFor("abc");
+    if (choice == 'c') {
+      console::clearScreen();
+      console::endProgram();
+    }
+    if (choice == 'a') inverseEntry(v);
+    if (choice == 'b') directEntry(v);
+    showResults(v);
+    if (waitFor("nu") == 'u') {
+      console::setColors(7, 0);
+      console::clearScreen();
+      console::endProgram();
+    }
+  }
+}
+
+}  // namespace gaussconv

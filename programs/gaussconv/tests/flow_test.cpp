@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/testing.h"
+#include "gaussconv.h"
+
+namespace gaussconv {
+namespace {
+
+using console::Attr;
+using console::testing::RunResult;
+
+RunResult play(const char* keys) { return console::testing::run(run, keys); }
+
+// Checks every row of rows 1-25: the listed ones hold their text, the rest are empty.
+void expectRows(const RunResult& r, const std::vector<std::pair<int, std::string>>& rows) {
+  for (int row = 1; row <= 25; ++row) {
+    std::string want;
+    for (const auto& [n, text] : rows)
+      if (n == row) want = text;
+    EXPECT_EQ(r.screen.rowText(row), want) << "row " << row;
+  }
+}
+
+void expectAllCells(const RunResult& r, Attr attr) {
+  for (int row = 1; row <= 25; ++row)
+    for (int col = 1; col <= 80; ++col) ASSERT_EQ(r.screen.at(row, col).attr, attr) << row;
+}
+
+constexpr Attr whiteOnBlue{15, 1};
+constexpr Attr yellowOnBlue{14, 1};
+const std::string zonePrompt =
+    " Fuso 1 o 32 UTM (1) oppure Fuso 2 o 33 UTM + parte 34 UTM (2)=?";
+const std::string eastingPrompt =
+    " - Coordinata E (est) [+ valore falsa origine 500 000] (m)=?";
+const std::string keyLine = " <n> nuova trasformazione         <u> uscita";
+
+TEST(GaussFlow, TitleAndMenuInWhiteOnBlue) {
+  const RunResult r = play("x");
+  expectRows(r, {{2, "                         ╔═══════════════════════════╗"},
+                 {3, "                         ║ TRASFORMAZIONE COORDINATE ║"},
+                 {4, "                         ╚═══════════════════════════╝"},
+                 {5, "                         di Tarvenzi - 1995"},
+                 {8, " <a>  gaussiane => geografiche (inversa)"},
+                 {10, " <b>  geografiche => gaussiane (diretta)"},
+                 {13, " <c>  uscita"}});
+  expectAllCells(r, whiteOnBlue);
+  EXPECT_EQ(r.status, console::kExitNoInput);
+}
+
+TEST(GaussFlow, DirectConversionResults) {
+  const RunResult r = play("Ab1\r45\r12\rn\r");
+  expectRows(r, {{2, " Risultati:"},
+                 {4, " Coordinata E=   736457.009 m"},
+                 {5, " Coordinata N=  4987422.440 m"},
+                 {6, " Longitudine meridiano centrale del fuso 1 = 9 °"},
+                 {8, " Latitudine  =   45.000000°"},
+                 {9, " Longitudine =    3.000000°"},
+                 {10, " (+ ad est ; - ad ovest dal meridiano centrale del fuso)"},
+                 {12, " Longitudine da Greenwich =   12.000000°"},
+                 {13, " = 12°  0'  0.000000''"},
+                 {14, " =  0h 48m  0.000000s"},
+                 {16, " Longitudine dal fuso orario di 15° E da Gw =  -3.000000°"},
+                 {17, " (+ anticipo ad est ; - ritardo ad ovest)"},
+                 {18, " =  3°  0'  0.000000''"},
+                 {19, " =  0h 12m  0.000000s"},
+                 {22, keyLine}});
+  expectAllCells(r, yellowOnBlue);
+  EXPECT_EQ(r.bells, 0);  // the upper-case "A" in the menu is ignored silently
+  EXPECT_EQ(r.status, console::kExitNoInput);
+}
+
+TEST(GaussFlow, InverseConversionResults) {
+  struct Case {
+    const char* keys;
+    std::vector<std::pair<int, std::string>> rows;
+  };
+  const Case cases[] = {
+      {"a1\r0\r4983043.125\rn\r",
+       {{4, " Coordinata E=   500000.000 m"},
+        {5, " Coordinata N=  4983043.125 m"},
+        {6, " Longitudine meridiano centrale del fuso 1 = 9 °"},
+        {8, " Latitudine  =   45.000000°"},
+        {9, " Longitudine =    0.000000°"},
+        {12, " Longitudine da Greenwich =    9.000000°"},
+        {13, " =  9°  0'  0.000000''"},
+        {14, " =  0h 36m  0.000000s"},
+        {16, " Longitudine dal fuso orario di 15° E da Gw =  -6.000000°"},
+        {18, " =  6°  0'  0.000000''"},
+        {19, " =  0h 24m  0.000000s"}}},
+      {"a2\r600000\r4500000\rn\r",
+       {{4, " Coordinata E=   600000.000 m"},
+        {6, " Longitudine meridiano centrale del fuso 2 = 15 °"},
+        {8, " Latitudine  =   40.644098°"},
+        {9, " Longitudine =    1.182634°"},
+        {12, " Longitudine da Greenwich =   16.182634°"},
+        {16, " Longitudine dal fuso orario di 15° E da Gw =   1.182634°"}}},
+      // A zone between 1 and 2 right after the start selects no meridian: 0.
+      {"a1.5\r500000\r0\rn\r",
+       {{6, " Longitudine meridiano centrale del fuso 1.5 = 0 °"},
+        {12, " Longitudine da Greenwich =    0.000000°"},
+        {13, " =  0°  0'  0.000000''"},
+        {16, " Longitudine dal fuso orario di 15° E da Gw = -15.000000°"},
+        {18, " = 15°  0'  0.000000''"},
+        {19, " =  1h  0m  0.000000s"}}},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = play(c.keys);
+    for (const auto& [row, text] : c.rows) EXPECT_EQ(r.screen.rowText(row), text) << c.keys;
+    EXPECT_EQ(r.screen.rowText(22), keyLine) << c.keys;
+    EXPECT_EQ(r.screen.at(22, 1).attr, whiteOnBlue) << c.keys;
+  }
+}
+
+TEST(GaussFlow, ZoneOutsideOneToTwoBeepsAndStartsTheScreenAgain) {
+  for (const char* keys : {"a0\r", "a3\r", "a-1\r", "b0\r", "b3\r", "b-1\r"}) {
+    const RunResult r = play(keys);
+    EXPECT_EQ(r.bells, 1) << keys;
+    const bool direct = keys[0] == 'b';
+    expectRows(r, {{2, direct ? " geografiche => gaussiane" : " gaussiane => geografiche"},
+                   {4, zonePrompt}});
+    expectAllCells(r, direct ? yellowOnBlue : whiteOnBlue);
+  }
+}
+
+TEST(GaussFlow, DirectEntryNoteMovesTheLongitudePrompt) {
+  const RunResult zone2 = play("b2\r40\r");
+  expectRows(zone2, {{2, " geografiche => gaussiane"},
+                     {4, zonePrompt + " 2"},
+                     {6, " - Latitudine  (x.xx°)=? 40"},
+                     {8, " N.B. longitudine compresa tra i 12° e i 18° 30' E Gw"},
+                     {10, " - Longitudine (x.xx°)=?"}});
+  EXPECT_EQ(zone2.screen.row(), 10);
+  EXPECT_EQ(play("b1\r40\r").screen.rowText(8),
+            " N.B. longitudine compresa tra i 6° e i 12° E Gw");
+  const RunResult between = play("b1.5\r40\r");
+  EXPECT_EQ(between.screen.rowText(8), "");
+  EXPECT_EQ(between.screen.rowText(9), " - Longitudine (x.xx°)=?");
+}
+
+TEST(GaussFlow, ConfirmationAsksAgainThreeRowsLower) {
+  const RunResult r = play("a1\r600000\r4500000\rS\rN\r");
+  expectRows(r, {{2, " gaussiane => geografiche"},
+                 {4, zonePrompt + " 1"},
+                 {6, eastingPrompt + " 600000"},
+                 {8, " - Coordinata N (nord) (m)=? 4500000"},
+                 {11, " Vuoi cambiare (s/n)=? S"},
+                 {14, " Vuoi cambiare (s/n)=? N"},
+                 {17, " Vuoi cambiare (s/n)=?"}});
+  EXPECT_EQ(play("b1\r45\r12\rx\r").screen.rowText(16), " Vuoi cambiare (s/n)=?");
+}
+
+TEST(GaussFlow, ChangeEntersTheSameDirectionAgain) {
+  // "s" clears the screen back to the zone prompt; a zone of 1.5 then keeps
+  // the meridian of the zone chosen before.
+  const RunResult again = play("b2\r45\r12\rs\r");
+  expectRows(again, {{2, " geografiche => gaussiane"}, {4, zonePrompt}});
+  expectAllCells(again, yellowOnBlue);
+  const RunResult r = play("b2\r45\r12\rs\r1.5\r45\r16\rn\r");
+  EXPECT_EQ(r.screen.rowText(6), " Longitudine meridiano centrale del fuso 1.5 = 15 °");
+  EXPECT_EQ(r.screen.rowText(9), " Longitudine =    1.000000°");
+}
+
+TEST(GaussFlow, NewConversionRestartsWithEveryValueAtZero) {
+  const RunResult menu = play("b2\r45\r16\rn\rnN\x1b[An");
+  EXPECT_EQ(menu.screen.rowText(3), "                         ║ TRASFORMAZIONE COORDINATE ║");
+  expectAllCells(menu, whiteOnBlue);
+  const RunResult r = play("b2\r45\r16\rn\rna1.5\r500000\r0\rn\r");
+  EXPECT_EQ(r.screen.rowText(6), " Longitudine meridiano centrale del fuso 1.5 = 0 °");
+}
+
+TEST(GaussFlow, EastingTooFarFromTheMeridianIsAskedAgain) {
+  // 4.5e9 m from the meridian is the farthest easting accepted.
+  const char* keys = "a1\r4500500001\r-4499500000\r4500000\r";
+  const RunResult r = play(keys);
+  expectRows(r, {{2, " gaussiane => geografiche"},
+                 {4, zonePrompt + " 1"},
+                 {6, eastingPrompt + " 4500500001"},
+                 {7, eastingPrompt + " -4499500000"},
+                 {9, " - Coordinata N (nord) (m)=? 4500000"},
+                 {12, " Vuoi cambiare (s/n)=?"}});
+  EXPECT_EQ(r.bells, 0);
+  const RunResult results = play((std::string(keys) + "n\r").c_str());
+  EXPECT_EQ(results.status, console::kExitNoInput);
+  EXPECT_EQ(results.screen.rowText(4), " Coordinata E= %-4499500000  m");
+  EXPECT_EQ(results.screen.rowText(22), keyLine);
+}
+
+TEST(GaussFlow, WaysOut) {
+  const RunResult menuExit = play("c");
+  EXPECT_EQ(menuExit.status, console::kExitNormal);
+  expectRows(menuExit, {});
+  expectAllCells(menuExit, whiteOnBlue);
+  const RunResult resultsExit = play("a1\r0\r0\rn\rUu");
+  EXPECT_EQ(resultsExit.status, console::kExitNormal);
+  expectRows(resultsExit, {});
+  expectAllCells(resultsExit, Attr{7, 0});
+}
+
+}  // namespace
+}  // namespace gaussconv
