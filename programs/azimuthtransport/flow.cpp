@@ -1,0 +1,112 @@
+#include "flow.h"
+
+#include "console/console.h"
+#include "geodesy/program.h"
+#include "geodesy/select.h"
+#include "jadanza.h"
+
+namespace azimuthtransport {
+
+using namespace console::literals;
+using console::newLine;
+using console::printMasked;
+using console::printText;
+
+namespace {
+
+const geodesy::TitleScreen& title() {
+  static const geodesy::TitleScreen screen = {
+      {
+          "╔══════════════════════════════════════════════════╗"_cp,
+          "║ TRASPORTO DELL'AZIMUT LUNGO UN ARCO DI GEODETICA ║"_cp,
+          "║            Formula di N. Jadanza 1891            ║"_cp,
+          "╚══════════════════════════════════════════════════╝"_cp,
+      },
+      15,
+      "           di Tarvenzi - 1999",
+      15,
+  };
+  return screen;
+}
+
+struct Inputs {
+  double lat = 0, sigma = 0, alfa1 = 0;
+};
+
+// Asks the three inputs; a latitude beyond ±90 brings two empty rows and the
+// latitude prompt again.
+Inputs askInputs() {
+  console::clearScreen();
+  newLine();
+  printText(" Trasporto dell'azimut lungo un arco di geodetica");
+  newLine();
+  Inputs in;
+  do {
+    newLine();
+    newLine();
+    in.lat = console::inputNumber(" latitudine        (x.xx°) ="_cp);
+  } while (in.lat > 90 || in.lat < -90);
+  in.sigma = console::inputNumber(" arco di geodetica     (m) =");
+  in.alfa1 = console::inputNumber(" azimut            (x.xx°) ="_cp);
+  console::locate(23, 1);
+  printText(" <v> variare       <c> continuare       <u> uscita");
+  newLine();
+  return in;
+}
+
+Inputs enterData() {
+  for (;;) {
+    const Inputs in = askInputs();
+    if (geodesy::awaitKey("vcu") == 'c') return in;
+  }
+}
+
+void showResults(const geodesy::Ellipsoid& ellipsoid, const Inputs& in, double alfa2) {
+  console::clearScreen();
+  newLine();
+  printText(" Risultati:");
+  newLine();
+  newLine();
+  newLine();
+  printText(" ellissoide = ");
+  printText(ellipsoid.name);
+  newLine();
+  printText("  raggio equatoriale  a =");
+  printMasked(" #########.### m", ellipsoid.a);
+  newLine();
+  printText("  schiacciamento      s =");
+  printMasked(" ###.#########", ellipsoid.s);
+  newLine();
+  newLine();
+  printText(" latitudine             =");
+  printMasked(" ###.#########°"_cp, in.lat);
+  newLine();
+  printText(" arco di geodetica      =");
+  printMasked(" #########.### m", in.sigma);
+  newLine();
+  newLine();
+  printText(" azimut   alfa1 e alfa2 =");
+  printMasked(" ###.#########°"_cp, {in.alfa1, alfa2});
+  newLine();
+  console::locate(23, 1);
+  printText(" <n> nuovi dati     <e> cambio ellissoide     <u> uscita");
+  newLine();
+}
+
+// Data entry and results with one ellipsoid, until "e" asks for another.
+void computeWith(const geodesy::Ellipsoid& ellipsoid) {
+  for (;;) {
+    const Inputs in = enterData();
+    const double alfa2 = transportAzimuth(ellipsoid, in.lat, in.sigma, in.alfa1).alfa2;
+    showResults(ellipsoid, in, alfa2);
+    if (geodesy::awaitKey("neu") == 'e') return;
+  }
+}
+
+}  // namespace
+
+void run() {
+  geodesy::runTransportProgram(title(), geodesy::azimuthTransportVariant, computeWith);
+}
+
+}  // namespace azimuthtransport

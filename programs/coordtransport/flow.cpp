@@ -1,0 +1,48 @@
+#include "flow.h"
+
+#include "console/console.h"
+#include "entry.h"
+#include "geodesy/program.h"
+#include "geodesy/select.h"
+#include "legendre.h"
+#include "results.h"
+
+namespace coordtransport {
+
+using namespace console::literals;
+
+namespace {
+
+const geodesy::TitleScreen& title() {
+  static const geodesy::TitleScreen screen = {
+      {
+          "╔══════════════════════════════════╗"_cp,
+          "║ TRASPORTO COORDINATE GEOGRAFICHE ║"_cp,
+          "║    Sviluppi di A.M. Legendre     ║"_cp,
+          "╚══════════════════════════════════╝"_cp,
+      },
+      23,
+      "di Tarvenzi - 1999",
+      26,
+  };
+  return screen;
+}
+
+// Data entry, computation and results with one ellipsoid, until the user
+// asks for another one with "e".
+void computeWith(const geodesy::Ellipsoid& ellipsoid) {
+  for (;;) {
+    const Inputs in = enterData();
+    console::clearScreen();
+    const TransportResult r = transportCoordinates(ellipsoid, in.lat0, in.long0, in.sigma,
+                                                   in.alfa0, in.nIter, showProgress);
+    showResults(ellipsoid, in, r);
+    if (geodesy::awaitKey("neu") == 'e') return;
+  }
+}
+
+}  // namespace
+
+void run() { geodesy::runTransportProgram(title(), geodesy::coordTransportVariant, computeWith); }
+
+}  // namespace coordtransport

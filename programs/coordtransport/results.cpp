@@ -1,0 +1,105 @@
+#include "results.h"
+
+#include "console/console.h"
+
+namespace coordtransport {
+
+using namespace console::literals;
+using console::newLine;
+using console::printMasked;
+using console::printNumber;
+using console::printText;
+
+void showProgress(double iterCount, double lat1, double long1, double az1) {
+  console::clearScreen();
+  printText(" numero iterazioni =");
+  printNumber(iterCount);
+  newLine();
+  printText(" lat1                        long1                       az1");
+  newLine();
+  printNumber(lat1);
+  console::nextZone();
+  printNumber(long1);
+  console::nextZone();
+  printNumber(az1);
+  newLine();
+}
+
+namespace {
+
+void showAngles(const Inputs& in, const TransportResult& r) {
+  printText(" latitudine   lat0, lat1 e latm =");
+  printMasked(" ###.#########°"_cp, {in.lat0, r.lat1, r.latm});
+  newLine();
+  printText(" longitudine  long0 e long1     =");
+  printMasked("####.#########°"_cp, {in.long0, r.long1});
+  newLine();
+  printText(" azimut       alfa0 e alfa1     =");
+  printMasked(" ###.#########°"_cp, {in.alfa0, r.alfa1});
+  newLine();
+}
+
+void showDistances(const Inputs& in, const TransportResult& r) {
+  printText(" sigma01          =");
+  printMasked(" #########.### m", r.sigma01);
+  newLine();
+  printText(" sigma parziale   =");
+  printMasked("    ######.### m", in.sigma);
+  newLine();
+  printText(" N iterazioni     =");
+  printNumber(in.nIter);
+  newLine();
+}
+
+void showRadii(const geodesy::Ellipsoid& ellipsoid, const TransportResult& r) {
+  const console::Text radii = " #######.### m  ";
+  printText(" N0 e RO0 =");
+  printMasked(radii, {r.N0, r.RO0});
+  printText("    ellissoide = ");
+  printText(ellipsoid.name);
+  newLine();
+  printText(" Nm e ROm =");
+  printMasked(radii, {r.Nm, r.ROm});
+  printText("    a =");
+  printMasked(" #########.### m", ellipsoid.a);
+  newLine();
+  printText(" N1 e RO1 =");
+  printMasked(radii, {r.N1, r.RO1});
+  printText("    s =");
+  printMasked(" ###.#########", ellipsoid.s);
+  newLine();
+}
+
+void showClairaut(const TransportResult& r) {
+  printText(" costante di Clairaut nel punto 0:");
+  printNumber(r.C0);
+  newLine();
+  printText(" costante di Clairaut nel punto 1:");
+  printNumber(r.C1);
+  newLine();
+  printText("                           scarto:");
+  printMasked(" #######.#########", r.scarto);
+  newLine();
+}
+
+}  // namespace
+
+void showResults(const geodesy::Ellipsoid& ellipsoid, const Inputs& in,
+                 const TransportResult& r) {
+  newLine();
+  printText(" Sviluppi in serie di Legendre:");
+  newLine();
+  newLine();
+  showAngles(in, r);
+  newLine();
+  showDistances(in, r);
+  newLine();
+  showRadii(ellipsoid, r);
+  newLine();
+  showClairaut(r);
+  console::locate(23, 1);
+  printText(" <n> nuovi dati     <e> cambio ellissoide     <u> uscita");
+  newLine();
+}
+
+}  // namespace coordtransport
