@@ -1,0 +1,161 @@
+// The terminal renderer over pairs of screens, and the queue of bell tones.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../src/terminal_render.h"
+#include "../src/terminal_tones.h"
+#include "console/text.h"
+
+namespace console::terminal {
+namespace {
+
+using namespace console::literals;
+
+void print(Screen& screen, int row, int col, const Text& text, Attr attr = {}) {
+  screen.setColors(attr);
+  screen.locate(row, col);
+  for (char c : text) screen.put(static_cast<std::uint8_t>(c), false);
+}
+
+// A view that already shows `screen`, with the cursor hidden.
+TerminalView synced(const Screen& screen, int rows = 25, int cols = 80) {
+  TerminalView view;
+  view.rows = rows;
+  view.cols = cols;
+  renderFrame(screen, false, view);
+  return view;
+}
+
+TEST(Sgr, PcColoursBecomeTerminalColours) {
+  const struct {
+    Attr attr;
+    const char* bytes;
+  } cases[] = {
+      {{7, 0, false}, "\x1b[0;37;40m"},  {{15, 1, false}, "\x1b[0;97;44m"},
+      {{14, 4, true}, "\x1b[0;93;41;5m"}, {{6, 6, false}, "\x1b[0;33;43m"},
+      {{1, 3, false}, "\x1b[0;34;46m"},  {{8, 2, false}, "\x1b[0;90;42m"},
+      {{12, 5, false}, "\x1b[0;91;45m"}, {{0, 7, false}, "\x1b[0;30;47m"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sgr(c.attr), c.bytes) << int(c.attr.fg) << "/" << int(c.attr.bg);
+}
+
+TEST(RenderFrame, SendsOnlyWhatChanged) {
+  const Attr white{15, 1, false};
+  const struct {
+    const char* what;
+    std::function<void(Screen&)> change;
+    bool cursorVisible;
+    std::string bytes;
+  } cases[] = {
+      {"nothing", [](Screen&) {}, false, ""},
+      {"one cell", [](Screen& s) { print(s, 3, 5, "A"); }, false, "\x1b[3;5HA"},
+      {"a run needs one move", [](Screen& s) { print(s, 3, 5, "AB"); }, false, "\x1b[3;5HAB"},
+      {"a gap needs a second move", [](Screen& s) { print(s, 3, 5, "A B"); }, false,
+       "\x1b[3;5HA\x1b[3;7HB"},
+      {"colours sent once for a run", [&](Screen& s) { print(s, 1, 1, "ab", white); }, false,
+       "\x1b[1;1H\x1b[0;97;44mab"},
+      {"colours back for the next cell",
+       [&](Screen& s) {
+         print(s, 1, 1, "a", white);
+         print(s, 1, 2, "b");
+       },
+       false, "\x1b[1;1H\x1b[0;97;44ma\x1b[0;37;40mb"},
+      {"the cursor is placed again after column 80",
+       [](Screen& s) {
+         print(s, 1, 80, "A");
+         print(s, 2, 1, "B");
+       },
+       false, "\x1b[1;80HA\x1b[2;1HB"},
+      {"glyphs in UTF-8", [](Screen& s) { print(s, 2, 1, "╔═°"_cp); }, false,
+       "\x1b[2;1H╔═°"},
+      {"control-code glyphs", [](Screen& s) { print(s, 2, 1, std::string("\x01\x7f", 2)); }, false,
+       "\x1b[2;1H☺⌂"},
+      {"visible cursor at the print position",
+       [](Screen& s) {
+         print(s, 5, 1, "ab");
+       },
+       true, "\x1b[5;1Hab\x1b[?25h"},
+      {"visible cursor elsewhere", [](Screen& s) { s.locate(10, 20); }, true,
+       "\x1b[10;20H\x1b[?25h"},
+  };
+  for (const auto& c : cases) {
+    Screen before;
+    TerminalView view = synced(before);
+    Screen after = before;
+    c.change(after);
+    EXPECT_EQ(renderFrame(after, c.cursorVisible, view), c.bytes) << c.what;
+    EXPECT_EQ(renderFrame(after, c.cursorVisible, view), "") << c.what << ": sent twice";
+  }
+}
+
+TEST(RenderFrame, FirstFrameDrawsEveryCellOnce) {
+  Screen screen;
+  print(screen, 25, 80, "Z");
+  TerminalView view;
+  const std::string bytes = renderFrame(screen, false, view);
+  EXPECT_EQ(bytes.rfind("\x1b[?25l\x1b[1;1H\x1b[0;37;40m", 0), 0u);
+  EXPECT_EQ(bytes.back(), 'Z');
+  // Cursor hidden, colours once, a move at the start of each row (each
+  // follows a column-80 glyph; rows 1-9 take 6 bytes, 10-25 take 7), 2000 glyphs.
+  EXPECT_EQ(bytes.size(), 6u + 10 + 9 * 6 + 16 * 7 + 2000);
+}
+
+TEST(RenderFrame, HidesTheCursorBeforeDrawing) {
+  Screen screen;
+  TerminalView view = synced(screen);
+  screen.locate(10, 10);
+  renderFrame(screen, true, view);
+  print(screen, 1, 1, "x");
+  EXPECT_EQ(renderFrame(screen, false, view), "\x1b[?25l\x1b[1;1Hx");
+}
+
+TEST(RenderFrame, SmallTerminalShowsWhatFitsAndTheRestLater) {
+  Screen screen;
+  print(screen, 3, 40, "AB");  // B falls beyond a 40-column terminal
+  print(screen, 22, 1, "C");   // beyond 20 rows
+  TerminalView view = synced(Screen{}, 20, 40);
+  EXPECT_EQ(renderFrame(screen, false, view), "\x1b[3;40HA");
+  screen.locate(22, 41);
+  EXPECT_EQ(renderFrame(screen, true, view), "\x1b[20;40H\x1b[?25h");
+
+  view.rows = 25;
+  view.cols = 80;
+  view.forget();
+  const std::string bytes = renderFrame(screen, true, view);
+  EXPECT_NE(bytes.find("AB"), std::string::npos);
+  EXPECT_NE(bytes.find("\x1b[22;1HC"), std::string::npos);
+}
+
+TEST(CursorPlace, PostponedAdvanceStaysOnColumn80) {
+  Screen screen;
+  screen.locate(24, 1);
+  for (int i = 0; i < 80; ++i) screen.put('x', i == 79);
+  ASSERT_TRUE(screen.advancePending());
+  const Place place = cursorPlace(screen, TerminalView{});
+  EXPECT_EQ(place.row, 24);
+  EXPECT_EQ(place.col, 80);
+}
+
+TEST(ToneQueue, TonesFollowEachOther) {
+  using namespace std::chrono;
+  const ToneQueue::Clock::time_point t0{seconds(100)};
+  const auto length = ToneQueue::kLength;
+  EXPECT_NEAR(duration<double>(length).count(), 0.2472, 0.0001);
+
+  ToneQueue tones;
+  EXPECT_TRUE(tones.ask(t0));                       // rings at once
+  EXPECT_FALSE(tones.ask(t0 + milliseconds(10)));   // waits its turn
+  EXPECT_FALSE(tones.ask(t0 + milliseconds(20)));
+  EXPECT_FALSE(tones.startDue(t0 + length - milliseconds(1)));
+  EXPECT_TRUE(tones.startDue(t0 + length));
+  EXPECT_FALSE(tones.startDue(t0 + length));        // the third waits for the second
+  EXPECT_TRUE(tones.startDue(t0 + 2 * length));
+  EXPECT_TRUE(tones.busy(t0 + 3 * length - milliseconds(1)));
+  EXPECT_FALSE(tones.busy(t0 + 3 * length));
+  EXPECT_TRUE(tones.ask(t0 + 3 * length));
+}
+
+}  // namespace
+}  // namespace console::terminal
