@@ -1,13 +1,24 @@
-// Placeholder until the console operations print the fault report.
+// The fault report: the line that ends a program after an arithmetic fault or
+// a wrong argument to a console operation.
 #include <cfenv>
 
 #include "console/arith.h"
 #include "console/backend.h"
+#include "console/format.h"
+#include "state.h"
 
 namespace console {
 
-void fault(int, Location) {
+// The location number is the source line of the statement where the fault
+// was noticed.
+void fault(int error, Location where) {
+  // Cleared first: the report's own printing looks at the flags again.
   std::feclearexcept(FE_ALL_EXCEPT);
+  Screen& screen = detail::state().screen;
+  screen.setColors(Attr{});
+  screen.newLine();
+  detail::writeText("Error" + formatFree(error) + " at pgm-ctr:" +
+                    formatFree(static_cast<double>(where.line())));
   throw ProgramExit{kExitFault};
 }
 

@@ -1,2 +1,20 @@
-// The in-memory back-end with scripted keys (being written).
+// Running a whole program inside a test on the in-memory back-end.
 #include "console/testing.h"
+
+#include "scriptbackend.h"
+
+namespace console::testing {
+
+RunResult run(Flow flow, std::string_view keys, RunOptions options) {
+  StringKeySource source(keys);
+  ScriptBackend backend(source, options.keepFrames);
+  RunResult result;
+  result.status = runFlow(flow, backend);
+  result.screen = backend.screen();
+  result.cursorVisible = backend.cursorVisible();
+  result.bells = backend.bells();
+  result.frames = std::move(backend.frames());
+  return result;
+}
+
+}  // namespace console::testing

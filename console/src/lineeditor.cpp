@@ -1,0 +1,78 @@
+// Line input: the prompt, the line editor that reads one entry key by key,
+// and the item the entry gives.
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/lineinput.h"
+#include "state.h"
+
+namespace console {
+namespace {
+
+using detail::state;
+
+constexpr std::size_t kMaxEntry = 255;
+constexpr char kEnter = 13;
+constexpr char kBackspace = 8;
+constexpr char kEsc = 27;
+constexpr char kCursorLeft = 29;
+
+bool isErase(const Text& key) {
+  return key == Text(1, kBackspace) || key == Text{'\0', scan::kLeft};
+}
+
+// Removes the last character of the entry and its echo: cursor left, a
+// blank over the character, cursor left again.
+void eraseLast(Text& entry) {
+  entry.pop_back();
+  detail::writeText(Text{kCursorLeft, ' ', kCursorLeft});
+}
+
+// Applies one key to the entry; false when the key ends it.
+bool edit(Text& entry, const Text& key) {
+  if (key == Text(1, kEnter)) return false;
+  if (isErase(key)) {
+    if (!entry.empty()) eraseLast(entry);
+  } else if (key == Text(1, kEsc)) {
+    while (!entry.empty()) eraseLast(entry);
+  } else if (entry.size() < kMaxEntry) {
+    // A key without a character code is entered as code 0.
+    const char code = key.size() == 1 ? key[0] : '\0';
+    entry.push_back(code);
+    detail::writeText(Text(1, code));
+  }
+  return true;
+}
+
+Text readEntry() {
+  detail::ConsoleState& s = state();
+  Text entry;
+  s.cursorVisible = true;
+  do {
+    detail::showNow();
+  } while (s.backend != nullptr && edit(entry, s.backend->waitKey()));
+  s.cursorVisible = false;
+  return entry;
+}
+
+// Shows the prompt, reads the entry and moves to the row below it.
+Text readLine(const Text& prompt, bool questionMark, Location where) {
+  checkFaults(where);
+  detail::writeText(prompt);
+  if (questionMark) detail::writeText("? ");
+  const Text entry = readEntry();
+  state().screen.newLine();
+  detail::changed();
+  return entry;
+}
+
+}  // namespace
+
+double inputNumber(const Text& prompt, bool questionMark, Location where) {
+  return numberItem(readLine(prompt, questionMark, where));
+}
+
+Text inputText(const Text& prompt, bool questionMark, Location where) {
+  return textItem(readLine(prompt, questionMark, where));
+}
+
+}  // namespace console

@@ -1,0 +1,34 @@
+// The console state and the few steps every operation shares.
+#include "state.h"
+
+namespace console::detail {
+
+static_assert(std::atomic<bool>::is_always_lock_free, "the break key sets the flag from a signal handler");
+std::atomic<bool> breakFlag{false};
+
+ConsoleState& state() {
+  static ConsoleState current;
+  return current;
+}
+
+void changed() {
+  ConsoleState& s = state();
+  const int bells = s.screen.takeBells();
+  if (s.backend == nullptr) return;
+  for (int i = 0; i < bells; ++i) s.backend->bell();
+  s.backend->show(s.screen, s.cursorVisible, false);
+}
+
+void showNow() {
+  ConsoleState& s = state();
+  if (s.backend != nullptr) s.backend->show(s.screen, s.cursorVisible, true);
+}
+
+void writeText(const Text& text) {
+  Screen& screen = state().screen;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    screen.put(static_cast<std::uint8_t>(text[i]), i + 1 == text.size());
+  changed();
+}
+
+}  // namespace console::detail

@@ -1,0 +1,97 @@
+// The fault report: each kind of fault, its error number, the line it shows
+// and how the program ends.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <string>
+
+#include "console/arith.h"
+#include "console/console.h"
+#include "console/testing.h"
+
+namespace console {
+namespace {
+
+using testing::run;
+
+volatile double zero = 0;
+volatile double huge = 1e308;
+unsigned faultLine;  // the source line of the statement that faults
+
+// Each flow prints a line, then faults on one statement.
+const struct FaultCase {
+  const char* name;
+  Flow flow;
+  int error;
+} kCases[] = {
+    {"DivisionByZero", [] { faultLine = __LINE__; store(ext(1) / zero); }, 11},
+    {"ZeroByZero", [] { faultLine = __LINE__; store(ext(zero) / zero); }, 11},
+    {"Overflow", [] { faultLine = __LINE__; store(ext(huge) * 10); }, 6},
+    {"FloatOverflow", [] { faultLine = __LINE__; storeFloat(ext(huge) / 1e269); }, 6},
+    {"SqrtOfNegative", [] { faultLine = __LINE__; console::sqrt(-1); }, 5},
+    {"LogOfZero", [] { faultLine = __LINE__; console::log(zero); }, 5},
+    {"LogOfNegative", [] { faultLine = __LINE__; console::log(-1); }, 5},
+    {"NegativeBaseFractionalPower", [] { faultLine = __LINE__; console::pow(-8, 0.5); }, 5},
+    {"ForegroundAbove31", [] { faultLine = __LINE__; setColors(32, 1); }, 5},
+    {"BackgroundAbove15", [] { faultLine = __LINE__; setColors(1, 16); }, 5},
+    {"NegativeColour", [] { faultLine = __LINE__; setColors(-1, std::nullopt); }, 5},
+    {"RowBeyond25", [] { faultLine = __LINE__; locate(26, 1); }, 5},
+    {"ColumnBeyond80", [] { faultLine = __LINE__; locate(1, 81); }, 5},
+    {"RowZero", [] { faultLine = __LINE__; locate(0); }, 5},
+    // A fault in a value that is never stored shows at the next operation.
+    {"NoticedByNextOperation", [] { volatile double q = 1 / zero; (void)q; faultLine = __LINE__; newLine(); }, 11},
+};
+
+class Fault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(Fault, ReportShowsErrorAndLineThenEnds) {
+  static Flow faulting;
+  faulting = GetParam().flow;
+  const auto result = run([] {
+    setColors(15, 1);
+    clearScreen();
+    printText("before");
+    faulting();
+    printText("after");
+  }, "");
+  EXPECT_EQ(result.status, kExitFault);
+  EXPECT_EQ(result.screen.rowText(1), "before");
+  EXPECT_EQ(result.screen.rowText(2), "Error " + std::to_string(GetParam().error) +
+                                          "  at pgm-ctr: " + std::to_string(faultLine));
+  EXPECT_EQ(result.screen.at(2, 1).attr, (Attr{7, 0, false}));
+  EXPECT_EQ(result.screen.at(2, 40).attr, (Attr{15, 1, false}));
+  EXPECT_EQ(result.screen.rowText(3), "");
+  EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Fault, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Faults, UnsuitableArgumentsJustInsideTheRangesAreFine) {
+  const auto result = run([] {
+    setColors(31, 15);
+    locate(25, 80);
+    locate(1, 1);
+    printNumber(store(console::sqrt(0) + console::log(1) + console::pow(-8, 2)));
+    printNumber(storeFloat(3.4e38L));
+    store(ext(1e-300) * 1e-300);  // underflow is no fault
+    endProgram();
+  }, "");
+  EXPECT_EQ(result.status, kExitNormal);
+  EXPECT_EQ(result.screen.rowText(1), " 64  3.399999952144364E+038");
+}
+
+TEST(Faults, ReportOnRow24ScrollsLikeAnyOutput) {
+  static unsigned line;
+  const auto result = run([] {
+    locate(24, 1);
+    printText("last");
+    line = __LINE__; locate(99);
+  }, "");
+  EXPECT_EQ(result.screen.rowText(23), "last");
+  EXPECT_EQ(result.screen.rowText(24), "Error 5  at pgm-ctr: " + std::to_string(line));
+}
+
+}  // namespace
+}  // namespace console

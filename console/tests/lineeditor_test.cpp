@@ -1,0 +1,149 @@
+// Line input: the prompt, the editing keys, the echo and the item returned.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "console/testing.h"
+
+namespace console {
+namespace {
+
+using testing::run;
+
+double number;
+Text text;
+
+void readNumber() { number = inputNumber(" Gradi ="); }
+void readText() { text = inputText(" Nome ="); }
+
+TEST(LineEditor, EditingKeysShapeTheEntry) {
+  const struct {
+    const char* keys;
+    double value;
+  } cases[] = {
+      {"42\r", 42},
+      {"\r", 0},
+      {"12\x1b" "7\r", 7},
+      {"12\b3\r", 13},
+      {"12\x7f" "3\r", 13},       // DEL is Backspace too
+      {"12\x1b[D3\r", 13},        // Left arrow erases
+      {"\b\x1b" "5\r", 5},        // nothing to erase
+      {"1,5\r", 1},
+      {"-2.5e1\r", -25},
+  };
+  for (const auto& c : cases) {
+    number = -1;
+    EXPECT_EQ(run(readNumber, c.keys).status, kExitNormal) << c.keys;
+    EXPECT_EQ(number, c.value) << c.keys;
+  }
+}
+
+TEST(LineEditor, TextItem) {
+  const struct {
+    const char* keys;
+    Text item;
+  } cases[] = {
+      {"IUGG67, 1967\r", "IUGG67"},
+      {"\"IUGG67, 1967\"\r", "IUGG67, 1967"},
+      {"s \r", "s "},
+      {"\r", ""},
+      {"a\x1bOPb\r", Text("a\0b", 3)},  // a key without a character is code 0
+      {"a\ab\r", "a\ab"},               // control codes stay in the entry
+  };
+  for (const auto& c : cases) {
+    text = "unset";
+    run(readText, c.keys);
+    EXPECT_EQ(text, c.item) << c.keys;
+  }
+}
+
+TEST(LineEditor, PromptQuestionMarkAndNextRow) {
+  const auto result = run([] {
+    locate(5, 3);
+    inputNumber(" Quale=? ", false);
+    printText("next");
+  }, "3\r");
+  EXPECT_EQ(result.screen.rowText(5), "   Quale=? 3");
+  EXPECT_EQ(result.screen.rowText(6), "next");
+}
+
+TEST(LineEditor, ErasingStopsAtThePromptAndTypingCoversAnOldEntry) {
+  const auto result = run([] {
+    readNumber();
+    locate(1, 1);
+    readNumber();
+  }, "123456\r\b\b9\x1b" "78\r");
+  EXPECT_EQ(result.screen.rowText(1), " Gradi =? 783456");
+  EXPECT_EQ(number, 78);
+}
+
+TEST(LineEditor, EscErasesEveryCharacterOnScreen) {
+  const auto result = run(readNumber, "123\x1b", {.keepFrames = true});
+  EXPECT_EQ(result.status, kExitNoInput);
+  EXPECT_EQ(result.screen.rowText(1), " Gradi =?");
+  EXPECT_EQ(result.screen.col(), 11);
+  EXPECT_TRUE(result.cursorVisible);
+  ASSERT_EQ(result.frames.size(), 4u);
+  EXPECT_EQ(result.frames[3].rowText(1), " Gradi =? 123");
+}
+
+TEST(LineEditor, EntryKeepsAtMost255Characters) {
+  const auto result = run(readText, std::string(300, 'a') + "\r");
+  EXPECT_EQ(text, std::string(255, 'a'));
+  EXPECT_EQ(result.screen.rowText(4), std::string(24, 'a'));
+}
+
+TEST(LineEditor, PromptIsSplitAtColumn80AndEchoWrapsAndScrollsOnRow24) {
+  const auto result = run([] {
+    locate(24, 75);
+    readNumber();
+    printText("x");
+  }, "12345\r");
+  const Screen& screen = result.screen;
+  EXPECT_EQ(screen.rowText(22).substr(74), " Gradi");
+  EXPECT_EQ(screen.rowText(23), " =? 12345");
+  EXPECT_EQ(screen.rowText(24), "x");
+  EXPECT_EQ(number, 12345);
+}
+
+TEST(LineEditor, BackspaceAcrossAWrappedRow) {
+  const auto result = run([] {
+    locate(3, 70);
+    readNumber();
+  }, "12\b\b\b9\r");
+  EXPECT_EQ(result.screen.rowText(3).substr(69), " Gradi =? 9");
+  EXPECT_EQ(result.screen.rowText(4), "");
+  EXPECT_EQ(number, 9);
+}
+
+TEST(LineEditor, TypedControlCodesActAsInOutput) {
+  const auto result = run([] {
+    readText();
+    printText("|");
+  }, "a\tb\a\r");
+  EXPECT_EQ(result.screen.rowText(1), " Nome =? a      b");
+  EXPECT_EQ(result.bells, 1);
+}
+
+TEST(LineEditor, CursorShowsOnlyWhileTyping) {
+  EXPECT_TRUE(run(readNumber, "12").cursorVisible);
+  EXPECT_FALSE(run([] {
+    readNumber();
+    pollKey();
+  }, "1\r").cursorVisible);
+}
+
+TEST(LineEditor, BreakWhileTypingEndsAtTheNextPrint) {
+  const auto result = run([] {
+    readNumber();
+    printText("never");
+  }, "4\x03" "2\r");
+  EXPECT_EQ(result.status, kExitBreak);
+  EXPECT_EQ(number, 42);
+  EXPECT_EQ(result.screen.rowText(1), " Gradi =? 42");
+  EXPECT_EQ(result.screen.rowText(2), "");
+}
+
+}  // namespace
+}  // namespace console
