@@ -1,0 +1,173 @@
+// The screens of the distance program: the sphere and the ellipsoid, the two
+// points, the choice to vary, continue or leave, and the results.
+#include "flow.h"
+
+#include <string_view>
+
+#include "console/console.h"
+#include "distance.h"
+
+namespace pointdistance {
+namespace {
+
+using namespace console;
+using namespace console::literals;
+
+struct Parameters {
+  double R, a, s;
+};
+
+struct Points {
+  double lat1, long1, lat2, long2;
+};
+
+// Polls until one of `keys` (lower-case letters) comes and returns it.
+char waitForKey(std::string_view keys) {
+  for (;;) {
+    const Text key = pollKey();
+    if (key.size() == 1 && keys.find(key[0]) != std::string_view::npos) return key[0];
+  }
+}
+
+[[noreturn]] void quit() {
+  setColors(7, 0);
+  clearScreen();
+  endProgram();
+}
+
+void printTitle() {
+  locate(2, 18);
+  printText("╔════════════════════════════════════════════╗"_cp);
+  newLine();
+  locate(3, 18);
+  printText("║ DISTANZA FRA DUE PUNTI SUL GLOBO TERRESTRE ║"_cp);
+  newLine();
+  locate(4, 18);
+  printText("╚════════════════════════════════════════════╝"_cp);
+  newLine();
+  locate(5, 18);
+  printText("        di Tarvenzi - 1999");
+  newLine();
+}
+
+// A typed value, or `fallback` when it is 0.
+double orDefault(double value, double fallback) { return value == 0 ? fallback : value; }
+
+// The sphere and the ellipsoid; a negative value is asked for again.
+Parameters enterParameters() {
+  Parameters p{};
+  do {
+    printTitle();
+    locate(8);
+    p.R = inputNumber(" raggio sfera         R>=0 (se 0 R=6371000)        =");
+  } while (p.R < 0);
+  p.R = orDefault(p.R, 6371000);
+  do {
+    newLine();
+    p.a = inputNumber(" raggio equatoriale   a>=0 (se 0 a=6378388)        =");
+  } while (p.a < 0);
+  p.a = orDefault(p.a, 6378388);
+  do {
+    p.s = inputNumber(" schiacciamento       s>=0 (se 0 s=0.003367003367) =");
+  } while (p.s < 0);
+  p.s = orDefault(p.s, 0.003367003367);
+  return p;
+}
+
+// Asks for a value until it lies within -limit to +limit, after an empty row
+// when `spaced`.
+double enterWithin(const char* prompt, double limit, bool spaced) {
+  for (;;) {
+    if (spaced) newLine();
+    const double value = inputNumber(prompt);
+    if (value >= -limit && value <= limit) return value;
+  }
+}
+
+Points enterPoints() {
+  newLine();
+  printText("  -90 sud <= latitudine  <= +90 nord");
+  newLine();
+  printText(" -180 est <= longitudine <= +180 ovest da Gw");
+  newLine();
+  Points p{};
+  p.lat1 = enterWithin(" latitudine  1=", 90, true);
+  p.long1 = enterWithin(" longitudine 1=", 180, false);
+  p.lat2 = enterWithin(" latitudine  2=", 90, true);
+  p.long2 = enterWithin(" longitudine 2=", 180, false);
+  return p;
+}
+
+// A label followed directly by its values through one mask.
+void printRow(const char* label, const Text& mask, std::initializer_list<double> values) {
+  printText(label);
+  printMasked(mask, values);
+  newLine();
+}
+
+void printLine(const char* text) {
+  printText(text);
+  newLine();
+}
+
+void showResults(const Parameters& par, const Points& pts, double dSphere, double dEllipsoid) {
+  clearScreen();
+  locate(2);
+  printLine(" Risultati:");
+  newLine();
+  printRow(" raggio della sfera  R =", " #########.### m", {par.R});
+  newLine();
+  printRow(" raggio equatoriale  a =", " #########.### m", {par.a});
+  printRow(" schiacciamento      s =", " ###.#########", {par.s});
+  printRow(" latitudine   punto1 e punto2 =", "####.######°"_cp, {pts.lat1, pts.lat2});
+  printRow(" longitudine  punto1 e punto2 =", "####.######°"_cp, {pts.long1, pts.long2});
+  newLine();
+  printLine(" Formula della trigonometria sferica con l'uso del semisenoverso");
+  printRow(" - distanza 12 sulla sfera       =", "#########.### m", {dSphere});
+  newLine();
+  printLine(" Formule di M.H. Andoyer, 1932");
+  printRow(" - distanza 12 sull'ellissoide   =", "#########.### m", {dEllipsoid});
+  locate(23, 1);
+  printLine(" <n> nuove coordinate     <d> nuovi dati     <u> uscita");
+}
+
+bool allZero(const Points& p) {
+  return p.lat1 == 0 && p.long1 == 0 && p.lat2 == 0 && p.long2 == 0;
+}
+
+// Points and results with one sphere and ellipsoid, until the user asks for
+// new parameters ("v" or "d").
+void measure(const Parameters& par) {
+  for (;;) {
+    const Points pts = enterPoints();
+    double dSphere = 0;
+    double dEllipsoid = 0;
+    if (!allZero(pts)) {
+      locate(23);
+      printLine(" <v> variare       <c> continuare       <u>= uscita");
+      const char key = waitForKey("vcu");
+      if (key == 'v') return;
+      if (key == 'u') quit();
+      dSphere = sphereDistance(pts.lat1, pts.long1, pts.lat2, pts.long2, par.R);
+      dEllipsoid = ellipsoidDistance(pts.lat1, pts.long1, pts.lat2, pts.long2, par.a, par.s);
+    }
+    showResults(par, pts, dSphere, dEllipsoid);
+    const char key = waitForKey("ndu");
+    if (key == 'd') return;
+    if (key == 'u') quit();
+    clearScreen();
+  }
+}
+
+}  // namespace
+
+void run() {
+  for (;;) {
+    hideKeyLine();
+    setColors(15, 1);
+    clearScreen();
+    measure(enterParameters());
+  }
+}
+
+}  // namespace pointdistance
