@@ -20,11 +20,13 @@ volatile double huge = 1e308;
 unsigned faultLine;  // the source line of the statement that faults
 
 // Each flow prints a line, then faults on one statement.
-const struct FaultCase {
+struct FaultCase {
   const char* name;
   Flow flow;
   int error;
-} kCases[] = {
+};
+
+const FaultCase kCases[] = {
     {"DivisionByZero", [] { faultLine = __LINE__; store(ext(1) / zero); }, 11},
     {"ZeroByZero", [] { faultLine = __LINE__; store(ext(zero) / zero); }, 11},
     {"Overflow", [] { faultLine = __LINE__; store(ext(huge) * 10); }, 6},
@@ -42,6 +44,8 @@ const struct FaultCase {
     // A fault in a value that is never stored shows at the next operation.
     {"NoticedByNextOperation", [] { volatile double q = 1 / zero; (void)q; faultLine = __LINE__; newLine(); }, 11},
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class Fault : public ::testing::TestWithParam<FaultCase> {};
 
