@@ -1,0 +1,150 @@
+// The screens of the geographic/cartesian program: the menu, the entry of
+// three values with the chance to change them, and the results.
+#include "flow.h"
+
+#include <array>
+#include <string_view>
+
+#include "cartesian.h"
+#include "console/console.h"
+
+namespace cartconv {
+namespace {
+
+using namespace console;
+using namespace console::literals;
+
+using Three = std::array<double, 3>;
+
+// Polls until one of `keys` (lower-case letters) comes and returns it.
+char waitForKey(std::string_view keys) {
+  for (;;) {
+    const Text key = pollKey();
+    if (key.size() == 1 && keys.find(key[0]) != std::string_view::npos) return key[0];
+  }
+}
+
+void printLine(const Text& text) {
+  printText(text);
+  newLine();
+}
+
+void showMenu() {
+  locate(2, 23);
+  printLine("╔══════════════════════════════╗"_cp);
+  locate(3, 23);
+  printLine("║ TRASFORMAZIONE DI COORDINATE ║"_cp);
+  locate(4, 23);
+  printLine("╚══════════════════════════════╝"_cp);
+  locate(5, 23);
+  printLine(" di Tarvenzi - 2001");
+  locate(8);
+  printLine(" <a>  geografiche => cartesiane (diretta)");
+  locate(10);
+  printLine(" <b>  cartesiane  => geografiche (inversa)");
+  locate(13);
+  printLine(" <c>  uscita");
+}
+
+// True when the user asks to change the values: "s"; "n" keeps them; any
+// other answer is asked for again, two rows lower.
+bool wantsChange() {
+  for (;;) {
+    newLine();
+    newLine();
+    const Text answer = inputText(" Vuoi cambiare (s/n)=");
+    if (answer == "s") return true;
+    if (answer == "n") return false;
+  }
+}
+
+// The entry screen of one direction: three values, asked for again on a
+// cleared screen for as long as the user wants to change them.
+Three enterThree(const char* title, const std::array<Text, 3>& prompts) {
+  Three values{};
+  do {
+    clearScreen();
+    newLine();
+    printLine(title);
+    newLine();
+    newLine();
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (i > 0) newLine();
+      values[i] = inputNumber(prompts[i]);
+    }
+  } while (wantsChange());
+  return values;
+}
+
+bool allZero(const Three& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
+
+// Geographic to cartesian; zeros stand for no data and are not converted.
+void direct(Geographic& g, Cartesian& c) {
+  const Three v = enterThree(" geografiche => cartesiane",
+                             {" - latitudine  (x.xx°)="_cp, " - longitudine (x.xx°)="_cp,
+                              " - altitudine      (m)="});
+  g = {v[0], v[1], v[2]};
+  if (!allZero(v)) c = geoToCartesian(g.lat, g.lon, g.alt);
+}
+
+void inverse(Geographic& g, Cartesian& c) {
+  const Three v = enterThree(" cartesiane => geografiche",
+                             {" - coordinata X (m)=", " - coordinata Y (m)=", " - coordinata Z (m)="});
+  c = {v[0], v[1], v[2]};
+  if (!allZero(v)) g = cartesianToGeo(c.X, c.Y, c.Z);
+}
+
+// A label followed directly by its value through the mask.
+void printRow(const char* label, const Text& mask, double value) {
+  printText(label);
+  printMasked(mask, value);
+  newLine();
+}
+
+void showResults(const Geographic& g, const Cartesian& c) {
+  const Text degrees = "###.#########°"_cp;
+  const Text metres = "########.### m";
+  clearScreen();
+  newLine();
+  printLine(" Risultati:");
+  newLine();
+  printRow(" latitudine   =", degrees, g.lat);
+  printRow(" longitudine  =", degrees, g.lon);
+  printRow(" altitudine   =", metres, g.alt);
+  newLine();
+  printRow(" coordinata X =", metres, c.X);
+  printRow(" coordinata Y =", metres, c.Y);
+  printRow(" coordinata Z =", metres, c.Z);
+  locate(23);
+  printLine(" <n> nuova trasformazione     <u> uscita");
+}
+
+}  // namespace
+
+void run() {
+  for (;;) {
+    // Every value starts at 0 again, so what is not computed shows as zero.
+    Geographic g{};
+    Cartesian c{};
+    hideKeyLine();
+    setColors(15, 1);
+    clearScreen();
+    newLine();
+    showMenu();
+    const char choice = waitForKey("abc");
+    if (choice == 'c') {
+      clearScreen();
+      endProgram();
+    }
+    if (choice == 'a') direct(g, c);
+    else inverse(g, c);
+    showResults(g, c);
+    if (waitForKey("nu") == 'u') {
+      setColors(7, 0);
+      clearScreen();
+      endProgram();
+    }
+  }
+}
+
+}  // namespace cartconv
