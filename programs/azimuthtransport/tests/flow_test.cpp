@@ -1,0 +1,126 @@
+#include "flow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/testing.h"
+
+namespace {
+
+using console::testing::run;
+
+std::vector<std::string> rows(const console::Screen& screen, int first, int last) {
+  std::vector<std::string> texts;
+  for (int row = first; row <= last; ++row) texts.push_back(screen.rowText(row));
+  return texts;
+}
+
+TEST(AzimuthTransportFlow, TitleAndCatalogue) {
+  const auto screen = run(azimuthtransport::run, "").screen;
+  const std::vector<std::string> expected = {
+      "",
+      "              ╔══════════════════════════════════════════════════╗",
+      "              ║ TRASPORTO DELL'AZIMUT LUNGO UN ARCO DI GEODETICA ║",
+      "              ║            Formula di N. Jadanza 1891            ║",
+      "              ╚══════════════════════════════════════════════════╝",
+      "                         di Tarvenzi - 1999",
+      "",
+      "",
+      " Scelta dei parametri ellissoidici",
+  };
+  EXPECT_EQ(rows(screen, 1, 9), expected);
+  EXPECT_EQ(screen.at(1, 1).attr, (console::Attr{15, 1, false}));
+}
+
+TEST(AzimuthTransportFlow, ResultsScreen) {
+  const auto result = run(azimuthtransport::run, "a45\r100000\r30\rc");
+  EXPECT_EQ(result.status, console::kExitNoInput);
+  const std::vector<std::string> expected = {
+      "",
+      " Risultati:",
+      "",
+      "",
+      " ellissoide = IRE24",
+      "  raggio equatoriale  a =   6378388.000 m",
+      "  schiacciamento      s =   0.003367003",
+      "",
+      " latitudine             =  45.000000000°",
+      " arco di geodetica      =    100000.000 m",
+      "",
+      " azimut   alfa1 e alfa2 =  30.000000000°  30.457650618°",
+  };
+  EXPECT_EQ(rows(result.screen, 1, 12), expected);
+  for (int row = 13; row <= 22; ++row) EXPECT_EQ(result.screen.rowText(row), "") << row;
+  EXPECT_EQ(result.screen.rowText(23), " <n> nuovi dati     <e> cambio ellissoide     <u> uscita");
+  EXPECT_EQ(result.screen.at(12, 80).attr, (console::Attr{15, 1, false}));
+}
+
+// A latitude beyond ±90 brings two empty rows and the prompt again; the
+// bounds are accepted and the arc is not checked.
+TEST(AzimuthTransportFlow, DataEntryAndLatitudeCheck) {
+  const auto screen = run(azimuthtransport::run, "a91\r-91\r-90\r250000\r30\r").screen;
+  const std::vector<std::string> expected = {
+      "",
+      " Trasporto dell'azimut lungo un arco di geodetica",
+      "",
+      "",
+      " latitudine        (x.xx°) =? 91",
+      "",
+      "",
+      " latitudine        (x.xx°) =? -91",
+      "",
+      "",
+      " latitudine        (x.xx°) =? -90",
+      " arco di geodetica     (m) =? 250000",
+      " azimut            (x.xx°) =? 30",
+  };
+  EXPECT_EQ(rows(screen, 1, 13), expected);
+  EXPECT_EQ(screen.rowText(23), " <v> variare       <c> continuare       <u> uscita");
+
+  const auto results = run(azimuthtransport::run, "a90\r-100000\r30\rc").screen;
+  EXPECT_EQ(results.rowText(9), " latitudine             =  90.000000000°");
+  EXPECT_EQ(results.rowText(10), " arco di geodetica      =   -100000.000 m");
+}
+
+TEST(AzimuthTransportFlow, TypedEllipsoidNameAsTyped) {
+  const struct {
+    const char* keys;
+    const char* row5;
+  } cases[] = {
+      {"n\r6378137\r.0033528\rc45\r100000\r30\rc", " ellissoide ="},
+      {"n  Mio  \r6378137\r.0033528\rc45\r100000\r30\rc", " ellissoide = Mio"},
+  };
+  for (const auto& c : cases) {
+    const auto screen = run(azimuthtransport::run, c.keys).screen;
+    EXPECT_EQ(screen.rowText(5), c.row5) << c.keys;
+    EXPECT_EQ(screen.rowText(7), "  schiacciamento      s =   0.003352800") << c.keys;
+  }
+}
+
+TEST(AzimuthTransportFlow, Keys) {
+  // "v" asks the three inputs again; upper-case keys are ignored.
+  auto screen = run(azimuthtransport::run, "b1\r2\r3\rVCUv").screen;
+  EXPECT_EQ(screen.rowText(5), " latitudine        (x.xx°) =?");
+  EXPECT_EQ(screen.rowText(6), "");
+
+  // "n" keeps the ellipsoid for new data.
+  screen = run(azimuthtransport::run, "b1\r2\r3\rcNEUn4\r5\r6\rc").screen;
+  EXPECT_EQ(screen.rowText(5), " ellissoide = WGS60");
+  EXPECT_EQ(screen.rowText(9), " latitudine             =   4.000000000°");
+
+  // "e" shows the title and the catalogue again.
+  screen = run(azimuthtransport::run, "b1\r2\r3\rce").screen;
+  EXPECT_EQ(screen.rowText(9), " Scelta dei parametri ellissoidici");
+
+  for (const char* keys : {"b1\r2\r3\ru", "b1\r2\r3\rcu"}) {
+    const auto result = run(azimuthtransport::run, keys);
+    EXPECT_EQ(result.status, console::kExitNormal) << keys;
+    EXPECT_EQ(result.screen.rowText(5), "") << keys;
+    EXPECT_EQ(result.screen.at(5, 1).attr, (console::Attr{7, 0, false})) << keys;
+  }
+}
+
+}  // namespace
