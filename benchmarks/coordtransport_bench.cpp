@@ -1,0 +1,54 @@
+// How long coordtransport takes for a long transport, and where the time goes:
+// the whole run from the data screen to the results, one series step alone,
+// and the progress screen that every step redraws.
+#include <benchmark/benchmark.h>
+
+#include "console/testing.h"
+#include "flow.h"
+#include "legendre.h"
+#include "results.h"
+
+namespace {
+
+const geodesy::Ellipsoid ire24{"IRE24", 6378388, 0.003367003367};
+
+// IRE24, then 1,000,000 steps of 100 m from 45° N, 10° with azimuth 30°.
+void WholeRunOfAMillionSteps(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto result = console::testing::run(coordtransport::run, "a45\r10\r100\r30\r1000000\rc");
+    benchmark::DoNotOptimize(result.status);
+  }
+  state.counters["steps/s"] =
+      benchmark::Counter(1e6 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(WholeRunOfAMillionSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void OneLegendreStep(benchmark::State& state) {
+  const double e2 = geodesy::eccentricitySquared(ire24.s);
+  double lat = 45, lon = 10, az = 30;
+  for (auto _ : state) {
+    const coordtransport::StepEnd end = coordtransport::legendreStep(ire24.a, e2, lat, lon, az, 100);
+    lat = end.lat1;
+    lon = end.long1;
+    az = end.az1;
+  }
+  benchmark::DoNotOptimize(lat + lon + az);
+}
+BENCHMARK(OneLegendreStep);
+
+// The progress screen inside a program run, redrawn `steps` times.
+void redrawProgress() {
+  for (int i = 1; i <= 100000; ++i) coordtransport::showProgress(i, 45.77740680000975, 10.64285063706917, 30.45761542026073);
+}
+
+void ProgressScreen(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto result = console::testing::run(redrawProgress, "");
+    benchmark::DoNotOptimize(result.status);
+  }
+  state.counters["screens/s"] = benchmark::Counter(1e5 * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(ProgressScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
