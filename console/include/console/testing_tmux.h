@@ -1,0 +1,83 @@
+// Running a built program in a real terminal for end-to-end tests: a detached
+// tmux session of 80 x 25 on a private server (so tests may run in parallel),
+// with keys sent to it and its screen read back.
+//
+//     console::testing::TmuxSession term("tempconv");  // $GEOSUITE_BIN/tempconv
+//     ASSERT_TRUE(term.waitFor("Celsius"));
+//     term.type("1");
+//     term.press("Enter");
+//     ASSERT_TRUE(term.waitExit());
+//     EXPECT_EQ(term.exitStatus(), 0);
+//     EXPECT_TRUE(term.settingsRestored());
+//
+// In the pane the program runs under a small shell script that saves the
+// terminal's settings before it starts and again after it ends; after the end
+// the pane stays open, showing what the program left.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace console::testing {
+
+class TmuxSession {
+ public:
+  using Timeout = std::chrono::milliseconds;
+  static constexpr Timeout kWait{5000};
+
+  // Whether tmux can be run at all (tests skip themselves when it cannot).
+  static bool available();
+
+  // Starts `program`: a path, or a name of a program in the folder named by
+  // the environment variable GEOSUITE_BIN. Throws std::runtime_error if the
+  // session cannot be started.
+  explicit TmuxSession(const std::string& program, int cols = 80, int rows = 25);
+  ~TmuxSession();  // ends the program, the session and its server
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Types `text` literally (UTF-8).
+  void type(std::string_view text);
+  // Presses keys by tmux name: "Enter", "Escape", "BSpace", "Left", "F1", "C-c", "C-z".
+  void press(std::string_view keys);
+  // Sends signal `sig` to the program.
+  void signal(int sig);
+  // Resizes the terminal; the program gets SIGWINCH.
+  void resize(int cols, int rows);
+
+  // Waits until the screen shows `text` (UTF-8, within one row; a text may
+  // end in blanks); false after `timeout`.
+  bool waitFor(std::string_view text, Timeout timeout = kWait);
+  // The screen as UTF-8 text, one line per row, trailing blanks removed.
+  std::string screen() const;
+  // The same with the colour sequences of each cell run (SGR), as tmux gives them.
+  std::string screenWithColors() const;
+  // One row (1-25) of screen().
+  std::string row(int row) const;
+
+  struct Cursor {
+    int row, col;  // from 1
+    bool visible;
+  };
+  Cursor cursor() const;
+
+  // Waits until the program has ended; false after `timeout`.
+  bool waitExit(Timeout timeout = kWait);
+  // The exit status once the program has ended (128 + n after signal n).
+  std::optional<int> exitStatus() const;
+  // After the end: the terminal's settings are those it had before the start.
+  bool settingsRestored() const;
+  // What the program wrote on its standard error.
+  std::string errors() const;
+
+ private:
+  std::string tmux(std::initializer_list<std::string_view> args) const;
+  std::string file(const char* name) const;
+
+  std::string socket_;
+  std::string dir_;
+};
+
+}  // namespace console::testing

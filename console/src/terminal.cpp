@@ -1,0 +1,134 @@
+// The real terminal back-end. Keys are read only when the program asks for
+// one or draws during long work; the screen is drawn whenever the program is
+// about to wait and otherwise at most about 60 times a second.
+#include "terminal.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+namespace console::terminal {
+namespace {
+
+constexpr int kPollWaitMs = 15;  // a key poll with nothing waiting pauses this long
+constexpr int kEscWaitMs = 40;   // an Esc with nothing after it this long is the Esc key
+constexpr auto kFrameGap = std::chrono::milliseconds(16);
+
+// Waits up to `timeoutMs` for input; false on timeout or an interrupting signal.
+bool waitReadable(int fd, int timeoutMs) {
+  pollfd p{fd, POLLIN, 0};
+  return poll(&p, 1, timeoutMs) > 0;
+}
+
+// The terminal's default colours, then a blank terminal with the cursor home.
+constexpr std::string_view kClear = "\x1b[0m\x1b[H\x1b[2J";
+
+}  // namespace
+
+TerminalBackend::TerminalBackend(int in, int out) : in_(in), out_(out), mode_(in, out) {
+  terminalSize(out_, view_.rows, view_.cols);
+  writeAll(out_, kClear);
+}
+
+Text TerminalBackend::pollKey() {
+  ringDueTones();
+  if (startOverIfAsked()) draw(shown_, shownCursor_);
+  if (keys_.empty()) readKeys(kPollWaitMs);
+  if (keys_.empty()) return {};
+  Text key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+Text TerminalBackend::waitKey() {
+  for (;;) {
+    Text key = pollKey();
+    if (!key.empty()) return key;
+  }
+}
+
+void TerminalBackend::show(const Screen& screen, bool cursorVisible, bool now) {
+  ringDueTones();
+  const bool fresh = startOverIfAsked();
+  if (!now && !fresh && Clock::now() - lastDraw_ < kFrameGap) return;
+  draw(screen, cursorVisible);
+  // Keys typed during long work are taken now, so that the break key is
+  // noticed before the program next waits.
+  if (!now) readKeys(0);
+}
+
+void TerminalBackend::bell() {
+  if (tones_.ask(Clock::now())) ring();
+}
+
+void TerminalBackend::finish(const Screen& screen, int) {
+  while (tones_.busy(Clock::now())) {
+    std::this_thread::sleep_until(tones_.end());
+    ringDueTones();
+  }
+  draw(screen, true);
+  mode_.release();  // colours, cursor and settings back as they were
+}
+
+void TerminalBackend::readKeys(int timeoutMs) {
+  if (!waitReadable(in_, timeoutMs)) return;
+  readAvailable();
+  std::vector<Text> decoded;
+  while (decoder_.pending()) {
+    if (waitReadable(in_, kEscWaitMs)) {
+      readAvailable();
+    } else {
+      decoder_.flush(decoded);
+    }
+  }
+  queueKeys(decoded);
+}
+
+void TerminalBackend::readAvailable() {
+  char bytes[256];
+  const ssize_t n = read(in_, bytes, sizeof bytes);
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) throw ProgramExit{kExitNoInput};
+  if (n < 0) return;
+  std::vector<Text> decoded;
+  decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(n)), decoded);
+  queueKeys(decoded);
+}
+
+void TerminalBackend::queueKeys(const std::vector<Text>& decoded) {
+  for (const Text& key : decoded) {
+    if (key == Text(1, kBreakCode)) {
+      requestBreak();
+    } else if (key == Text(1, kSuspendCode)) {
+      mode_.suspend();
+    } else {
+      keys_.push_back(key);
+    }
+  }
+}
+
+void TerminalBackend::draw(const Screen& screen, bool cursorVisible) {
+  writeAll(out_, renderFrame(screen, cursorVisible, view_));
+  if (&screen != &shown_) shown_ = screen;
+  shownCursor_ = cursorVisible;
+  lastDraw_ = Clock::now();
+  const Place place = cursorPlace(screen, view_);
+  mode_.setExitCursor(place.row, place.col);
+}
+
+bool TerminalBackend::startOverIfAsked() {
+  if (!TerminalMode::takeRedraw()) return false;
+  writeAll(out_, kClear);  // after a resize or a stop the terminal's content is unknown
+  terminalSize(out_, view_.rows, view_.cols);
+  view_.forget();
+  return true;
+}
+
+void TerminalBackend::ringDueTones() {
+  while (tones_.startDue(Clock::now())) ring();
+}
+
+void TerminalBackend::ring() { writeAll(out_, "\a"); }
+
+}  // namespace console::terminal

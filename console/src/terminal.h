@@ -1,0 +1,50 @@
+// The real terminal back-end: the screen model drawn on the terminal of
+// standard output, keys read from the terminal of standard input.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/keys.h"
+#include "terminal_mode.h"
+#include "terminal_render.h"
+#include "terminal_tones.h"
+
+namespace console::terminal {
+
+class TerminalBackend final : public Backend {
+ public:
+  // Takes the terminal (raw mode, signal handlers) and clears it.
+  TerminalBackend(int in, int out);
+
+  Text pollKey() override;
+  Text waitKey() override;
+  void show(const Screen& screen, bool cursorVisible, bool now) override;
+  void bell() override;
+  void finish(const Screen& screen, int status) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void readKeys(int timeoutMs);
+  void readAvailable();
+  void queueKeys(const std::vector<Text>& decoded);
+  void draw(const Screen& screen, bool cursorVisible);
+  bool startOverIfAsked();
+  void ringDueTones();
+  void ring();
+
+  int in_, out_;
+  TerminalMode mode_;
+  KeyDecoder decoder_;
+  std::deque<Text> keys_;
+  TerminalView view_;
+  Screen shown_;  // the last screen drawn, for a redraw while waiting
+  bool shownCursor_ = false;
+  Clock::time_point lastDraw_{};
+  ToneQueue tones_;
+};
+
+}  // namespace console::terminal

@@ -1,0 +1,165 @@
+// Raw mode and signal handling. The handlers do only async-signal-safe work:
+// write the prepared reset sequence, set the terminal's settings, flip flags.
+#include "terminal_mode.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+
+#include "console/backend.h"
+
+namespace console::terminal {
+namespace {
+
+constexpr std::array kHandled = {SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGBUS,  SIGILL,
+                                 SIGABRT, SIGFPE,  SIGINT,  SIGTSTP, SIGCONT, SIGWINCH};
+
+int gIn = -1, gOut = -1;
+termios gSaved{}, gRaw{};
+volatile sig_atomic_t gHeld = 0;    // the program owns the terminal
+volatile sig_atomic_t gRedraw = 0;  // what the terminal shows is unknown
+struct sigaction gOld[kHandled.size()];
+
+// Two reset buffers: the one in use is never rewritten, so a handler always
+// finds a complete sequence.
+struct Reset {
+  char bytes[48];
+  int length;
+};
+Reset gReset[2] = {{"\x1b[0m\x1b[?25h", 10}, {"\x1b[0m\x1b[?25h", 10}};
+volatile sig_atomic_t gResetInUse = 0;
+
+void giveBack() {
+  const Reset& reset = gReset[gResetInUse];
+  ssize_t ignored = write(gOut, reset.bytes, static_cast<size_t>(reset.length));
+  (void)ignored;
+  tcsetattr(gIn, TCSAFLUSH, &gSaved);
+}
+
+void onEnding(int sig) {
+  if (gHeld) giveBack();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void onBreak(int) { requestBreak(); }
+
+void onResize(int) { gRedraw = 1; }
+
+void onContinue(int) {
+  if (!gHeld) return;
+  tcsetattr(gIn, TCSADRAIN, &gRaw);
+  gRedraw = 1;
+}
+
+void handle(int sig, void (*handler)(int), struct sigaction* old) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(sig, &action, old);
+}
+
+// Stops the process the way the terminal's suspend key does; the default
+// action of SIGTSTP also knows when stopping is not allowed.
+void stopHere() {
+  if (!gHeld) return;
+  giveBack();
+  handle(SIGTSTP, SIG_DFL, nullptr);
+  sigset_t tstp, before;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, &before);
+  raise(SIGTSTP);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  handle(SIGTSTP, [](int) { stopHere(); }, nullptr);
+  tcsetattr(gIn, TCSADRAIN, &gRaw);
+  gRedraw = 1;
+}
+
+termios rawFrom(termios t) {
+  t.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
+  t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  t.c_cflag |= CS8;
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  return t;
+}
+
+void installHandlers() {
+  for (std::size_t i = 0; i < kHandled.size(); ++i) {
+    const int sig = kHandled[i];
+    void (*handler)(int) = onEnding;
+    if (sig == SIGINT) handler = onBreak;
+    if (sig == SIGTSTP) handler = [](int) { stopHere(); };
+    if (sig == SIGCONT) handler = onContinue;
+    if (sig == SIGWINCH) handler = onResize;
+    handle(sig, handler, &gOld[i]);
+  }
+}
+
+}  // namespace
+
+void writeAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = write(fd, data.data(), data.size());
+    if (n > 0) {
+      data.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd, POLLOUT, 0};
+      poll(&p, 1, 100);
+    } else if (n < 0 && errno != EINTR) {
+      return;  // the terminal is gone; nothing more can be shown
+    }
+  }
+}
+
+void terminalSize(int fd, int& rows, int& cols) {
+  winsize size{};
+  const bool known = ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0;
+  rows = known ? size.ws_row : 25;
+  cols = known ? size.ws_col : 80;
+}
+
+TerminalMode::TerminalMode(int in, int out) {
+  gIn = in;
+  gOut = out;
+  tcgetattr(in, &gSaved);
+  gRaw = rawFrom(gSaved);
+  installHandlers();
+  gHeld = 1;
+  gRedraw = 0;
+  tcsetattr(in, TCSADRAIN, &gRaw);
+}
+
+void TerminalMode::setExitCursor(int row, int col) {
+  const int spare = 1 - gResetInUse;
+  Reset& reset = gReset[spare];
+  reset.length = std::snprintf(reset.bytes, sizeof reset.bytes, "\x1b[0m\x1b[%d;%dH\x1b[?25h",
+                               row, col);
+  gResetInUse = spare;
+}
+
+void TerminalMode::suspend() { stopHere(); }
+
+void TerminalMode::release() {
+  if (!gHeld) return;
+  gHeld = 0;
+  giveBack();
+  for (std::size_t i = 0; i < kHandled.size(); ++i) sigaction(kHandled[i], &gOld[i], nullptr);
+}
+
+bool TerminalMode::takeRedraw() {
+  if (!gRedraw) return false;
+  gRedraw = 0;
+  return true;
+}
+
+}  // namespace console::terminal
