@@ -1,0 +1,37 @@
+// The built program in a real terminal: keys typed at it, the screen it
+// draws (colours included) and the terminal as it is left.
+#include <gtest/gtest.h>
+
+#include "console/testing_tmux.h"
+
+namespace {
+
+using console::testing::TmuxSession;
+
+TEST(Terminal, DecimalDegreesThenExit) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
+  TmuxSession term("angleconv");
+  ASSERT_TRUE(term.waitFor("     Quale=? "));
+  EXPECT_EQ(term.row(3), "                        ║ CONVERSIONI ANGOLARI ║");
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[44m"), std::string::npos);
+
+  term.type("2");
+  term.press("Enter");
+  ASSERT_TRUE(term.waitFor(" Gradi sessadecimali   =? "));
+  term.type("45.5");
+  term.press("Enter");
+  ASSERT_TRUE(term.waitFor("<u> uscita"));
+  EXPECT_EQ(term.row(4), " Gradi sessagesimali     =   45 ° 30 '   0.000 ''");
+  EXPECT_EQ(term.row(7), " Gradi orari             =   3 h 1 m  60.000 s");
+  EXPECT_FALSE(term.cursor().visible);
+
+  term.type("u");
+  ASSERT_TRUE(term.waitExit());
+  EXPECT_EQ(term.exitStatus(), 0);
+  EXPECT_TRUE(term.settingsRestored());
+  // The results stay on the white-on-blue screen.
+  EXPECT_EQ(term.row(5), " Gradi centesimali       =    50.555556");
+  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
+}
+
+}  // namespace

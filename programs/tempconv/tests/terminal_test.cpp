@@ -1,0 +1,43 @@
+// The built program in a real terminal: keys typed at it, the screen it
+// draws (colours included) and the terminal as it is left.
+#include <gtest/gtest.h>
+
+#include "console/testing_tmux.h"
+
+namespace {
+
+using console::testing::TmuxSession;
+
+TEST(Terminal, CelsiusConversionThenExit) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
+  TmuxSession term("tempconv");
+  ASSERT_TRUE(term.waitFor("CONVERSIONI TERMOMETRICHE"));
+  ASSERT_TRUE(term.waitFor(" Quale=? "));
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[44m"), std::string::npos);
+  EXPECT_EQ(term.cursor().row, 20);
+  EXPECT_EQ(term.cursor().col, 10);
+  EXPECT_TRUE(term.cursor().visible);
+
+  term.type("1");
+  term.press("Enter");
+  ASSERT_TRUE(term.waitFor(" Gradi Celsius  =? "));
+  term.type("100");
+  term.press("Enter");
+  ASSERT_TRUE(term.waitFor("<u> uscita"));
+  EXPECT_EQ(term.row(2), " Gradi Celsius  =? 100");
+  EXPECT_EQ(term.row(4), " Gradi Reaumur    =   80.000");
+  EXPECT_EQ(term.row(7), " Gradi Fahrenheit =  212.000");
+  // White on green, the colour of the Celsius screen; the cursor hidden.
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[42m"), std::string::npos);
+  EXPECT_EQ(term.screenWithColors().find("\x1b[44m"), std::string::npos);
+  EXPECT_FALSE(term.cursor().visible);
+
+  term.type("U");  // upper case is ignored
+  term.type("u");
+  ASSERT_TRUE(term.waitExit());
+  EXPECT_EQ(term.exitStatus(), 0);
+  EXPECT_TRUE(term.settingsRestored());
+  EXPECT_EQ(term.row(5), " Gradi Kelvin     =  373.150");
+}
+
+}  // namespace
