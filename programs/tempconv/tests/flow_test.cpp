@@ -151,9 +151,10 @@ TEST(Menu, EntriesRoundHalvesToEven) {
 }
 
 // 7 and 8 (and what rounds to them) pass the check but convert nothing: the
-// key line comes under the menu.
+// key line comes under the menu. The entry is single precision, so
+// 8.00000001 is held as 8 and passes too.
 TEST(Menu, SevenAndEightShowOnlyTheKeyLine) {
-  for (const char* entry : {"6.6\r", "7\r", "8\r"}) {
+  for (const char* entry : {"6.6\r", "7\r", "8\r", "8.00000001\r"}) {
     SCOPED_TRACE(entry);
     const RunResult r = runWith(std::string(entry) + "u");
     EXPECT_EQ(r.status, console::kExitNormal);
