@@ -33,7 +33,7 @@ int runFromScript(Flow flow) {
 int runMain(Flow flow) {
   if (!isatty(STDIN_FILENO)) return runFromScript(flow);
   if (!isatty(STDOUT_FILENO)) {
-    complain("the screen is not a terminal: standard output must be one when the keys come from a terminal");
+    complain("the keys come from a terminal but standard output is not one");
     return kExitNoTerminal;
   }
   terminal::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO);

@@ -12,7 +12,7 @@
 namespace console::terminal {
 namespace {
 
-constexpr int kPollWaitMs = 15;  // a key poll with nothing waiting pauses this long
+constexpr int kPollWaitMs = 20;  // a key poll with nothing waiting pauses this long
 constexpr int kEscWaitMs = 40;   // an Esc with nothing after it this long is the Esc key
 constexpr auto kFrameGap = std::chrono::milliseconds(16);
 
@@ -64,11 +64,11 @@ void TerminalBackend::bell() {
 }
 
 void TerminalBackend::finish(const Screen& screen, int) {
+  draw(screen, true);  // the last screen shows while the tones sound
   while (tones_.busy(Clock::now())) {
     std::this_thread::sleep_until(tones_.end());
     ringDueTones();
   }
-  draw(screen, true);
   mode_.release();  // colours, cursor and settings back as they were
 }
 

@@ -71,6 +71,13 @@ TEST_F(DemoInTerminal, BreakKeyWhileWaitingEndsAtTheNextPrint) {
   EXPECT_EQ(term->screen().find("Come ti chiami"), npos);
 }
 
+TEST_F(DemoInTerminal, InterruptSignalActsAsTheBreakKey) {
+  term->signal(SIGINT);
+  EXPECT_FALSE(term->waitExit(TmuxSession::Timeout(300)));
+  term->press("y");
+  expectEnded(130);
+}
+
 TEST_F(DemoInTerminal, ShowsWhatFitsInASmallTerminalAndAllOnceLargeAgain) {
   term->resize(12, 4);
   ASSERT_TRUE(term->waitFor("╔═╗"));
