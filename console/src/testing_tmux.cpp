@@ -86,6 +86,16 @@ std::string readFile(const std::string& path) {
   return content.str();
 }
 
+// Whether `screen` (rows without their trailing blanks) shows `text`: blanks
+// that end `text` may be the blanks that end a row.
+bool shows(const std::string& screen, std::string_view text) {
+  if (screen.find(text) != std::string::npos) return true;
+  const std::size_t end = text.find_last_not_of(' ');
+  if (end == std::string_view::npos || end + 1 == text.size()) return false;
+  const std::string core(text.substr(0, end + 1));
+  return screen.find(core + '\n') != std::string::npos || screen.ends_with(core);
+}
+
 template <class Check>
 bool waitUntil(Check check, TmuxSession::Timeout timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;
@@ -145,9 +155,7 @@ void TmuxSession::resize(int cols, int rows) {
 }
 
 bool TmuxSession::waitFor(std::string_view text, Timeout timeout) {
-  // The rows with their blanks to column 80, so that a text ending in blanks is found.
-  auto full = [&] { return tmux({"capture-pane", "-p", "-N", "-t", "main"}); };
-  return waitUntil([&] { return full().find(text) != std::string::npos; }, timeout);
+  return waitUntil([&] { return shows(screen(), text); }, timeout);
 }
 
 std::string TmuxSession::screen() const { return tmux({"capture-pane", "-p", "-t", "main"}); }

@@ -47,8 +47,8 @@ class TmuxSession {
   // Resizes the terminal; the program gets SIGWINCH.
   void resize(int cols, int rows);
 
-  // Waits until the screen shows `text` (UTF-8, within one row; a text may
-  // end in blanks); false after `timeout`.
+  // Waits until the screen shows `text` (UTF-8; rows joined by '\n'; blanks
+  // ending `text` also match the blank end of a row); false after `timeout`.
   bool waitFor(std::string_view text, Timeout timeout = kWait);
   // The screen as UTF-8 text, one line per row, trailing blanks removed.
   std::string screen() const;
