@@ -19,6 +19,8 @@ function(add_suite_program name)
   if(test_sources)
     add_executable(${name}_tests ${test_sources})
     target_link_libraries(${name}_tests PRIVATE ${name}_core console_testing GTest::gtest_main)
+    # The end-to-end tests run the built program itself.
+    add_dependencies(${name}_tests ${name})
     gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                          PROPERTIES ENVIRONMENT "GEOSUITE_BIN=${CMAKE_BINARY_DIR}/bin")
   endif()
