@@ -87,13 +87,23 @@ std::string readFile(const std::string& path) {
 }
 
 // Whether `screen` (rows without their trailing blanks) shows `text`: blanks
-// that end `text` may be the blanks that end a row.
+// that end a row of `text` may be the blanks that end a row of the screen.
 bool shows(const std::string& screen, std::string_view text) {
   if (screen.find(text) != std::string::npos) return true;
-  const std::size_t end = text.find_last_not_of(' ');
-  if (end == std::string_view::npos || end + 1 == text.size()) return false;
-  const std::string core(text.substr(0, end + 1));
-  return screen.find(core + '\n') != std::string::npos || screen.ends_with(core);
+  std::string rows;  // `text` with the blanks that end its rows removed
+  bool blankEnd = false;
+  for (char c : text) {
+    if (c == '\n') {
+      while (!rows.empty() && rows.back() == ' ') rows.pop_back();
+    }
+    rows += c;
+  }
+  while (!rows.empty() && rows.back() == ' ') {
+    rows.pop_back();
+    blankEnd = true;
+  }
+  if (!blankEnd) return screen.find(rows) != std::string::npos;
+  return screen.find(rows + '\n') != std::string::npos || screen.ends_with(rows);
 }
 
 template <class Check>
