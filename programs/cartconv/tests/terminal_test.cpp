@@ -1,0 +1,44 @@
+// The built program in a real terminal: a direct conversion from the menu
+// to the results, then the way out.
+#include <gtest/gtest.h>
+
+#include "console/testing_tmux.h"
+
+namespace {
+
+using console::testing::TmuxSession;
+
+TEST(Terminal, DirectConversionThenExit) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
+  TmuxSession term("cartconv");
+  ASSERT_TRUE(term.waitFor("<c>  uscita"));
+  EXPECT_EQ(term.row(3), "                      ║ TRASFORMAZIONE DI COORDINATE ║");
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[44m"), std::string::npos);
+
+  term.type("a");
+  for (const char* value : {"45", "9", "100", "x"}) {
+    term.type(value);
+    term.press("Enter");
+  }
+  // "x" is no answer: the question comes again three rows lower.
+  ASSERT_TRUE(term.waitFor("=? x\n\n\n Vuoi cambiare (s/n)=?"));
+  EXPECT_EQ(term.row(5), " - latitudine  (x.xx°)=? 45");
+  EXPECT_TRUE(term.cursor().visible);
+  EXPECT_EQ(term.cursor().row, 15);
+
+  term.type("n");
+  term.press("Enter");
+  ASSERT_TRUE(term.waitFor("<n> nuova trasformazione"));
+  EXPECT_EQ(term.row(4), " latitudine   = 45.000000000°");
+  EXPECT_EQ(term.row(8), " coordinata X = 4462248.936 m");
+  EXPECT_EQ(term.row(10), " coordinata Z = 4487499.747 m");
+  EXPECT_FALSE(term.cursor().visible);
+
+  term.type("u");
+  ASSERT_TRUE(term.waitExit());
+  EXPECT_EQ(term.exitStatus(), 0);
+  EXPECT_TRUE(term.settingsRestored());
+  EXPECT_EQ(term.screen().find_first_not_of("\n "), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// The built program in a real terminal: one problem from the parameters to
+// the results, then the way out.
+#include <gtest/gtest.h>
+
+#include "console/testing_tmux.h"
+
+namespace {
+
+using console::testing::TmuxSession;
+
+TEST(Terminal, DefaultsTwoPointsResultsThenExit) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
+  TmuxSession term("pointdistance");
+  ASSERT_TRUE(term.waitFor("DISTANZA FRA DUE PUNTI SUL GLOBO TERRESTRE"));
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[44m"), std::string::npos);
+  for (const char* value : {"0", "0", "0", "45", "7", "41", "12"}) {
+    term.type(value);
+    term.press("Enter");
+  }
+  ASSERT_TRUE(term.waitFor("<c> continuare"));
+  EXPECT_EQ(term.row(16), " latitudine  1=? 45");
+  EXPECT_FALSE(term.cursor().visible);
+
+  term.type("C");  // upper case is ignored
+  term.type("c");
+  ASSERT_TRUE(term.waitFor("<d> nuovi dati"));
+  EXPECT_EQ(term.row(8), " latitudine   punto1 e punto2 =  45.000000°  41.000000°");
+  EXPECT_EQ(term.row(12), " - distanza 12 sulla sfera       =   602389.241 m");
+  EXPECT_EQ(term.row(15), " - distanza 12 sull'ellissoide   =   602847.783 m");
+
+  term.type("u");
+  ASSERT_TRUE(term.waitExit());
+  EXPECT_EQ(term.exitStatus(), 0);
+  EXPECT_TRUE(term.settingsRestored());
+  EXPECT_EQ(term.screen().find_first_not_of("\n "), std::string::npos);
+}
+
+}  // namespace
