@@ -58,11 +58,16 @@ void onContinue(int) {
   gRedraw = 1;
 }
 
+// Handlers run on a stack of their own, so that a crash through stack
+// overflow still gives the terminal back.
+alignas(16) char gHandlerStack[64 * 1024];
+stack_t gOldStack{};
+
 void handle(int sig, void (*handler)(int), struct sigaction* old) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
+  action.sa_flags = SA_RESTART | SA_ONSTACK;
   sigaction(sig, &action, old);
 }
 
@@ -94,6 +99,10 @@ termios rawFrom(termios t) {
 }
 
 void installHandlers() {
+  stack_t stack{};
+  stack.ss_sp = gHandlerStack;
+  stack.ss_size = sizeof gHandlerStack;
+  sigaltstack(&stack, &gOldStack);
   for (std::size_t i = 0; i < kHandled.size(); ++i) {
     const int sig = kHandled[i];
     void (*handler)(int) = onEnding;
@@ -154,6 +163,7 @@ void TerminalMode::release() {
   gHeld = 0;
   giveBack();
   for (std::size_t i = 0; i < kHandled.size(); ++i) sigaction(kHandled[i], &gOld[i], nullptr);
+  sigaltstack(&gOldStack, nullptr);
 }
 
 bool TerminalMode::takeRedraw() {

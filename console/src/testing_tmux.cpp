@@ -27,7 +27,8 @@ constexpr auto kPollGap = std::chrono::milliseconds(20);
 
 // The script run in the pane: $1 the folder for its files, $2 the program.
 // Messages of the shell and the program go to a file, not over the screen;
-// a crash leaves no core file behind.
+// a crash leaves no core file behind; a session left behind by a test that
+// died ends by itself after ten minutes.
 constexpr const char* kScript = R"(exec 2> "$1/stderr"
 ulimit -c 0
 stty -g > "$1/before"
@@ -35,7 +36,7 @@ sh -c 'echo $$ > "$1/pid"; exec "$2"' sh "$1" "$2"
 echo $? > "$1/status.part"
 stty -g > "$1/after"
 mv "$1/status.part" "$1/status"
-exec sleep 86400
+exec sleep 600
 )";
 
 // Runs a command; its standard output, or nullopt if it could not run or
