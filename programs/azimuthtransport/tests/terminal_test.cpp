@@ -1,0 +1,44 @@
+// The built program in a real terminal: a typed ellipsoid, the azimuth at the
+// far end of an arc, then the way out.
+#include <gtest/gtest.h>
+
+#include "console/testing_tmux.h"
+
+namespace {
+
+using console::testing::TmuxSession;
+
+TEST(Terminal, TypedEllipsoidThenExit) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
+  TmuxSession term("azimuthtransport");
+  ASSERT_TRUE(term.waitFor("<n>  nuovi parametri"));
+  EXPECT_EQ(term.row(3), "              ║ TRASPORTO DELL'AZIMUT LUNGO UN ARCO DI GEODETICA ║");
+
+  term.type("n");
+  for (const char* value : {"Hayford", "6378388", "0.003367003367"}) {
+    term.type(value);
+    term.press("Enter");
+  }
+  ASSERT_TRUE(term.waitFor("<c> continuare"));
+  EXPECT_EQ(term.row(7), " schiacciamento           s>0 =? 0.003367003367");
+  term.type("c");
+  for (const char* value : {"45", "100000", "30"}) {
+    term.type(value);
+    term.press("Enter");
+  }
+  ASSERT_TRUE(term.waitFor("<c> continuare"));
+  term.type("c");
+  ASSERT_TRUE(term.waitFor("<e> cambio ellissoide"));
+  EXPECT_EQ(term.row(5), " ellissoide = Hayford");
+  EXPECT_EQ(term.row(12), " azimut   alfa1 e alfa2 =  30.000000000°  30.457650618°");
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[44m"), std::string::npos);
+  EXPECT_FALSE(term.cursor().visible);
+
+  term.type("u");
+  ASSERT_TRUE(term.waitExit());
+  EXPECT_EQ(term.exitStatus(), 0);
+  EXPECT_TRUE(term.settingsRestored());
+  EXPECT_EQ(term.screen().find_first_not_of("\n "), std::string::npos);
+}
+
+}  // namespace
