@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -51,15 +52,15 @@ TEST(Terminal, TransportThenExit) {
 // A long transport shows its progress while it runs and ends at its next
 // print when the break key is pressed.
 // Waits until the progress row shows a step number above `step` (a frame
-// may catch the screen just cleared for the next step) and returns it.
+// may catch the screen cleared or half drawn for the next step) and returns it.
 double waitForStepAbove(const TmuxSession& term, double step) {
   const std::string label = " numero iterazioni =";
   const auto end = std::chrono::steady_clock::now() + TmuxSession::kWait;
   while (std::chrono::steady_clock::now() < end) {
     const std::string row = term.row(1);
-    if (row.rfind(label, 0) == 0 && std::stod(row.substr(label.size())) > step) {
-      return std::stod(row.substr(label.size()));
-    }
+    // The row may be caught half drawn, with the label and no number yet.
+    const double shown = row.rfind(label, 0) == 0 ? std::strtod(row.c_str() + label.size(), nullptr) : 0;
+    if (shown > step) return shown;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return 0;
