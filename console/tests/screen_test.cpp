@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"DownStopsAtRow24", 24, 5, "\x1f", 24, 5, false},
         PositionCase{"BellDoesNotMove", 3, 5, "\a", 3, 5, false},
         PositionCase{"OtherControlCodesDrawn", 3, 5, std::string("\0\b\x1b\x0e", 4), 3, 9, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Screen, DrawsWithCurrentColours) {
   Screen screen;
