@@ -64,11 +64,10 @@ void TerminalBackend::bell() {
 }
 
 void TerminalBackend::finish(const Screen& screen, int) {
-  draw(screen, true);  // the last screen shows while the tones sound
-  while (tones_.busy(Clock::now())) {
-    std::this_thread::sleep_until(tones_.end());
-    ringDueTones();
-  }
+  draw(screen, true);  // the last screen shows while the tone sounds
+  // The tone that sounds is heard to its end; tones still waiting are dropped.
+  ringDueTones();
+  std::this_thread::sleep_until(tones_.end());
   mode_.release();  // colours, cursor and settings back as they were
 }
 
