@@ -33,7 +33,8 @@ Decimal decimalForm(double value) {
     auto end = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, 15).ptr;
     std::string_view text(buf, static_cast<std::size_t>(end - buf));
     auto e = text.find('e');
-    d.digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+    d.digits.assign(1, text[0]);
+    d.digits.append(text.substr(2, e - 2));
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), end, d.p);
   }
   d.digits.erase(d.digits.find_last_not_of('0') + 1);
@@ -111,11 +112,12 @@ Text formatField(const Field& field, double value) {
   if (!d.digits.empty() && d.p <= -37) d = {};
   FixedDigits f = fixedDigits(d);
   roundTo(f, field.fraction);
-  if (f.integer.empty() && field.integer >= 1) f.integer = "0";
+  if (f.integer.empty() && field.integer >= 1) f.integer.push_back('0');
   std::size_t width = f.integer.size() + (d.negative ? 1 : 0);
   if (width > field.integer) {
-    Text free = formatFree(value);
-    return "%" + free.substr(free[0] == ' ' ? 1 : 0);
+    const Text free = formatFree(value);
+    Text text(1, '%');
+    return text.append(free, free[0] == ' ' ? 1 : 0);
   }
   Text text(field.integer - width, ' ');
   if (d.negative) text += '-';
