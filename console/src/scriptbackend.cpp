@@ -63,6 +63,10 @@ void ScriptBackend::show(const Screen& screen, bool cursorVisible, bool) {
 void ScriptBackend::finish(const Screen& screen, int status) {
   screen_ = screen;
   status_ = status;
+  // Every end shows the cursor at the print position. When the keys ran out
+  // the program did not end by itself: the cursor stays as it was while the
+  // program waited, which tells a test whether it was typing a line.
+  if (status != kExitNoInput) cursorVisible_ = true;
   shown_ = nullptr;
 }
 

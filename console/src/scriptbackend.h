@@ -59,7 +59,7 @@ class ScriptBackend : public Backend {
   void finish(const Screen& screen, int status) override;
 
   const Screen& screen() const { return screen_; }  // as of finish()
-  bool cursorVisible() const { return cursorVisible_; }  // as last shown
+  bool cursorVisible() const { return cursorVisible_; }  // as of finish()
   int bells() const { return bells_; }
   int status() const { return status_; }
   std::vector<Screen>& frames() { return frames_; }

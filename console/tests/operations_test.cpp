@@ -152,6 +152,26 @@ TEST(Operations, EndProgramLeavesScreenAndColours) {
   EXPECT_EQ(result.screen.col(), 5);
 }
 
+TEST(Operations, EveryWayOutShowsTheCursor) {
+  const struct {
+    const char* name;
+    Flow flow;
+    const char* keys;
+    int status;
+  } cases[] = {
+      {"endProgram", [] { endProgram(); }, "", kExitNormal},
+      {"end of the flow", [] {}, "", kExitNormal},
+      {"fault report", [] { locate(26); }, "", kExitFault},
+      {"break key", [] { pollKey(); printText("x"); }, "\x03" "a", kExitBreak},
+      {"break key while typing", [] { inputNumber("="); printText("x"); }, "1\x03\r", kExitBreak},
+  };
+  for (const auto& c : cases) {
+    const auto result = run(c.flow, c.keys);
+    EXPECT_EQ(result.status, c.status) << c.name;
+    EXPECT_TRUE(result.cursorVisible) << c.name;
+  }
+}
+
 // The flow of a menu: polls until "x", then prints.
 void menuThenPrint() {
   while (pollKey() != "x") {

@@ -18,7 +18,7 @@ struct RunOptions {
 struct RunResult {
   int status = 0;                  // kExitNormal, kExitFault, kExitBreak, kExitNoInput
   Screen screen;                   // the last screen
-  bool cursorVisible = false;      // as the program ended
+  bool cursorVisible = false;      // shown at the end; with kExitNoInput, as while waiting
   int bells = 0;                   // tones sounded, by beep or code 7
   std::vector<Screen> frames;      // with keepFrames: the screen before each key
 };
