@@ -1,11 +1,13 @@
 // The process side of a program: on a terminal it runs full-screen; with its
 // keys coming from a pipe or a file it draws nothing and writes its last
-// screen as text when it ends.
+// screen as text when it ends. --help and --version answer before any of it.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "console/run.h"
 #include "scriptbackend.h"
@@ -28,7 +30,68 @@ int runFromScript(Flow flow) {
   return status;
 }
 
+#ifndef GEOSUITE_VERSION
+#error "GEOSUITE_VERSION: the build passes the suite's version"
+#endif
+
+// `text` broken into lines of at most `width` characters at its blanks.
+std::string wrap(std::string_view text, std::size_t width) {
+  std::string out, line;
+  std::size_t end = 0;
+  for (std::size_t start = 0; start < text.size(); start = end + 1) {
+    end = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out.append(line).append("\n");
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  if (!line.empty()) out.append(line).append("\n");
+  return out;
+}
+
+std::string usage(const ProgramInfo& info) {
+  const std::string name = info.name;
+  return "Usage: " + name + " [--help | --version]\n\n" + wrap(info.description, 76) +
+         "\n" +
+         wrap("An interactive program with an Italian user interface: on a terminal of 80 "
+              "columns by 25 rows it draws its screens in colour, asks for its data on "
+              "prompted lines and answers the keys shown between < and >.",
+              76) +
+         "\n" +
+         wrap("From a script: when standard input is not a terminal, " + name +
+                  " reads its keys from it (a line end is Enter), draws nothing, and when it "
+                  "ends writes its last screen to standard output as 25 lines of text:",
+              76) +
+         "    printf 'KEYS' | " + name + " > screen.txt\n\n" +
+         "Exit status: 0 normal end, 1 arithmetic fault, 2 wrong argument or no\n"
+         "terminal for the screen, 3 the scripted keys ran out, 130 the break key.\n\n"
+         "Options:\n"
+         "  --help     print this text and exit\n"
+         "  --version  print the version and exit\n\n"
+         "Every screen, key and range is described in the manual: man " + name + "\n";
+}
+
 }  // namespace
+
+int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg != "--help" && arg != "--version") {
+      std::fprintf(stderr, "%s: unknown argument '%s' (try --help)\n", info.name, argv[i]);
+      return kExitWrongArgument;
+    }
+  }
+  if (argc < 2) return runMain(flow);
+  const std::string text = std::string_view(argv[1]) == "--help"
+                               ? usage(info)
+                               : std::string(info.name) + " (geosuite) " GEOSUITE_VERSION "\n";
+  std::fputs(text.c_str(), stdout);
+  return kExitNormal;
+}
 
 int runMain(Flow flow) {
   if (!isatty(STDIN_FILENO)) return runFromScript(flow);

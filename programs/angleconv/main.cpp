@@ -1,4 +1,8 @@
 #include "console/run.h"
 #include "flow.h"
 
-int main() { return console::runMain(angleconv::run); }
+int main(int argc, char** argv) {
+  return console::runMain(angleconv::run, argc, argv,
+                          {"angleconv",
+                           "Converts an angle from one of seven units into the other six: sexagesimal degrees, decimal degrees, centesimal degrees (gon), radians, hours, exact mils and conventional mils."});
+}

@@ -1,4 +1,8 @@
 #include "console/run.h"
 #include "flow.h"
 
-int main() { return console::runMain(tempconv::run); }
+int main(int argc, char** argv) {
+  return console::runMain(tempconv::run, argc, argv,
+                          {"tempconv",
+                           "Converts a temperature from one of the Celsius, Reaumur, Kelvin, Rankine and Fahrenheit scales into the other four."});
+}
