@@ -20,6 +20,16 @@ constexpr double arcSin2 = 16100.59187;
 constexpr double arcSin4 = 16.96942;
 constexpr double arcSin6 = 0.02226;
 
+// ln(sqrt(q^2 + 1) + q), the inverse hyperbolic sine of q. Within a hair of a
+// longitude difference of 90 degrees west q is so large and negative that the
+// sum cancels to nothing; there the mirrored form -ln(sqrt(q^2 + 1) - q) gives
+// the value, exactly opposite to that of -q, instead of a logarithm of zero.
+double inverseHyperbolicSine(double q) {
+  const ext root = console::sqrt(static_cast<ext>(q) * q + 1);
+  if (root + q > 0) return store(console::log(root + q));
+  return store(-console::log(root - q));
+}
+
 double meridianArc(double phiAux, double phiAuxDegrees) {
   const ext p = phiAux;
   return store(((phiAuxDegrees * static_cast<ext>(metresPerDegree) - std::sin(p * 2) * arcSin2) +
@@ -39,7 +49,7 @@ GaussCoordinates gaussDirect(double lat, double longRel) {
   const double vAux = curvatureRatio(phiAux);
   const double q =
       store(std::tan(static_cast<ext>(lambdaR)) * std::cos(static_cast<ext>(phiAux)) / vAux);
-  const double psi = store(console::log(console::sqrt(static_cast<ext>(q) * q + 1) + q));
+  const double psi = inverseHyperbolicSine(q);
   const double x = store(static_cast<ext>(psi) * polarRadius);
   GaussCoordinates result;
   result.coordE = store(static_cast<ext>(falseEasting) + x);

@@ -42,6 +42,20 @@ TEST(GaussDirect, CentralMeridianGivesExactFalseEasting) {
   for (double lat : {-80.0, 12.345, 45.0, 89.0}) EXPECT_EQ(gaussDirect(lat, 0).coordE, 500000);
 }
 
+// Within a hair of a longitude difference of 90 degrees (or of its copies 180
+// degrees on) the easting is huge but finite, west mirroring east about 500000.
+TEST(GaussDirect, NearlyNinetyDegreesFromTheMeridianStaysFinite) {
+  for (double lat : {0.0, 45.0}) {
+    for (double longRel : {90.0, 89.99999999999, -90.000000000001, 270.0}) {
+      const GaussCoordinates east = gaussDirect(lat, longRel);
+      const GaussCoordinates west = gaussDirect(lat, -longRel);
+      EXPECT_TRUE(std::isfinite(east.coordE) && std::isfinite(west.coordE)) << lat << longRel;
+      EXPECT_NEAR(west.coordE - 500000, 500000 - east.coordE, 1e-6) << lat << " " << longRel;
+      EXPECT_EQ(west.coordN, east.coordN) << lat << " " << longRel;
+    }
+  }
+}
+
 struct InverseCase {
   double coordE, coordN;
   const char* lat;
