@@ -1,6 +1,7 @@
 #include "distance.h"
 
 #include <cmath>
+#include <limits>
 
 #include "console/arith.h"
 
@@ -72,12 +73,14 @@ double ellipsoidDistance(double lat1, double long1, double lat2, double long2, d
   const ext sinG2 = sq(std::sin(ext(G))), cosG2 = sq(std::cos(ext(G)));
   const ext sinL2 = sq(std::sin(ext(lambda))), cosL2 = sq(std::cos(ext(lambda)));
   const double S = store(sinG2 * cosL2 + cosF2 * sinL2);
-  // S vanishes only for the same point twice: no distance to correct.
-  if (S == 0) return 0;
   const double C = store(cosG2 * cosL2 + sinF2 * sinL2);
   const double omega = store(std::atan(console::sqrt(ext(S) / C)));
-  const double Rr = store(console::sqrt(ext(C) * S) / omega);
   const double D = store(ext(omega) * 2 * a);
+  // S is 0 for the same point twice, and below the normal doubles for points
+  // closer than some 1e-154 radii: there H2 (about 2 / S) would overflow, and
+  // the correction lies far beyond any digit shown.
+  if (S < std::numeric_limits<double>::min()) return D;
+  const double Rr = store(console::sqrt(ext(C) * S) / omega);
   const double H1 = store((ext(Rr) * 3 - 1) / (ext(C) * 2));
   const double H2 = store((ext(Rr) * 3 + 1) / (ext(S) * 2));
   return store(((1 + ext(H1) * s * sinF2 * cosG2) - ext(H2) * s * cosF2 * sinG2) * D);

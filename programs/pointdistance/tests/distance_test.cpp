@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -71,6 +72,20 @@ TEST(Distance, SamePointTwiceIsZero) {
   for (const auto& [lat, lon] : {std::pair{45.0, 7.0}, {90.0, 0.0}, {-90.0, 180.0}, {-12.5, -180.0}}) {
     EXPECT_EQ(sphereDistance(lat, lon, lat, lon, R), 0);
     EXPECT_EQ(ellipsoidDistance(lat, lon, lat, lon, a, s), 0);
+  }
+}
+
+TEST(Distance, PointsBarelyApartKeepTheirSphericalDistance) {
+  // So close that S falls below the normal doubles: the correction's 1 / S
+  // would overflow. On a huge ellipsoid the distance still shows.
+  const double huge = 1e300;
+  for (const auto& p : {std::array{1e-154, 0.0, 0.0, 0.0}, std::array{0.0, 1e-154, 0.0, 0.0},
+                        std::array{-3e-155, 60.0, 2e-155, 60.0}}) {
+    const double angle = std::hypot(toRadians(p[0] - p[2]), toRadians(p[1] - p[3]));
+    EXPECT_EQ(shown(ellipsoidDistance(p[0], p[1], p[2], p[3], a, s)), "0.000");
+    EXPECT_NEAR(ellipsoidDistance(p[0], p[1], p[2], p[3], huge, s), huge * angle,
+                huge * angle * 1e-12);
+    EXPECT_EQ(shown(sphereDistance(p[0], p[1], p[2], p[3], R)), "0.000");
   }
 }
 
