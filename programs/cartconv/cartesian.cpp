@@ -26,6 +26,14 @@ double longitude(double X, double Y, double p) {
   return store(std::atan(Y / denominator) * 2);
 }
 
+// Well inside the ellipsoid, near its centre, the denominator can vanish
+// exactly while the numerator keeps the sign of Z: the quotient is then
+// infinite and the latitude a right angle on that side.
+double latitude(ext numerator, ext denominator) {
+  if (denominator == 0) return store(std::copysign(ext(pi) / 2, numerator));
+  return store(std::atan(numerator / denominator));
+}
+
 }  // namespace
 
 Cartesian geoToCartesian(double lat, double lon, double alt) {
@@ -45,7 +53,7 @@ Geographic cartesianToGeo(double X, double Y, double Z) {
   const double theta = store(std::atan((Z * ext(a)) / (p * ext(b))));
   const ext sin3 = cube(std::sin(ext(theta)));
   const ext cos3 = cube(std::cos(ext(theta)));
-  const double phi = store(std::atan(((b * ext(ep2)) * sin3 + Z) / (p - (a * ext(e2)) * cos3)));
+  const double phi = latitude((b * ext(ep2)) * sin3 + Z, p - (a * ext(e2)) * cos3);
   const double lambda = longitude(X, Y, p);
   const double alt = store(((std::cos(ext(phi)) * p) + (std::sin(ext(phi)) * Z)) -
                            curvatureRoot(phi) * a);

@@ -85,6 +85,25 @@ TEST(CartesianToGeo, PolarAxisIsAPole) {
   EXPECT_EQ(south.alt, 0);
 }
 
+TEST(CartesianToGeo, LatitudeWhereItsDenominatorVanishes) {
+  // Points near the centre where p equals a e2 cos^3 of the auxiliary angle
+  // to the last bit: the latitude is a right angle on the side of Z.
+  struct Case {
+    double X, Z;
+    const char* alt;
+  } const cases[] = {{37222.599999999475, 11667.359176772807, "-6345244.587"},
+                     {40303.200000000703, 8249.367350978082, "-6348662.579"}};
+  for (const Case& c : cases) {
+    for (double side : {1.0, -1.0}) {
+      SCOPED_TRACE(testing::Message() << c.X << " " << side * c.Z);
+      const Geographic g = cartesianToGeo(c.X, 0, side * c.Z);
+      EXPECT_EQ(g.lat, side * 90);
+      EXPECT_EQ(g.lon, 0);
+      EXPECT_EQ(metres(g.alt), c.alt);
+    }
+  }
+}
+
 TEST(CartesianToGeo, MeridianOf180HasALongitude) {
   const Geographic g = cartesianToGeo(-6378388, 0, 0);
   EXPECT_EQ(degrees(g.lat), "0.000000000");
