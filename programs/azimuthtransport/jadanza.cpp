@@ -31,32 +31,34 @@ Working workingValues(const geodesy::Ellipsoid& ellipsoid, double lat, double al
   return w;
 }
 
-// The nine terms in radians, added T2 first, then T1, then T3 to T9.
+// The nine terms in radians, each rounded to double, added T2 first, then T1,
+// then T3 to T9.
 ext termSum(const Working& w, double a, double sigma) {
   const ext sa = w.sa, ca = w.ca, t = w.t, sphi = w.sphi, N = w.N, sg = sigma;
   const ext ep2 = w.e2 / (1 - ext(w.e2));  // second eccentricity squared
   const ext t2 = pow(t, 2), t4 = pow(t, 4);
   const ext sa2 = pow(sa, 2), ca2 = pow(ca, 2);
 
-  const ext T1 = ((sa * sg) / N) * t;
-  const ext T2 = (pow(sg, 2) / (pow(N, 2) * 2)) * (t2 * 2 + 1) * sa * ca;
-  const ext T3 = ((ep2 * pow(sg, 2)) / (pow(N, 2) * 2)) * sa * ca * pow(w.cphi, 2);
-  const ext T4 = (pow(sg, 3) / (pow(N, 3) * 6)) * t * sa *
-                 (ca2 * (t2 * 6 + 5) - sa2 * (t2 * 2 + 1));
-  const ext T5 = ((ep2 * pow(sg, 3)) / (pow(N, 3) * 6)) * sphi * w.cphi * sa *
-                 std::cos(2 * ext(w.alpha));
-  const ext T6 = ((((ext(2) / 3) * pow(w.e2, 2)) / pow(1 - ext(w.e2), 2)) * pow(sg, 3) /
-                  pow(N, 3)) *
-                 pow(sphi, 4) * sa * ca2;
-  const ext T7 = (pow(sg, 4) / (pow(N, 4) * 24)) * sa * ca *
-                 (ca2 * (t2 * 28 + 5 + t4 * 24) - sa2 * (t2 * 20 + 1 + t4 * 24));
-  const ext T8 = ((ep2 * pow(sg, 4)) / (pow(N, 4) * 24)) * sa * ca *
-                 (ca2 * (pow(sphi, 2) * 2 + 6) - sa2 * (pow(sphi, 2) * 6 + 2));
-  const ext Q = sa2 * (t2 * 280 + 58 + t4 * 240) * ca2 + pow(sa, 4) * (t2 * 20 + 1 + t4 * 24);
-  const ext T9 = (pow(sg, 5) / (pow(a, 5) * 120)) * sa * t *
-                 (pow(ca, 4) * (t2 * 180 + 61 + t4 * 120) - Q);
+  const double T1 = store(((sa * sg) / N) * t);
+  const double T2 = store((pow(sg, 2) / (pow(N, 2) * 2)) * (t2 * 2 + 1) * sa * ca);
+  const double T3 = store(((ep2 * pow(sg, 2)) / (pow(N, 2) * 2)) * sa * ca * pow(w.cphi, 2));
+  const double T4 = store((pow(sg, 3) / (pow(N, 3) * 6)) * t * sa *
+                          (ca2 * (t2 * 6 + 5) - sa2 * (t2 * 2 + 1)));
+  const double T5 = store(((ep2 * pow(sg, 3)) / (pow(N, 3) * 6)) * sphi * w.cphi * sa *
+                          std::cos(2 * ext(w.alpha)));
+  const double T6 = store(
+      ((((ext(2) / 3) * pow(w.e2, 2)) / pow(1 - ext(w.e2), 2)) * pow(sg, 3) / pow(N, 3)) *
+      pow(sphi, 4) * sa * ca2);
+  const double T7 = store((pow(sg, 4) / (pow(N, 4) * 24)) * sa * ca *
+                          (ca2 * (t2 * 28 + 5 + t4 * 24) - sa2 * (t2 * 20 + 1 + t4 * 24)));
+  const double T8 = store(((ep2 * pow(sg, 4)) / (pow(N, 4) * 24)) * sa * ca *
+                          (ca2 * (pow(sphi, 2) * 2 + 6) - sa2 * (pow(sphi, 2) * 6 + 2)));
+  const double Q =
+      store(sa2 * (t2 * 280 + 58 + t4 * 240) * ca2 + pow(sa, 4) * (t2 * 20 + 1 + t4 * 24));
+  const double T9 = store((pow(sg, 5) / (pow(a, 5) * 120)) * sa * t *
+                          (pow(ca, 4) * (t2 * 180 + 61 + t4 * 120) - Q));
 
-  return ((((((((T2 + T1) + T3) + T4) + T5) + T6) + T7) + T8) + T9);
+  return ((((((((ext(T2) + T1) + T3) + T4) + T5) + T6) + T7) + T8) + T9);
 }
 
 }  // namespace

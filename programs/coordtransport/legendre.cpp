@@ -31,25 +31,26 @@ StepEnd legendreStep(double a, double e2, double lat, double lon, double az, dou
   const ext sin2a = std::sin(2 * ext(alpha)), sin3a = std::sin(3 * ext(alpha));
   const ext sg = sigma;
 
-  const ext P1 = (ca * sg) / RO;
-  const ext P2 = (pow(sg, 2) * tp) / ((ext(RO) * 2) * N);
-  const ext P3 = pow(sa, 2) + (k * pow(cp, 2)) * pow(ca, 2);
-  const ext P4 = (pow(sa, 2) * ca) / ((ext(RO) * 6) * pow(N, 2));
-  const ext P5 = 3 * pow(tp, 2) + 1;
-  const double phi1 = store(((P1 + phi) - P3 * P2) - (P4 * pow(sg, 3)) * P5);
+  // Each part of the three series is kept as a double, like the end values.
+  const double P1 = store((ca * sg) / RO);
+  const double P2 = store((pow(sg, 2) * tp) / ((ext(RO) * 2) * N));
+  const double P3 = store(pow(sa, 2) + (k * pow(cp, 2)) * pow(ca, 2));
+  const double P4 = store((pow(sa, 2) * ca) / ((ext(RO) * 6) * pow(N, 2)));
+  const double P5 = store(3 * pow(tp, 2) + 1);
+  const double phi1 = store(((ext(P1) + phi) - ext(P3) * P2) - (P4 * pow(sg, 3)) * P5);
 
-  const ext Q1 = (sa * sg) / (cp * N);
-  const ext Q2 = ((pow(sg, 2) * tp) * sin2a) / ((pow(N, 2) * 2) * cp);
-  const ext Q3 = pow(sg, 3) / ((ext(N) * 6) * cp);
-  const ext Q4 = (sin2a * ca) / (ext(RO) * N);
-  const ext Q5 = ((pow(tp, 2) * 2) * sin3a) / pow(N, 2);
-  const double lambda1 = store(((Q1 + lambda) + Q2) + (Q5 + Q4) * Q3);
+  const double Q1 = store((sa * sg) / (cp * N));
+  const double Q2 = store(((pow(sg, 2) * tp) * sin2a) / ((pow(N, 2) * 2) * cp));
+  const double Q3 = store(pow(sg, 3) / ((ext(N) * 6) * cp));
+  const double Q4 = store((sin2a * ca) / (ext(RO) * N));
+  const double Q5 = store(((pow(tp, 2) * 2) * sin3a) / pow(N, 2));
+  const double lambda1 = store(((ext(Q1) + lambda) + Q2) + (ext(Q5) + Q4) * Q3);
 
-  const ext R1 = ((tp * sg) * sa) / N;
-  const ext R2 = ((pow(sg, 2) * sa) * ca) / 2;
-  const ext R3 = 1 / (ext(N) * RO);
-  const ext R4 = (pow(tp, 2) / pow(N, 2)) * 2;
-  const double alpha1 = store((R1 + alpha) + (R4 + R3) * R2);
+  const double R1 = store(((tp * sg) * sa) / N);
+  const double R2 = store(((pow(sg, 2) * sa) * ca) / 2);
+  const double R3 = store(1 / (ext(N) * RO));
+  const double R4 = store((pow(tp, 2) / pow(N, 2)) * 2);
+  const double alpha1 = store((ext(R1) + alpha) + (ext(R4) + R3) * R2);
 
   return {phi1, lambda1, alpha1, toDegrees(phi1), toDegrees(lambda1), toDegrees(alpha1)};
 }

@@ -32,9 +32,21 @@ TEST(Jadanza, TransportCases) {
   }
 }
 
+// Every term is rounded to double before the sum: kept wider, the last two
+// cases end one unit off in the last digit.
 TEST(Jadanza, LastDigitsOfTheSum) {
-  const auto r = azimuthtransport::transportAzimuth(ire24, 45, 100000, 30);
-  EXPECT_EQ(console::formatFree(r.alfa2), " 30.45765061774582 ");
+  struct Case {
+    double lat, sigma, alfa1;
+    const char* alfa2;
+  } cases[] = {
+      {45, 100000, 30, " 30.45765061774582 "},
+      {-52.97, 99257, 51.18, " 50.27623747572854 "},
+      {89.49, 93256, 46.12, " 78.90201983430067 "},
+  };
+  for (const Case& c : cases) {
+    const auto r = azimuthtransport::transportAzimuth(ire24, c.lat, c.sigma, c.alfa1);
+    EXPECT_EQ(console::formatFree(r.alfa2), c.alfa2) << c.lat << " " << c.sigma << " " << c.alfa1;
+  }
 }
 
 }  // namespace

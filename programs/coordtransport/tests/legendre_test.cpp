@@ -60,7 +60,7 @@ TEST(Legendre, TransportCases) {
 
 TEST(Legendre, AlongTheEquator) {
   const TransportResult r = transport(0, 0, 100000, 90, 1);
-  EXPECT_NEAR(r.lat1, 0, 1e-16);
+  EXPECT_EQ(console::formatFree(r.lat1), " 5.537378869926712E-017 ");
   EXPECT_EQ(console::formatMasked(" ###.#########", {r.long1, r.alfa1}),
             "   0.898279934  90.000000000");
   EXPECT_EQ(r.N0, 6378388);
@@ -84,6 +84,24 @@ TEST(Legendre, StepsReportTheirEndPoints) {
   EXPECT_EQ(steps[1], " 2  45.77740680000975  10.64285063706917  30.45761542026073 ");
   EXPECT_EQ(console::formatFree(r.C1), " 2258897.997159189 ");
   EXPECT_EQ(console::formatFree(r.C0), " 2258900.36001984 ");
+}
+
+// Every part of the series is rounded to double before the parts are summed:
+// kept wider, these end points come out one unit higher in the last digit.
+TEST(Legendre, PartsAreRoundedToDouble) {
+  struct Case {
+    double lat0, long0, sigma, alfa0;
+    const char* end;
+  } cases[] = {
+      {0.29, 151.57, 77232, 44.74, " .7861014114580438  152.0583705398077  44.74458599696006 "},
+      {56.3, -133.74, 91804, 31.56, " 56.99998508563995 -132.949397724847  32.22016242358825 "},
+  };
+  for (const Case& c : cases) {
+    const TransportResult r = transport(c.lat0, c.long0, c.sigma, c.alfa0, 1);
+    EXPECT_EQ(console::formatFree(r.lat1) + console::formatFree(r.long1) +
+                  console::formatFree(r.alfa1),
+              c.end);
+  }
 }
 
 }  // namespace
