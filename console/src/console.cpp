@@ -41,6 +41,7 @@ void printFitted(const Text& text) {
 
 void clearScreen(Location where) {
   checkFaults(where);
+  detail::beforeClear();
   state().screen.clear();
   detail::changed();
 }

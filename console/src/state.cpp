@@ -24,6 +24,11 @@ void showNow() {
   if (s.backend != nullptr) s.backend->show(s.screen, s.cursorVisible, true);
 }
 
+void beforeClear() {
+  ConsoleState& s = state();
+  if (s.backend != nullptr) s.backend->beforeClear(s.screen, s.cursorVisible);
+}
+
 void writeText(const Text& text) {
   Screen& screen = state().screen;
   for (std::size_t i = 0; i < text.size(); ++i)

@@ -28,6 +28,9 @@ void changed();
 // Brings the display up to date before waiting for a key.
 void showNow();
 
+// Tells the back-end that the screen, complete as it is, is about to be cleared.
+void beforeClear();
+
 // Writes every character of `text` by the model's rules, without the
 // fit-on-row rule, then reports the change.
 void writeText(const Text& text);

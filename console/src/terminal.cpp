@@ -1,6 +1,7 @@
 // The real terminal back-end. Keys are read only when the program asks for
 // one or draws during long work; the screen is drawn whenever the program is
-// about to wait and otherwise at most about 60 times a second.
+// about to wait and otherwise at most about 60 times a second, at the moments
+// FramePacer chooses.
 #include "terminal.h"
 
 #include <poll.h>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kPollWaitMs = 20;  // a key poll with nothing waiting pauses this long
 constexpr int kEscWaitMs = 40;   // an Esc with nothing after it this long is the Esc key
-constexpr auto kFrameGap = std::chrono::milliseconds(16);
 
 // Waits up to `timeoutMs` for input; false on timeout or an interrupting signal.
 bool waitReadable(int fd, int timeoutMs) {
@@ -52,11 +52,17 @@ Text TerminalBackend::waitKey() {
 void TerminalBackend::show(const Screen& screen, bool cursorVisible, bool now) {
   ringDueTones();
   const bool fresh = startOverIfAsked();
-  if (!now && !fresh && Clock::now() - lastDraw_ < kFrameGap) return;
+  if (!now && !fresh && !pacer_.atChange(Clock::now())) return;
   draw(screen, cursorVisible);
   // Keys typed during long work are taken now, so that the break key is
   // noticed before the program next waits.
   if (!now) readKeys(0);
+}
+
+void TerminalBackend::beforeClear(const Screen& screen, bool cursorVisible) {
+  if (!pacer_.beforeClear(Clock::now())) return;
+  draw(screen, cursorVisible);
+  readKeys(0);
 }
 
 void TerminalBackend::bell() {
@@ -111,7 +117,7 @@ void TerminalBackend::draw(const Screen& screen, bool cursorVisible) {
   writeAll(out_, renderFrame(screen, cursorVisible, view_));
   if (&screen != &shown_) shown_ = screen;
   shownCursor_ = cursorVisible;
-  lastDraw_ = Clock::now();
+  pacer_.drawn(Clock::now());
   const Place place = cursorPlace(screen, view_);
   mode_.setExitCursor(place.row, place.col);
 }

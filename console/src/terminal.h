@@ -8,6 +8,7 @@
 
 #include "console/backend.h"
 #include "console/keys.h"
+#include "terminal_frames.h"
 #include "terminal_mode.h"
 #include "terminal_render.h"
 #include "terminal_tones.h"
@@ -22,6 +23,7 @@ class TerminalBackend final : public Backend {
   Text pollKey() override;
   Text waitKey() override;
   void show(const Screen& screen, bool cursorVisible, bool now) override;
+  void beforeClear(const Screen& screen, bool cursorVisible) override;
   void bell() override;
   void finish(const Screen& screen, int status) override;
 
@@ -43,7 +45,7 @@ class TerminalBackend final : public Backend {
   TerminalView view_;
   Screen shown_;  // the last screen drawn, for a redraw while waiting
   bool shownCursor_ = false;
-  Clock::time_point lastDraw_{};
+  FramePacer pacer_;
   ToneQueue tones_;
 };
 

@@ -39,6 +39,13 @@ class Backend {
   // the display must be brought up to date (the program is about to wait).
   virtual void show(const Screen& screen, bool cursorVisible, bool now) = 0;
 
+  // The program is about to clear the screen, so `screen` is complete as it
+  // stands: the moment for an update postponed during long work.
+  virtual void beforeClear(const Screen& screen, bool cursorVisible) {
+    static_cast<void>(screen);
+    static_cast<void>(cursorVisible);
+  }
+
   // Starts a bell tone; tones that are asked for while one sounds follow it.
   virtual void bell() = 0;
 

@@ -1,0 +1,14 @@
+#include "terminal_frames.h"
+
+namespace console::terminal {
+
+bool FramePacer::atChange(Clock::time_point now) const {
+  return due(now) && (!lastClear_ || now - *lastClear_ >= kClearWindow);
+}
+
+bool FramePacer::beforeClear(Clock::time_point now) {
+  lastClear_ = now;
+  return due(now);
+}
+
+}  // namespace console::terminal
