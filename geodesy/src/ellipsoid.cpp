@@ -1,6 +1,7 @@
 #include "geodesy/ellipsoid.h"
 
 #include <cmath>
+#include <limits>
 
 #include "console/arith.h"
 
@@ -39,11 +40,18 @@ double meridianRadius(double a, double e2, double phi) {
 }
 
 bool formulasDefined(double a, double s) {
-  if (a == 0) return false;
-  // Formed wide so that a huge flattening is not an overflow here; only a
-  // value that rounds to exactly 1 is refused.
-  const ext e2 = (2 - ext(s)) * s;
-  return !(e2 > 0.5L && static_cast<double>(e2) == 1.0);
+  // Formed wide so that a huge flattening is not an overflow here: that one
+  // overflows when the formulas compute it, and ends as any overflow does.
+  const ext wide = (2 - ext(s)) * s;
+  if (wide < -std::numeric_limits<double>::max()) return a != 0;
+  const double e2 = static_cast<double>(wide);
+  if (e2 == 1) return false;
+  // The least radius of curvature: the meridian's at the equator when e2 >= 0,
+  // both radii at the poles when e2 < 0. Below half the least subnormal it
+  // would be stored as zero.
+  const ext least = e2 >= 0 ? (1 - ext(e2)) * std::fabs(ext(a))
+                            : std::fabs(ext(a)) / std::sqrt(1 - ext(e2));
+  return least > std::ldexp(ext(1), -1075);
 }
 
 }  // namespace geodesy

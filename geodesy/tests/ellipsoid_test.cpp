@@ -66,6 +66,9 @@ TEST(Radii, FormulasDefined) {
       {6378388, 1 + 1e-12, false},    // e2 still rounds to 1
       {6378388, 1 + 1e-6, true},
       {6378388, 1e300, true},         // overflows only when computed
+      {1e-306, -1e10, true},          // tiny radii at the poles, but not zero
+      {1e-306, -1e150, false},        // radii at the poles round to zero
+      {1e-306, 0.9999999999, false},  // e2 rounds to 1
   };
   for (const Case& c : cases) {
     EXPECT_EQ(geodesy::formulasDefined(c.a, c.s), c.defined) << c.a << " " << c.s;

@@ -91,6 +91,8 @@ TEST(SelectEllipsoid, TypedEllipsoidOutcomes) {
       {"nX\r1\r2\rvY\r3\r4\rc", Selection::chosen, "Y", 3, 4},  // "v" asks again
       // A zero radius or a flattening of 1 cannot be computed on: asked again.
       {"nX\r0\r.003\rY\r5\r1\rZ\r6\r.5\rc", Selection::chosen, "Z", 6, 0.5},
+      // Radii that would round to zero at the poles: asked again too.
+      {"nX\r1E-306\r-1E150\rZ\r6\r.5\rc", Selection::chosen, "Z", 6, 0.5},
   };
   for (const Case& c : cases) {
     const auto result = select(azimuth, c.keys);

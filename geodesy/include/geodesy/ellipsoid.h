@@ -27,9 +27,10 @@ double primeVerticalRadius(double a, double e2, double phi);
 // Radius of curvature of the meridian at latitude `phi` (radians).
 double meridianRadius(double a, double e2, double phi);
 
-// Whether the transport formulas can work on this ellipsoid: a zero radius
-// gives zero radii of curvature, and an eccentricity squared of 1 leaves
-// 1 - e2 = 0; both would end in a division by zero.
+// Whether the transport formulas can work on this ellipsoid: a zero radius,
+// or one so small that the radii of curvature at the poles round to zero,
+// and an eccentricity squared of 1 (1 - e2 = 0) would all end in a division
+// by zero.
 bool formulasDefined(double a, double s);
 
 }  // namespace geodesy
