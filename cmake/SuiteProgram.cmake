@@ -21,7 +21,7 @@ function(add_suite_program name)
     target_link_libraries(${name}_tests PRIVATE ${name}_core console_testing GTest::gtest_main)
     # The end-to-end tests run the built program itself.
     add_dependencies(${name}_tests ${name})
-    gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TEST_PREFIX "${name}."
                          PROPERTIES ENVIRONMENT "GEOSUITE_BIN=${CMAKE_BINARY_DIR}/bin")
   endif()
 endfunction()
