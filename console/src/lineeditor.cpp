@@ -21,10 +21,22 @@ bool isErase(const Text& key) {
 }
 
 // Removes the last character of the entry and its echo: cursor left, a
-// blank over the character, cursor left again.
+// blank over the character, cursor left again. Right after the last column
+// of row 24 or 25 the character is under the print position, its advance
+// still postponed: it is blanked where it stands and the position stays,
+// so that erasing it scrolls nothing, as typing it did not.
 void eraseLast(Text& entry) {
   entry.pop_back();
-  detail::writeText(Text{kCursorLeft, ' ', kCursorLeft});
+  Screen& screen = state().screen;
+  if (!screen.advancePending()) {
+    detail::writeText(Text{kCursorLeft, ' ', kCursorLeft});
+    return;
+  }
+  const int row = screen.row(), col = screen.col();
+  screen.locate(row, col);
+  screen.put(' ');
+  screen.locate(row, col);
+  detail::changed();
 }
 
 // Applies one key to the entry; false when the key ends it.

@@ -117,6 +117,30 @@ TEST(LineEditor, BackspaceAcrossAWrappedRow) {
   EXPECT_EQ(number, 9);
 }
 
+// A character typed into the last column of row 24 or 25 waits there for the
+// advance; erasing it blanks that cell and scrolls nothing.
+TEST(LineEditor, ErasingTheLastCellOfTheBottomRows) {
+  static int row;
+  for (int r : {24, 25}) {
+    row = r;
+    auto flow = [] {
+      printText("top");
+      locate(row, 70);
+      readNumber();  // " Gradi =? " fills columns 70 to 79
+    };
+    const auto erased = run(flow, "1\b");
+    EXPECT_EQ(erased.screen.rowText(1), "top") << r;
+    EXPECT_EQ(erased.screen.rowText(r).substr(69), " Gradi =?") << r;
+    EXPECT_EQ(erased.screen.row(), r);
+    EXPECT_EQ(erased.screen.col(), 80);
+    EXPECT_FALSE(erased.screen.advancePending()) << r;
+
+    const auto retyped = run(flow, "1\b2");
+    EXPECT_EQ(retyped.screen.rowText(1), "top") << r;
+    EXPECT_EQ(retyped.screen.rowText(r).substr(69), " Gradi =? 2") << r;
+  }
+}
+
 TEST(LineEditor, TypedControlCodesActAsInOutput) {
   const auto result = run([] {
     readText();
