@@ -27,10 +27,9 @@ double primeVerticalRadius(double a, double e2, double phi);
 // Radius of curvature of the meridian at latitude `phi` (radians).
 double meridianRadius(double a, double e2, double phi);
 
-// Whether the transport formulas can work on this ellipsoid: a zero radius,
-// or one so small that the radii of curvature at the poles round to zero,
-// and an eccentricity squared of 1 (1 - e2 = 0) would all end in a division
-// by zero.
+// Whether the transport formulas can work on this ellipsoid: a radius so
+// small (zero included) that a radius of curvature rounds to zero, and an
+// eccentricity squared of 1 (1 - e2 = 0) would both end in a division by zero.
 bool formulasDefined(double a, double s);
 
 }  // namespace geodesy
