@@ -1,7 +1,6 @@
 // The screen, colour, print, key and bell operations of the programs.
 #include "console/console.h"
 
-#include <vector>
 
 #include "console/backend.h"
 #include "state.h"
@@ -118,16 +117,11 @@ void printMasked(const Text& mask, double value, Location where) {
 }
 
 // Each value's text (prefix, field, suffix) is printed on its own, so the
-// fit-on-row rule applies to it alone. A mask with one field starts over for
-// every value; a mask with several fields is printed as one text.
+// fit-on-row rule applies to it alone.
 void printMasked(const Text& mask, std::initializer_list<double> values, Location where) {
   checkFaults(where);
   checkBreak();
-  std::vector<Text> pieces;
-  Text joined;
-  for (double value : values) joined += pieces.emplace_back(formatMasked(mask, {value}));
-  if (joined != formatMasked(mask, values)) pieces.assign(1, formatMasked(mask, values));
-  for (const Text& piece : pieces) printFitted(piece);
+  for (const Text& piece : formatMaskedEach(mask, values)) printFitted(piece);
 }
 
 }  // namespace console

@@ -145,10 +145,11 @@ Text formatFree(double value) {
   return text + ' ';
 }
 
-Text formatMasked(std::string_view mask, std::initializer_list<double> values) {
-  Text text;
-  std::size_t pos = 0;
+std::vector<Text> formatMaskedEach(std::string_view mask, std::initializer_list<double> values) {
+  std::vector<Text> pieces;
+  std::size_t pos = 0;  // the mask position, kept from one value to the next
   for (double value : values) {
+    Text& text = pieces.emplace_back();
     while (pos < mask.size() && !startsField(mask, pos)) text += mask[pos++];
     if (pos == mask.size()) {  // a mask without a field shows the free format
       text += formatFree(value);
@@ -159,6 +160,12 @@ Text formatMasked(std::string_view mask, std::initializer_list<double> values) {
     while (pos < mask.size() && mask[pos] != '#') text += mask[pos++];
     if (pos == mask.size()) pos = 0;
   }
+  return pieces;
+}
+
+Text formatMasked(std::string_view mask, std::initializer_list<double> values) {
+  Text text;
+  for (const Text& piece : formatMaskedEach(mask, values)) text += piece;
   return text;
 }
 

@@ -96,11 +96,16 @@ TEST(Operations, PrintNumberAndMaskedFitEachValueOnItsRow) {
     printNumber(12.5);
     locate(6, 1);
     printMasked(" ##'", 7);
+    // Two fields: the mask position goes on from one value to the next.
+    locate(8, 70);
+    printMasked("##.# ##.#", {1, 2, 3});
   }, "");
   const Screen& screen = result.screen;
   EXPECT_EQ(screen.rowText(3), std::string(49, ' ') + "   1.000000000°  -2.500000000°");
   EXPECT_EQ(screen.rowText(4), "   3.000000000° 12.5");
   EXPECT_EQ(screen.rowText(6), "  7'");
+  EXPECT_EQ(screen.rowText(8), std::string(69, ' ') + " 1.0  2.0");
+  EXPECT_EQ(screen.rowText(9), " 3.0");
 }
 
 TEST(Operations, NextZoneAndNewLine) {

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "console/text.h"
 
@@ -17,5 +18,8 @@ Text formatFree(double value);
 // literal prefix, the formatted field and the literal suffix; the mask starts
 // over after its end. "###.#########°" with -145.5 gives "%-145.5 °".
 Text formatMasked(std::string_view mask, std::initializer_list<double> values);
+
+// The same text in pieces, one for each value: its prefix, field and suffix.
+std::vector<Text> formatMaskedEach(std::string_view mask, std::initializer_list<double> values);
 
 }  // namespace console
