@@ -1,0 +1,179 @@
+// Figures of the programs as a user's terminal sees them, each built program
+// run on a pseudo-terminal: start-up, memory, bytes sent (beside the bytes of
+// the console's renderer and of ncurses for the same screens), key-to-screen
+// latency, processor time while waiting, and a million-step transport.
+// Prints a table; judges nothing.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/testing.h"
+#include "pty_program.h"
+#include "replay.h"
+#include "sessions.h"
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string binDir = GEOSUITE_BIN_DIR;
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+template <class T>
+T median(std::vector<T> v) {
+  if (v.empty()) return T{};
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+int differingCells(const console::Screen& a, const console::Screen& b) {
+  int n = 0;
+  for (int r = 1; r <= console::Screen::kRows; ++r)
+    for (int c = 1; c <= console::Screen::kCols; ++c) n += a.at(r, c) != b.at(r, c);
+  return n;
+}
+
+struct SessionFigures {
+  double startupMs = 0;
+  long peakKiB = 0;
+  std::uint64_t firstBytes = 0, sessionBytes = 0, echoBytes = 0;
+  std::vector<std::uint64_t> replayed, ncurses;  // cumulative, per frame
+  std::vector<std::size_t> echoFrames;          // frames that echo one typed key
+  double latencyMs = 0, echoLatencyMs = 0, worstLatencyMs = 0;
+  bool complete = true;
+};
+
+// Plays the session on a pseudo-terminal, each key once the screen before it
+// is shown, and times every screen change the key brings.
+SessionFigures playSession(const Session& s) {
+  const auto expected = console::testing::run(s.flow, s.keys, {.keepFrames = true});
+  const std::size_t n = std::strlen(s.keys);
+  SessionFigures f;
+  if (expected.frames.size() != n) {
+    std::fprintf(stderr, "%s: %zu frames for %zu keys\n", s.program, expected.frames.size(), n);
+    f.complete = false;
+    return f;
+  }
+  auto target = [&](std::size_t k) { return k < n ? expected.frames[k] : expected.screen; };
+
+  PtyProgram p(binDir + "/" + s.program);
+  f.complete = p.readUntil([&] { return p.terminal().shows(target(0)); }, 5s);
+  f.startupMs = ms(Clock::now() - p.started());
+  p.readUntilQuiet(30ms);
+  f.firstBytes = p.bytes();
+  std::vector<Frame> frames{{target(0), p.terminal().cursorShown()}};
+
+  std::vector<double> latencies, echoLatencies;
+  std::vector<std::uint64_t> echoBytes;
+  for (std::size_t k = 0; k < n && f.complete; ++k) {
+    const console::Screen& next = target(k + 1);
+    const int changed = differingCells(target(k), next);
+    const std::uint64_t before = p.bytes();
+    const auto t0 = Clock::now();
+    p.type(std::string(1, s.keys[k]));
+    if (changed > 0) {
+      f.complete = p.readUntil([&] { return p.terminal().shows(next); }, 10s);
+      latencies.push_back(ms(Clock::now() - t0));
+    }
+    if (k + 1 == n) {
+      f.complete = f.complete && p.waitExit(5s);
+    } else {
+      p.readUntilQuiet(30ms);
+    }
+    if (changed == 1) {
+      echoLatencies.push_back(latencies.back());
+      echoBytes.push_back(p.bytes() - before);
+      f.echoFrames.push_back(frames.size());
+    }
+    frames.push_back({next, p.terminal().cursorShown()});
+  }
+  f.sessionBytes = p.bytes();
+  f.peakKiB = p.peakKiB();
+  f.latencyMs = median(latencies);
+  f.worstLatencyMs = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end());
+  f.echoLatencyMs = median(echoLatencies);
+  f.echoBytes = median(echoBytes);
+  f.replayed = rendererBytes(frames);
+  f.ncurses = ncursesBytes(frames);
+  return f;
+}
+
+// Median bytes of the echo frames in a cumulative count.
+std::uint64_t echoOf(const std::vector<std::uint64_t>& counts, const std::vector<std::size_t>& at) {
+  std::vector<std::uint64_t> each;
+  for (std::size_t i : at)
+    if (i < counts.size()) each.push_back(counts[i] - counts[i - 1]);
+  return median(each);
+}
+
+// Processor time while the program waits at its first screen for `span`.
+double waitingCpuPercent(const Session& s, Clock::duration span) {
+  const auto expected = console::testing::run(s.flow, "");
+  PtyProgram p(binDir + "/" + s.program);
+  if (!p.readUntil([&] { return p.terminal().shows(expected.screen); }, 5s)) return -1;
+  p.readUntilQuiet(100ms);
+  const auto before = p.cpuTime();
+  const auto t0 = Clock::now();
+  p.readUntil([] { return false; }, span);
+  const auto used = p.cpuTime() - before;
+  return 100.0 * std::chrono::duration<double>(used).count() /
+         std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// The data screen filled in, then "c" and a million steps to the results.
+double millionStepsMs() {
+  const char* data = "a45\r10\r100\r30\r1000000\r";
+  const auto dataScreen = console::testing::run(flowOf("coordtransport"), data).screen;
+  const auto results = console::testing::run(flowOf("coordtransport"), std::string(data) + "c").screen;
+  PtyProgram p(binDir + "/coordtransport");
+  p.type(data);
+  if (!p.readUntil([&] { return p.terminal().shows(dataScreen); }, 5s)) return -1;
+  p.readUntilQuiet(50ms);
+  const auto t0 = Clock::now();
+  p.type("c");
+  if (!p.readUntil([&] { return p.terminal().shows(results); }, 120s)) return -1;
+  return ms(Clock::now() - t0);
+}
+
+std::string count(std::uint64_t n) { return std::to_string(n); }
+std::string orDash(const std::vector<std::uint64_t>& v, std::uint64_t value) {
+  return v.empty() ? "-" : count(value);
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  using namespace bench;
+  if (argc > 1) binDir = argv[1];
+  std::printf("Programs on a pseudo-terminal of 80 x 25 (bytes: program | renderer replay | ncurses)\n\n");
+  std::printf("| program | first wait | start-up ms | peak KiB | CPU %% waiting | latency ms median (max) | "
+              "echo ms | first screen bytes | echo bytes | session bytes |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+  for (const Session& s : sessions()) {
+    const SessionFigures f = playSession(s);
+    const double cpu = waitingCpuPercent(s, 3s);
+    const std::uint64_t rFirst = f.replayed.empty() ? 0 : f.replayed.front();
+    const std::uint64_t rAll = f.replayed.empty() ? 0 : f.replayed.back();
+    const std::uint64_t nFirst = f.ncurses.empty() ? 0 : f.ncurses.front();
+    const std::uint64_t nAll = f.ncurses.empty() ? 0 : f.ncurses.back();
+    std::printf("| %s%s | %s | %.2f | %ld | %.3f | %.2f (%.1f) | %.2f | %s / %s / %s | %s / %s / %s | %s / %s / %s |\n",
+                s.program, f.complete ? "" : " (incomplete)", s.firstWait, f.startupMs, f.peakKiB,
+                cpu, f.latencyMs, f.worstLatencyMs, f.echoLatencyMs, count(f.firstBytes).c_str(),
+                count(rFirst).c_str(), orDash(f.ncurses, nFirst).c_str(),
+                count(f.echoBytes).c_str(), count(echoOf(f.replayed, f.echoFrames)).c_str(),
+                orDash(f.ncurses, echoOf(f.ncurses, f.echoFrames)).c_str(),
+                count(f.sessionBytes).c_str(), count(rAll).c_str(), orDash(f.ncurses, nAll).c_str());
+    std::fflush(stdout);
+  }
+  if (!ncursesAvailable()) std::printf("\n(ncurses not installed: its column shows \"-\")\n");
+  const double million = millionStepsMs();
+  std::printf("\ncoordtransport, 1,000,000 steps from the data screen to the results: %.0f ms\n", million);
+  return 0;
+}
