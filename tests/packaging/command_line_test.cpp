@@ -1,0 +1,80 @@
+// The command line of every built program: --help, --version, a wrong
+// argument, and no argument at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "process.h"
+#include "suite.h"
+
+namespace packaging {
+namespace {
+
+
+class CommandLine : public ::testing::TestWithParam<std::string> {
+ protected:
+  const std::string name = GetParam();
+  const std::string program = builtProgram(name);
+};
+
+TEST_P(CommandLine, HelpTellsWhatTheProgramIsAndWhereTheManualIs) {
+  const Outcome help = run({program, "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_TRUE(help.out.starts_with("Usage: " + name + " [--help | --version]\n\n")) << help.out;
+  EXPECT_TRUE(contains(help.out, "interactive"));
+  EXPECT_TRUE(contains(help.out, "printf 'KEYS' | " + name + " > screen.txt\n"));
+  EXPECT_TRUE(contains(help.out, "man " + name + "\n"));
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
+
+TEST_P(CommandLine, VersionIsTheSuites) {
+  const Outcome version = run({program, "--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, versionLine(name));
+  EXPECT_EQ(version.err, "");
+}
+
+// On a terminal the options print their text and nothing else: no screen is
+// drawn and no key is awaited.
+TEST_P(CommandLine, OptionsLeaveTheTerminalAlone) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const Outcome inTerminal = runInTerminal({program, option});
+    EXPECT_EQ(inTerminal.status, 0);
+    EXPECT_EQ(inTerminal.out, run({program, option}).out);
+  }
+}
+
+TEST_P(CommandLine, AnyOtherArgumentIsNamedAndRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string named;
+  };
+  const Case cases[] = {{{"-h"}, "-h"},          {{"--HELP"}, "--HELP"},
+                        {{"--versions"}, "--versions"}, {{"x"}, "x"},
+                        {{"--help", "x"}, "x"},  {{""}, ""}};
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = {program};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const Outcome refused = run(argv);
+    EXPECT_EQ(refused.status, 2) << c.named;
+    EXPECT_EQ(refused.out, "") << c.named;
+    EXPECT_EQ(refused.err, name + ": unknown argument '" + c.named + "' (try --help)\n");
+  }
+}
+
+TEST_P(CommandLine, WithoutArgumentsTheProgramRuns) {
+  const Outcome ran = run({program});  // no keys at all
+  EXPECT_EQ(ran.status, 3);
+  EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 25);
+  EXPECT_EQ(ran.err, name + ": input ended while waiting for a key\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, CommandLine, ::testing::ValuesIn(kPrograms),
+                         testName);
+
+}  // namespace
+}  // namespace packaging

@@ -1,0 +1,111 @@
+#include "process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace packaging {
+namespace {
+
+// How long a program in a terminal may stay silent before it counts as
+// waiting for keys.
+constexpr int kTerminalWaitMs = 5000;
+
+[[noreturn]] void execute(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  execvp(args[0], args.data());
+  _exit(127);
+}
+
+int statusOf(pid_t pid) {
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
+std::string contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+Outcome run(const std::vector<std::string>& argv, const std::string& input) {
+  const TempDir dir;
+  const auto in = dir.path() / "in", out = dir.path() / "out", err = dir.path() / "err";
+  std::ofstream(in, std::ios::binary) << input;
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int fds[] = {open(in.c_str(), O_RDONLY),
+                       open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+                       open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
+    for (int i = 0; i < 3; ++i)
+      if (fds[i] < 0 || dup2(fds[i], i) < 0) _exit(127);
+    execute(argv);
+  }
+  Outcome outcome;
+  outcome.status = statusOf(pid);
+  outcome.out = contents(out);
+  outcome.err = contents(err);
+  return outcome;
+}
+
+Outcome runInTerminal(const std::vector<std::string>& argv) {
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid < 0) throw std::runtime_error("forkpty failed");
+  if (pid == 0) execute(argv);
+  Outcome outcome;
+  char buffer[4096];
+  for (;;) {  // until the program has closed the terminal (EIO)
+    pollfd ready{master, POLLIN, 0};
+    if (poll(&ready, 1, kTerminalWaitMs) == 0) {
+      kill(pid, SIGKILL);  // it waits for keys: it has taken the terminal
+      break;
+    }
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n > 0) {
+      outcome.out.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(master);
+  outcome.status = statusOf(pid);
+  std::erase(outcome.out, '\r');
+  return outcome;
+}
+
+bool available(const std::string& program) {
+  return run({"sh", "-c", "command -v \"$0\"", program}).status == 0;
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "geosuite-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace packaging

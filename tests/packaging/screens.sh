@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Writes into README.md and man/NAME.1 the last screen of each program run
+# from a script with the keys below, so that the documents show what the
+# programs really print.
+#   tests/packaging/screens.sh [BIN]          rewrite the documents
+#   tests/packaging/screens.sh --check [BIN]  only tell whether they are up to date
+# BIN is the folder of the built programs, build/bin by default.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+check=false
+if [ "${1:-}" = "--check" ]; then
+  check=true
+  shift
+fi
+bin=$(cd "${1:-$root/build/bin}" && pwd)
+
+# Each program and the keys of its session, as a printf format.
+sessions=(
+  'coordtransport a45\n10\n50000\n30\n2\nc'
+  'gaussconv b1\n45\n12\nn\n'
+  'azimuthtransport a45\n100000\n30\nc'
+  'pointdistance \n\n\n45\n7\n41\n12\nc'
+  'angleconv 1\n10\n30\n0\nu'
+  'cartconv a45\n9\n100\nn\n'
+  'slopeconv 1\n45\nu'
+  'tempconv 1\n100\nu'
+)
+
+# The session as a terminal shows it: the command, the screen without its
+# empty rows at the end, what was said on standard error, the exit status.
+transcript() {
+  local name=$1 keys=$2 screen errors status=0
+  errors=$(mktemp)
+  # shellcheck disable=SC2059  # the keys are a printf format
+  screen=$(printf "$keys" | "$bin/$name" 2>"$errors") || status=$?
+  printf '$ printf '\''%s'\'' | %s\n' "$keys" "$name"
+  printf '%s\n' "$screen"
+  cat "$errors"
+  printf '$ echo $?\n%s\n' "$status"
+  rm -f "$errors"
+}
+
+markdown() {
+  printf '```text\n'
+  cat
+  printf '```\n'
+}
+
+# Literal lines for a manual page, at the left margin.
+roff() {
+  printf '.PP\n.in 0\n.EX\n'
+  sed -e 's/\\/\\e/g' -e 's/-/\\-/g' -e "s/^[.']/\\\\\&&/" -e 's/^$/\\\&/'
+  printf '.EE\n.in\n'
+}
+
+# Replaces the lines between the marker lines `begin` and `end` of `file`
+# with standard input; fails when the markers are missing.
+fill() {
+  local file=$1 begin=$2 end=$3 block
+  block=$(mktemp)
+  cat >"$block"
+  grep -qxF -- "$begin" "$file" && grep -qxF -- "$end" "$file" ||
+    { echo "$file: no lines '$begin' and '$end'" >&2; rm -f "$block"; return 1; }
+  # The markers go through the environment: awk -v would read their backslashes.
+  BEGIN_LINE=$begin END_LINE=$end BLOCK=$block awk '
+    $0 == ENVIRON["BEGIN_LINE"] { print; while ((getline line < ENVIRON["BLOCK"]) > 0) print line; skip = 1; next }
+    $0 == ENVIRON["END_LINE"] { skip = 0 }
+    !skip { print }' "$file" >"$file.new"
+  mv "$file.new" "$file"
+  rm -f "$block"
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/man"
+cp "$root/README.md" "$work/README.md"
+for session in "${sessions[@]}"; do
+  name=${session%% *}
+  keys=${session#* }
+  cp "$root/man/$name.1" "$work/man/$name.1"
+  transcript "$name" "$keys" >"$work/$name.txt"
+  markdown <"$work/$name.txt" |
+    fill "$work/README.md" "<!-- screen of $name -->" "<!-- end of the screen -->"
+  roff <"$work/$name.txt" | fill "$work/man/$name.1" '.\" screen begin' '.\" screen end'
+done
+
+stale=0
+for file in README.md man/*.1; do
+  [ -f "$work/$file" ] || continue
+  if ! cmp -s "$work/$file" "$root/$file"; then
+    if $check; then
+      diff -u "$root/$file" "$work/$file" || true
+      stale=1
+    else
+      cp "$work/$file" "$root/$file"
+      echo "updated $file"
+    fi
+  fi
+done
+if [ $stale -ne 0 ]; then
+  echo "the screens in the documents are out of date: run tests/packaging/screens.sh" >&2
+  exit 1
+fi

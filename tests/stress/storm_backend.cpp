@@ -1,0 +1,100 @@
+#include "storm_backend.h"
+
+#include <regex>
+
+#include "console/screen.h"
+
+namespace stress {
+namespace {
+
+using console::Screen;
+using console::Text;
+
+bool onScreen(const Screen& screen) {
+  return screen.row() >= 1 && screen.row() <= Screen::kRows && screen.col() >= 1 &&
+         screen.col() <= Screen::kCols;
+}
+
+}  // namespace
+
+void StormBackend::spend() {
+  if (keysLeft_ <= 0) throw console::ProgramExit{console::kExitNoInput};
+  --keysLeft_;
+  // Now and then the break key: the program must end at its next print.
+  if (!breakAsked_ && std::bernoulli_distribution(1.0 / 20000)(random_)) {
+    breakAsked_ = true;
+    console::requestBreak();
+  }
+}
+
+Text StormBackend::pollKey() {
+  if (cursorShown_) problem("the cursor shows while the program polls a key");
+  if (!upToDate_) problem("the screen is not brought up to date before a key poll");
+  spend();
+  return menuKey(random_, profile_.letters);
+}
+
+Text StormBackend::waitKey() {
+  if (!cursorShown_) problem("the cursor is hidden while a line is typed");
+  if (!upToDate_) problem("the screen is not brought up to date before a typed key");
+  if (entry_.empty()) {
+    const std::string prompt = screen_ != nullptr ? screen_->rowText(screen_->row()) : "";
+    const Entry entry = lineEntry(random_, profile_.range, prompt);
+    entry_.assign(entry.keys.begin(), entry.keys.end());
+    outcome_.wildTyped = outcome_.wildTyped || entry.wild;
+  }
+  spend();
+  Text key = entry_.front();
+  entry_.pop_front();
+  outcome_.entries += key == "\r" ? "\n" : key;
+  return key;
+}
+
+void StormBackend::show(const Screen& screen, bool cursorVisible, bool now) {
+  screen_ = &screen;
+  cursorShown_ = cursorVisible;
+  upToDate_ = now;
+  if (!onScreen(screen)) problem("the print position left the screen");
+}
+
+void StormBackend::problem(const std::string& what) {
+  if (outcome_.problem.empty()) outcome_.problem = what;
+}
+
+void StormBackend::finish(const Screen& screen, int status) {
+  screen_ = nullptr;
+  outcome_.status = status;
+  checkEnd(screen);
+}
+
+// The end is normal, the break key, the keys running out or a fault report
+// of the right form in light grey on black.
+void StormBackend::checkEnd(const Screen& screen) {
+  if (!onScreen(screen)) problem("the print position left the screen");
+  for (int row = 1; row <= Screen::kRows; ++row)
+    for (int col = 1; col <= Screen::kCols; ++col) {
+      const console::Attr& attr = screen.at(row, col).attr;
+      if (attr.fg > 15 || attr.bg > 7) problem("a cell has a colour beyond the palette");
+    }
+  switch (outcome_.status) {
+    case console::kExitNormal:
+    case console::kExitNoInput: return;
+    case console::kExitBreak:
+      if (!breakAsked_) problem("ended as by the break key, which was not pressed");
+      return;
+    case console::kExitFault: break;
+    default: problem("an unknown exit status"); return;
+  }
+  // The report starts at column 1 and may leave older text to its right.
+  static const std::regex report("Error ([0-9]+)  at pgm-ctr: [0-9]+ ");
+  std::smatch match;
+  const std::string line = screen.rowText(screen.row()) + " ";
+  if (!std::regex_search(line, match, report, std::regex_constants::match_continuous) ||
+      screen.at(screen.row(), 1).attr != console::Attr{7, 0, false}) {
+    problem("a fault report of the wrong form: " + line);
+    return;
+  }
+  outcome_.error = std::stoi(match[1]);
+}
+
+}  // namespace stress
