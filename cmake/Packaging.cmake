@@ -57,3 +57,6 @@ else()
 endif()
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build[^/]*/")
 include(CPack)
+
+# Tests of all the above, run by CTest with the others.
+add_subdirectory(tests/packaging)
