@@ -34,9 +34,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${GEOSUITE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "console programs for geodetic and surveying computations (Italian interface)")
+# The long description; the summary above is its first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Eight interactive full-screen programs for an 80x25 terminal: coordtransport
+    "Eight interactive full-screen programs for an 80x25 terminal: coordtransport
 (geodesic direct problem by Legendre's series), gaussconv (Gauss conformal
 coordinates of the two Italian zones), azimuthtransport (azimuth along a
 geodesic by Jadanza's series), pointdistance (haversine and Andoyer
