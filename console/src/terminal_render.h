@@ -19,6 +19,10 @@ struct TerminalView {
   std::array<std::optional<Cell>, Screen::kRows * Screen::kCols> cells{};
   std::optional<Attr> attr;          // colours in force for the next glyph
   int cursorRow = 0, cursorCol = 0;  // 0: not known
+  // A glyph was just written in the last column: the terminal's next glyph
+  // would start a new row, and only an absolute move or a carriage return
+  // lands where it is meant to.
+  bool wrapPending = false;
   std::optional<bool> cursorShown;
 
   // Forgets everything: the next frame draws every cell that fits.
@@ -37,11 +41,14 @@ struct Place {
 };
 Place cursorPlace(const Screen& screen, const TerminalView& view);
 
-// The select-graphic-rendition sequence that gives glyphs the colours `attr`.
+// The select-graphic-rendition sequence that gives glyphs the colours `attr`
+// whatever colours were in force.
 std::string sgr(const Attr& attr);
 
 // The bytes that bring the terminal from `view` to `screen`, the cursor shown
-// at the print position or hidden; `view` is updated to match.
+// at the print position or hidden; `view` is updated to match. Blanks are
+// erased in their background colour where that is shorter than writing them,
+// as terminals erase with the colours in force.
 std::string renderFrame(const Screen& screen, bool cursorVisible, TerminalView& view);
 
 }  // namespace console::terminal

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 #include "../src/terminal_render.h"
 #include "../src/terminal_tones.h"
+#include "console/testing_terminal.h"
 #include "console/text.h"
 
 namespace console::terminal {
@@ -52,31 +54,52 @@ TEST(RenderFrame, SendsOnlyWhatChanged) {
       {"nothing", [](Screen&) {}, false, ""},
       {"one cell", [](Screen& s) { print(s, 3, 5, "A"); }, false, "\x1b[3;5HA"},
       {"a run needs one move", [](Screen& s) { print(s, 3, 5, "AB"); }, false, "\x1b[3;5HAB"},
-      {"a gap needs a second move", [](Screen& s) { print(s, 3, 5, "A B"); }, false,
-       "\x1b[3;5HA\x1b[3;7HB"},
+      {"a short gap is written again", [](Screen& s) { print(s, 3, 5, "A B"); }, false,
+       "\x1b[3;5HA B"},
+      {"a long gap is jumped",
+       [](Screen& s) {
+         print(s, 3, 5, "A");
+         print(s, 3, 20, "B");
+       },
+       false, "\x1b[3;5HA\x1b[20GB"},
       {"colours sent once for a run", [&](Screen& s) { print(s, 1, 1, "ab", white); }, false,
-       "\x1b[1;1H\x1b[0;97;44mab"},
+       "\x1b[H\x1b[97;44mab"},
       {"colours back for the next cell",
        [&](Screen& s) {
          print(s, 1, 1, "a", white);
          print(s, 1, 2, "b");
        },
-       false, "\x1b[1;1H\x1b[0;97;44ma\x1b[0;37;40mb"},
+       false, "\x1b[H\x1b[97;44ma\x1b[37;40mb"},
+      {"a blank needs only its background",
+       [&](Screen& s) {
+         print(s, 1, 1, "a", white);
+         print(s, 1, 2, " ", Attr{14, 1, false});
+       },
+       false, "\x1b[H\x1b[97;44ma "},
+      {"blanks to the end of the row are erased",
+       [&](Screen& s) {
+         print(s, 4, 1, "x");
+         print(s, 4, 2, std::string(79, ' '), white);
+       },
+       false, "\x1b[4Hx\x1b[44m\x1b[K"},  // the foreground does not show
+      {"a long run of blanks is erased",
+       [&](Screen& s) { print(s, 4, 11, std::string(20, ' '), white); }, false,
+       "\x1b[4;11H\x1b[44m\x1b[20X"},
       {"the cursor is placed again after column 80",
        [](Screen& s) {
          print(s, 1, 80, "A");
          print(s, 2, 1, "B");
        },
-       false, "\x1b[1;80HA\x1b[2;1HB"},
+       false, "\x1b[1;80HA\r\nB"},
       {"glyphs in UTF-8", [](Screen& s) { print(s, 2, 1, "╔═°"_cp); }, false,
-       "\x1b[2;1H╔═°"},
+       "\x1b[2H╔═°"},
       {"control-code glyphs", [](Screen& s) { print(s, 2, 1, std::string("\x01\x7f", 2)); }, false,
-       "\x1b[2;1H☺⌂"},
+       "\x1b[2H☺⌂"},
       {"visible cursor at the print position",
        [](Screen& s) {
          print(s, 5, 1, "ab");
        },
-       true, "\x1b[5;1Hab\x1b[?25h"},
+       true, "\x1b[5Hab\x1b[?25h"},
       {"visible cursor elsewhere", [](Screen& s) { s.locate(10, 20); }, true,
        "\x1b[10;20H\x1b[?25h"},
   };
@@ -90,16 +113,13 @@ TEST(RenderFrame, SendsOnlyWhatChanged) {
   }
 }
 
-TEST(RenderFrame, FirstFrameDrawsEveryCellOnce) {
+TEST(RenderFrame, FirstFrameErasesTheTerminalThenDrawsWhatIsNotBlank) {
   Screen screen;
-  print(screen, 25, 80, "Z");
+  screen.setColors(Attr{15, 1, false});
+  screen.clear();
+  print(screen, 25, 80, "Z", Attr{15, 1, false});
   TerminalView view;
-  const std::string bytes = renderFrame(screen, false, view);
-  EXPECT_EQ(bytes.rfind("\x1b[?25l\x1b[1;1H\x1b[0;37;40m", 0), 0u);
-  EXPECT_EQ(bytes.back(), 'Z');
-  // Cursor hidden, colours once, a move at the start of each row (each
-  // follows a column-80 glyph; rows 1-9 take 6 bytes, 10-25 take 7), 2000 glyphs.
-  EXPECT_EQ(bytes.size(), 6u + 10 + 9 * 6 + 16 * 7 + 2000);
+  EXPECT_EQ(renderFrame(screen, false, view), "\x1b[?25l\x1b[0;97;44m\x1b[2J\x1b[25;80HZ");
 }
 
 TEST(RenderFrame, HidesTheCursorBeforeDrawing) {
@@ -108,7 +128,7 @@ TEST(RenderFrame, HidesTheCursorBeforeDrawing) {
   screen.locate(10, 10);
   renderFrame(screen, true, view);
   print(screen, 1, 1, "x");
-  EXPECT_EQ(renderFrame(screen, false, view), "\x1b[?25l\x1b[1;1Hx");
+  EXPECT_EQ(renderFrame(screen, false, view), "\x1b[?25l\x1b[Hx");
 }
 
 TEST(RenderFrame, SmallTerminalShowsWhatFitsAndTheRestLater) {
@@ -125,7 +145,49 @@ TEST(RenderFrame, SmallTerminalShowsWhatFitsAndTheRestLater) {
   view.forget();
   const std::string bytes = renderFrame(screen, true, view);
   EXPECT_NE(bytes.find("AB"), std::string::npos);
-  EXPECT_NE(bytes.find("\x1b[22;1HC"), std::string::npos);
+  EXPECT_NE(bytes.find("\x1b[22HC"), std::string::npos);
+}
+
+// One random change: a text of glyphs and blanks somewhere, a long run of
+// blanks, a clear in new colours, or a scroll.
+void changeAtRandom(Screen& screen, std::mt19937& random) {
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const Attr attr{static_cast<std::uint8_t>(pick(16)), static_cast<std::uint8_t>(pick(8)),
+                  pick(8) == 0};
+  const int kind = pick(10);
+  if (kind == 0) {
+    screen.setColors(attr);
+    screen.clear();
+    return;
+  }
+  if (kind == 1) {
+    screen.locate(24, 1);
+    screen.newLine();
+    return;
+  }
+  Text text;
+  const std::string glyphs = " ab=.0" + "═║°"_cp;
+  const int length = kind == 2 ? 30 + pick(50) : 1 + pick(12);
+  for (int i = 0; i < length; ++i) text += kind == 2 ? ' ' : glyphs[pick(static_cast<int>(glyphs.size()))];
+  print(screen, 1 + pick(25), 1 + pick(80), text.substr(0, 80), attr);
+}
+
+// Whatever the renderer chooses to send, the terminal shows every frame's
+// screen, and its cursor where the program's is.
+TEST(RenderFrame, EveryFrameShowsItsScreen) {
+  std::mt19937 random(2024);
+  Screen screen;
+  TerminalView view;
+  testing::TerminalModel terminal;
+  terminal.feed("\x1b[0m\x1b[H\x1b[2J");  // as the back-end starts
+  for (int frame = 0; frame < 3000; ++frame) {
+    for (int k = random() % 4; k >= 0; --k) changeAtRandom(screen, random);
+    const bool cursorVisible = random() % 3 == 0;
+    terminal.feed(renderFrame(screen, cursorVisible, view));
+    ASSERT_TRUE(terminal.shows(screen)) << "frame " << frame;
+    ASSERT_EQ(terminal.cursorShown(), cursorVisible) << "frame " << frame;
+  }
+  EXPECT_EQ(terminal.unknownSequences(), 0);
 }
 
 TEST(CursorPlace, PostponedAdvanceStaysOnColumn80) {

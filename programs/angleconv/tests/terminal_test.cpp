@@ -13,7 +13,8 @@ TEST(Terminal, DecimalDegreesThenExit) {
   TmuxSession term("angleconv");
   ASSERT_TRUE(term.waitFor("     Quale=? "));
   EXPECT_EQ(term.row(3), "                        ║ CONVERSIONI ANGOLARI ║");
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[44m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
 
   term.type("2");
   term.press("Enter");

@@ -31,7 +31,8 @@ TEST(Terminal, TypedEllipsoidThenExit) {
   ASSERT_TRUE(term.waitFor("<e> cambio ellissoide"));
   EXPECT_EQ(term.row(5), " ellissoide = Hayford");
   EXPECT_EQ(term.row(12), " azimut   alfa1 e alfa2 =  30.000000000°  30.457650618°");
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[44m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
   EXPECT_FALSE(term.cursor().visible);
 
   term.type("u");

@@ -13,7 +13,8 @@ TEST(Terminal, DirectConversionThenExit) {
   TmuxSession term("cartconv");
   ASSERT_TRUE(term.waitFor("<c>  uscita"));
   EXPECT_EQ(term.row(3), "                      ║ TRASFORMAZIONE DI COORDINATE ║");
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[44m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
 
   term.type("a");
   for (const char* value : {"45", "9", "100", "x"}) {

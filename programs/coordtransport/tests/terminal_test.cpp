@@ -25,7 +25,8 @@ TEST(Terminal, TransportThenExit) {
   TmuxSession term("coordtransport");
   ASSERT_TRUE(term.waitFor("<n>  nuovi parametri"));
   EXPECT_EQ(term.row(3), "                      ║ TRASPORTO COORDINATE GEOGRAFICHE ║");
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[44m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
 
   term.type("a");
   answer(term, {"100", "45", "10", "50000", "30", "2"});

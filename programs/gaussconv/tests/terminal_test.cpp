@@ -24,7 +24,8 @@ TEST(GaussTerminal, DirectConversionAndExit) {
   EXPECT_EQ(term.row(5), " Coordinata N=  4987422.440 m");
   EXPECT_EQ(term.row(18), " =  3°  0'  0.000000''");
   EXPECT_EQ(term.row(22), " <n> nuova trasformazione         <u> uscita");
-  EXPECT_NE(term.screenWithColors().find("\x1b[93m\x1b[44m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[93m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
   EXPECT_FALSE(term.cursor().visible);
 
   term.type("u");

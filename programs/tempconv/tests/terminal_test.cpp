@@ -13,7 +13,8 @@ TEST(Terminal, CelsiusConversionThenExit) {
   TmuxSession term("tempconv");
   ASSERT_TRUE(term.waitFor("CONVERSIONI TERMOMETRICHE"));
   ASSERT_TRUE(term.waitFor(" Quale=? "));
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[44m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
   EXPECT_EQ(term.cursor().row, 20);
   EXPECT_EQ(term.cursor().col, 10);
   EXPECT_TRUE(term.cursor().visible);
@@ -28,7 +29,8 @@ TEST(Terminal, CelsiusConversionThenExit) {
   EXPECT_EQ(term.row(4), " Gradi Reaumur    =   80.000");
   EXPECT_EQ(term.row(7), " Gradi Fahrenheit =  212.000");
   // White on green, the colour of the Celsius screen; the cursor hidden.
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m\x1b[42m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
+  EXPECT_NE(term.screenWithColors().find("\x1b[42m"), std::string::npos);
   EXPECT_EQ(term.screenWithColors().find("\x1b[44m"), std::string::npos);
   EXPECT_FALSE(term.cursor().visible);
 
