@@ -59,8 +59,11 @@ fill() {
   local file=$1 begin=$2 end=$3 block
   block=$(mktemp)
   cat >"$block"
-  grep -qxF -- "$begin" "$file" && grep -qxF -- "$end" "$file" ||
-    { echo "$file: no lines '$begin' and '$end'" >&2; rm -f "$block"; return 1; }
+  if ! grep -qxF -- "$begin" "$file" || ! grep -qxF -- "$end" "$file"; then
+    echo "$file: no lines '$begin' and '$end'" >&2
+    rm -f "$block"
+    return 1
+  fi
   # The markers go through the environment: awk -v would read their backslashes.
   BEGIN_LINE=$begin END_LINE=$end BLOCK=$block awk '
     $0 == ENVIRON["BEGIN_LINE"] { print; while ((getline line < ENVIRON["BLOCK"]) > 0) print line; skip = 1; next }
