@@ -20,13 +20,17 @@ double askWithin(const console::Text& prompt, double low, double high) {
   }
 }
 
-// Enter alone (0) means one step; a negative or fractional count would never
-// be reached by the step loop, so it is asked again.
+// The step loop counts in doubles: from 2^53 on, one more step no longer
+// changes the count, so a larger count would never be reached.
+constexpr double kLargestStepCount = 9007199254740992;
+
+// Enter alone (0) means one step; a negative, fractional or too large count
+// would never be reached by the step loop, so it is asked again.
 double askStepCount() {
   for (;;) {
     const double value = console::inputNumber(" N iterazioni [se 0=1] =");
     if (value == 0) return 1;
-    if (value > 0 && std::trunc(value) == value) return value;
+    if (value > 0 && value <= kLargestStepCount && std::trunc(value) == value) return value;
   }
 }
 

@@ -88,7 +88,9 @@ TEST(CoordTransportFlow, RangeChecksAskAgain) {
   EXPECT_EQ(screen.rowText(11), " sigma01          =     -5000.000 m");
   EXPECT_EQ(screen.rowText(13), " N iterazioni     = 1");
 
-  const auto entry = run(coordtransport::run, "a90.000001\r-90\r-180.5\r180\r100000.5\r100000\r0\r-2\r1.5\r").screen;
+  const auto entry =
+      run(coordtransport::run, "a90.000001\r-90\r-180.5\r180\r100000.5\r100000\r0\r-2\r1.5\r1E16\r")
+          .screen;
   const std::vector<std::string> expected = {
       " latitudine [-90° sud < lat < +90° nord] .............. lat0 =? 90.000001",
       " latitudine [-90° sud < lat < +90° nord] .............. lat0 =? -90",
@@ -100,9 +102,10 @@ TEST(CoordTransportFlow, RangeChecksAskAgain) {
       "",
       " N iterazioni [se 0=1] =? -2",
       " N iterazioni [se 0=1] =? 1.5",
+      " N iterazioni [se 0=1] =? 1E16",  // beyond what the step loop can count to
       " N iterazioni [se 0=1] =?",
   };
-  EXPECT_EQ(rows(entry, 5, 15), expected);
+  EXPECT_EQ(rows(entry, 5, 16), expected);
 }
 
 TEST(CoordTransportFlow, KeysOfTheDataEntryAndResults) {
