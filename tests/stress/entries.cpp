@@ -1,8 +1,9 @@
 #include "entries.h"
 
-#include <cstdio>
+#include <cmath>
 
 #include "console/keys.h"
+#include "console/lineinput.h"
 
 namespace stress {
 namespace {
@@ -58,10 +59,9 @@ std::string answer(Random& random) {
   return kAnswers[uniform(random, 0, 12)];
 }
 
-// What is typed before Enter, as text; `wild` tells a value of wild size.
-std::string typed(Random& random, Range range, bool& wild) {
+// What is typed before Enter, as text.
+std::string typed(Random& random, Range range) {
   const int kind = uniform(random, 0, range == Range::wild ? 109 : 99);
-  wild = kind >= 100;
   if (kind < 25) return std::to_string(uniform(random, 0, 10)) + (chance(random, 0.1) ? ".5" : "");
   if (kind < 37) return answer(random);
   if (kind < 70) return decimal(random);
@@ -91,12 +91,28 @@ Text strayKey(Random& random) {
   return kKeys[uniform(random, 0, std::size(kKeys) - 1)];
 }
 
+// The entry the keys leave, erasures made and at most 255 codes kept: what
+// the program reads.
+std::string edited(const std::vector<Text>& keys) {
+  std::string entry;
+  for (const Text& key : keys) {
+    if (key == "\b" || key == Text{'\0', console::scan::kLeft}) {
+      if (!entry.empty()) entry.pop_back();
+    } else if (key == "\x1b") {
+      entry.clear();
+    } else if (key != "\r" && entry.size() < 255) {
+      entry += key.size() == 1 ? key[0] : '\0';
+    }
+  }
+  return entry;
+}
+
 }  // namespace
 
 Entry lineEntry(Random& random, Range range, std::string_view prompt) {
   Entry entry;
   const bool steps = prompt.find("iterazioni") != std::string_view::npos;
-  const std::string text = steps ? stepCount(random) : typed(random, range, entry.wild);
+  const std::string text = steps ? stepCount(random) : typed(random, range);
   std::vector<Text>& keys = entry.keys;
   for (char c : text) {
     if (chance(random, 0.03)) keys.push_back(strayKey(random));
@@ -108,6 +124,8 @@ Entry lineEntry(Random& random, Range range, std::string_view prompt) {
     for (char c : text) keys.push_back(Text(1, c));
   }
   keys.push_back("\r");
+  const double value = std::fabs(console::numberItem(edited(keys)));
+  entry.wild = value >= 1e30 || (value > 0 && value <= 1e-30);
   return entry;
 }
 

@@ -20,7 +20,7 @@ enum class Range { ordinary, wild };
 
 struct Entry {
   std::vector<console::Text> keys;  // ending with Enter
-  bool wild = false;                // a magnitude beyond 1e30 or below 1e-30
+  bool wild = false;                // it reads as a magnitude beyond 1e30 or below 1e-30
 };
 
 // The keys of one line entry. `prompt` is the row the entry is typed on: a

@@ -38,7 +38,10 @@ Text StormBackend::waitKey() {
   if (!cursorShown_) problem("the cursor is hidden while a line is typed");
   if (!upToDate_) problem("the screen is not brought up to date before a typed key");
   if (entry_.empty()) {
-    const std::string prompt = screen_ != nullptr ? screen_->rowText(screen_->row()) : "";
+    // The prompt may have wrapped from the row above.
+    const int row = screen_ != nullptr ? screen_->row() : 1;
+    const std::string prompt =
+        screen_ != nullptr ? (row > 1 ? screen_->rowText(row - 1) : "") + screen_->rowText(row) : "";
     const Entry entry = lineEntry(random_, profile_.range, prompt);
     entry_.assign(entry.keys.begin(), entry.keys.end());
     outcome_.wildTyped = outcome_.wildTyped || entry.wild;
