@@ -24,19 +24,33 @@ const std::array<Ellipsoid, 8> ellipsoidCatalogue = {{
 double eccentricitySquared(double s) { return store((2 - ext(s)) * s); }
 
 namespace {
-// 1 - sin²φ × e2, the term under both radii.
+
+// 1 - sin²φ × e2, the term under both radii. The square is a product:
+// the same value as the power, at a fraction of its cost.
 ext radiusTerm(double e2, double phi) {
   const ext sinPhi = std::sin(ext(phi));
-  return 1 - console::pow(sinPhi, 2) * e2;
+  return 1 - (sinPhi * sinPhi) * e2;
 }
+
+double primeVertical(double a, ext term) { return store(a / console::sqrt(term)); }
+
+double meridian(double a, double e2, ext term) {
+  return store(((1 - ext(e2)) * a) / console::pow(term, 1.5));
+}
+
 }  // namespace
 
 double primeVerticalRadius(double a, double e2, double phi) {
-  return store(a / console::sqrt(radiusTerm(e2, phi)));
+  return primeVertical(a, radiusTerm(e2, phi));
 }
 
 double meridianRadius(double a, double e2, double phi) {
-  return store(((1 - ext(e2)) * a) / console::pow(radiusTerm(e2, phi), 1.5));
+  return meridian(a, e2, radiusTerm(e2, phi));
+}
+
+Radii radiiOfCurvature(double a, double e2, double phi) {
+  const ext term = radiusTerm(e2, phi);
+  return {primeVertical(a, term), meridian(a, e2, term)};
 }
 
 bool formulasDefined(double a, double s) {

@@ -23,8 +23,7 @@ StepEnd legendreStep(double a, double e2, double lat, double lon, double az, dou
   const double phi = toRadians(lat);
   const double lambda = toRadians(lon);
   const double alpha = toRadians(az);
-  const double N = geodesy::primeVerticalRadius(a, e2, phi);
-  const double RO = geodesy::meridianRadius(a, e2, phi);
+  const auto [N, RO] = geodesy::radiiOfCurvature(a, e2, phi);
 
   const ext sa = std::sin(ext(alpha)), ca = std::cos(ext(alpha));
   const ext tp = std::tan(ext(phi)), cp = std::cos(ext(phi));
@@ -32,24 +31,27 @@ StepEnd legendreStep(double a, double e2, double lat, double lon, double az, dou
   const ext sg = sigma;
 
   // Each part of the three series is kept as a double, like the end values.
+  // Squares and cubes are products, inside the statement that needs them: in
+  // extended precision they are the same values as the powers (x³ as x × x²)
+  // at a fraction of the cost, and an overflow is noticed where it happens.
   const double P1 = store((ca * sg) / RO);
-  const double P2 = store((pow(sg, 2) * tp) / ((ext(RO) * 2) * N));
-  const double P3 = store(pow(sa, 2) + (k * pow(cp, 2)) * pow(ca, 2));
-  const double P4 = store((pow(sa, 2) * ca) / ((ext(RO) * 6) * pow(N, 2)));
-  const double P5 = store(3 * pow(tp, 2) + 1);
-  const double phi1 = store(((ext(P1) + phi) - ext(P3) * P2) - (P4 * pow(sg, 3)) * P5);
+  const double P2 = store(((sg * sg) * tp) / ((ext(RO) * 2) * N));
+  const double P3 = store((sa * sa) + (k * (cp * cp)) * (ca * ca));
+  const double P4 = store(((sa * sa) * ca) / ((ext(RO) * 6) * (ext(N) * N)));
+  const double P5 = store(3 * (tp * tp) + 1);
+  const double phi1 = store(((ext(P1) + phi) - ext(P3) * P2) - (P4 * (sg * (sg * sg))) * P5);
 
   const double Q1 = store((sa * sg) / (cp * N));
-  const double Q2 = store(((pow(sg, 2) * tp) * sin2a) / ((pow(N, 2) * 2) * cp));
-  const double Q3 = store(pow(sg, 3) / ((ext(N) * 6) * cp));
+  const double Q2 = store((((sg * sg) * tp) * sin2a) / (((ext(N) * N) * 2) * cp));
+  const double Q3 = store((sg * (sg * sg)) / ((ext(N) * 6) * cp));
   const double Q4 = store((sin2a * ca) / (ext(RO) * N));
-  const double Q5 = store(((pow(tp, 2) * 2) * sin3a) / pow(N, 2));
+  const double Q5 = store((((tp * tp) * 2) * sin3a) / (ext(N) * N));
   const double lambda1 = store(((ext(Q1) + lambda) + Q2) + (ext(Q5) + Q4) * Q3);
 
   const double R1 = store(((tp * sg) * sa) / N);
-  const double R2 = store(((pow(sg, 2) * sa) * ca) / 2);
+  const double R2 = store((((sg * sg) * sa) * ca) / 2);
   const double R3 = store(1 / (ext(N) * RO));
-  const double R4 = store((pow(tp, 2) / pow(N, 2)) * 2);
+  const double R4 = store(((tp * tp) / (ext(N) * N)) * 2);
   const double alpha1 = store((ext(R1) + alpha) + (ext(R4) + R3) * R2);
 
   return {phi1, lambda1, alpha1, toDegrees(phi1), toDegrees(lambda1), toDegrees(alpha1)};

@@ -27,6 +27,13 @@ double primeVerticalRadius(double a, double e2, double phi);
 // Radius of curvature of the meridian at latitude `phi` (radians).
 double meridianRadius(double a, double e2, double phi);
 
+// Both radii at one latitude, the same values as the two functions above
+// give, for the price of one sine.
+struct Radii {
+  double N, RO;
+};
+Radii radiiOfCurvature(double a, double e2, double phi);
+
 // Whether the transport formulas can work on this ellipsoid: a radius so
 // small (zero included) that a radius of curvature rounds to zero, and an
 // eccentricity squared of 1 (1 - e2 = 0) would both end in a division by zero.
