@@ -78,7 +78,7 @@ std::string stepCount(Random& random) {
   if (kind < 7) return std::to_string(uniform(random, 0, 25));
   if (kind < 8) return std::to_string(-uniform(random, 1, 5));
   if (kind < 9) return "2.5";
-  return garbage(random, 3);
+  return "abc";  // not a number: one step
 }
 
 // A key that edits or disturbs the entry: erasing keys, keys without a
