@@ -14,6 +14,11 @@ constexpr int kTabWidth = 8;
 constexpr int kLastTabStop = 73;
 constexpr int kZoneWidth = 14;
 
+// Codes that act instead of being drawn.
+constexpr bool acts(std::uint8_t code) {
+  return code == 7 || (code >= 9 && code <= 13) || (code >= 28 && code <= 31);
+}
+
 }  // namespace
 
 void Screen::clear() {
@@ -97,6 +102,28 @@ void Screen::put(std::uint8_t code, bool lastOfText) {
       break;
     default:
       draw(code, lastOfText);
+  }
+}
+
+// A stretch of glyphs that ends before column 80 needs none of put()'s
+// checks: it goes into the row at once. Anything else goes through put().
+void Screen::write(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t n = 0;
+    if (!pending_) {
+      const auto room = static_cast<std::size_t>(kCols - col_);
+      while (n < room && i + n < text.size() && !acts(static_cast<std::uint8_t>(text[i + n]))) ++n;
+    }
+    if (n == 0) {
+      put(static_cast<std::uint8_t>(text[i]), i + 1 == text.size());
+      ++i;
+      continue;
+    }
+    Cell* cell = &cells_[index(row_, col_)];
+    for (std::size_t k = 0; k < n; ++k) cell[k] = Cell{static_cast<std::uint8_t>(text[i + k]), colors_};
+    col_ += static_cast<int>(n);
+    i += n;
   }
 }
 

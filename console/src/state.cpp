@@ -30,9 +30,7 @@ void beforeClear() {
 }
 
 void writeText(const Text& text) {
-  Screen& screen = state().screen;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    screen.put(static_cast<std::uint8_t>(text[i]), i + 1 == text.size());
+  state().screen.write(text);
   changed();
 }
 

@@ -183,5 +183,29 @@ TEST(Screen, RowTextShowsGlyphsWithoutTrailingBlanks) {
   EXPECT_EQ(text, "╔═╗ 12°\n" + std::string(24, '\n'));
 }
 
+// write() takes runs of glyphs at once; wherever a text starts (the last
+// columns, the bottom rows, after a postponed advance) and whatever control
+// codes it holds, it must end exactly as writing the codes one by one.
+TEST(Screen, WriteEqualsCharacterByCharacter) {
+  const std::string_view texts[] = {"x", "ab", std::string_view("a\x07" "b\tc\rd\x1c" "e\x1d", 10),
+                                    "0123456789012345678901234567890123456789"};
+  for (int row : {1, 23, 24, 25}) {
+    for (int col : {1, 70, 78, 79, 80}) {
+      for (std::string_view text : texts) {
+        for (bool pending : {false, true}) {
+          Screen one = lettered(), byOne = lettered();
+          for (Screen* s : {&one, &byOne}) {
+            s->locate(row, col);
+            if (pending) print(*s, std::string(81 - col, '#'));
+          }
+          one.write(text);
+          print(byOne, text);
+          EXPECT_TRUE(one == byOne) << row << "," << col << " " << text << (pending ? " pending" : "");
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace console

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace console {
 
@@ -45,6 +46,8 @@ class Screen {
   // `lastOfText` tells whether it ends the text being printed, for the
   // postponed advance at rows 24 and 25.
   void put(std::uint8_t code, bool lastOfText = true);
+  // Writes every code of `text` as put() does, the last one ending the text.
+  void write(std::string_view text);
   // Moves to column 1 of the next row (writes code 13).
   void newLine() { put(13); }
   // Moves to the start of the next 14-column print zone, or to a new row.
