@@ -7,7 +7,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <thread>
 
 namespace console::terminal {
@@ -20,6 +22,20 @@ constexpr int kEscWaitMs = 40;   // an Esc with nothing after it this long is th
 bool waitReadable(int fd, int timeoutMs) {
   pollfd p{fd, POLLIN, 0};
   return poll(&p, 1, timeoutMs) > 0;
+}
+
+// The same, waiting out the whole time through interrupting signals: the rest
+// of a key's sequence may still come after a resize or a resume.
+bool waitReadableThroughSignals(int fd, int timeoutMs) {
+  using std::chrono::steady_clock;
+  const auto end = steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - steady_clock::now());
+    const int ready = poll(&p, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+    if (ready > 0) return true;
+    if (ready == 0 || errno != EINTR || left.count() <= 0) return false;
+  }
 }
 
 // The terminal's default colours, then a blank terminal with the cursor home.
@@ -82,7 +98,7 @@ void TerminalBackend::readKeys(int timeoutMs) {
   readAvailable();
   std::vector<Text> decoded;
   while (decoder_.pending()) {
-    if (waitReadable(in_, kEscWaitMs)) {
+    if (waitReadableThroughSignals(in_, kEscWaitMs)) {
       readAvailable();
     } else {
       decoder_.flush(decoded);

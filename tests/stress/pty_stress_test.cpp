@@ -99,6 +99,22 @@ TEST(PtyStress, HangUpWhileTypingGivesTheTerminalBack) {
   expectGivenBack(pty);
 }
 
+// A key's escape sequence that arrives in two pieces, with a resize between
+// them, is still one key.
+TEST(PtyStress, ResizeWithinAKeySequenceKeepsTheKey) {
+  PtySession pty(program("tempconv"));
+  pty.type("1\r12");
+  expectShowsAfter(pty, tempconv::run, "1\r12");
+  pty.type("\x1b[");
+  std::this_thread::sleep_for(5ms);
+  pty.resize(24, 80);
+  std::this_thread::sleep_for(5ms);
+  pty.resize(25, 80);
+  std::this_thread::sleep_for(5ms);
+  pty.type("D");
+  expectShowsAfter(pty, tempconv::run, "1\r12\x1b[D");
+}
+
 struct TermCase {
   const char* state;
   const char* program;
