@@ -3,10 +3,10 @@
 // and the progress screen that every step redraws.
 #include <benchmark/benchmark.h>
 
+#include "../programs/coordtransport/flow.h"
+#include "../programs/coordtransport/legendre.h"
+#include "../programs/coordtransport/results.h"
 #include "console/testing.h"
-#include "flow.h"
-#include "legendre.h"
-#include "results.h"
 
 namespace {
 
@@ -22,6 +22,16 @@ void WholeRunOfAMillionSteps(benchmark::State& state) {
       benchmark::Counter(1e6 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(WholeRunOfAMillionSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same million steps without a screen: what the formulas alone cost.
+void MillionStepsFormulasAlone(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto r = coordtransport::transportCoordinates(ire24, 45, 10, 100, 30, 1e6,
+                                                        [](double, double, double, double) {});
+    benchmark::DoNotOptimize(r.lat1);
+  }
+}
+BENCHMARK(MillionStepsFormulasAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void OneLegendreStep(benchmark::State& state) {
   const double e2 = geodesy::eccentricitySquared(ire24.s);
