@@ -1,8 +1,8 @@
 // The screen model under any mix of prints, control codes, locates, new
 // lines, print zones, clears and colours: the print position always stays on
 // the screen, row 25 is reached only by locate and changes only by what is
-// written on it, tab stops and print zones land where they should, and every
-// bell is counted.
+// written on it, tab stops and print zones land where they should, a text
+// written at once equals its codes put one by one, and every bell is counted.
 #include <array>
 
 #include "console/screen.h"
@@ -40,11 +40,15 @@ Effect apply(fuzz::Input& in, Screen& screen, int& bells) {
       return {code == 12};
     }
     case 1: {
+      // A whole text at once does what its codes do one by one.
       const std::string_view text = in.bytes(in.below(200));
+      Screen oneByOne = screen;
       for (std::size_t i = 0; i < text.size(); ++i) {
-        screen.put(static_cast<std::uint8_t>(text[i]), i + 1 == text.size());
+        oneByOne.put(static_cast<std::uint8_t>(text[i]), i + 1 == text.size());
         bells += text[i] == 7;
       }
+      screen.write(text);
+      FUZZ_CHECK(screen == oneByOne);
       return {text.find('\f') != std::string_view::npos};
     }
     case 2: {
