@@ -32,9 +32,9 @@ TEST(TerminalKeys, SequenceCutBySignalIsStillOneKey) {
     ASSERT_EQ(write(master, "\x1b[", 2), 2);
     const pthread_t reader = pthread_self();
     std::thread terminal([&] {
-      std::this_thread::sleep_for(10ms);
+      std::this_thread::sleep_for(5ms);
       pthread_kill(reader, SIGWINCH);
-      std::this_thread::sleep_for(10ms);
+      std::this_thread::sleep_for(5ms);
       ASSERT_EQ(write(master, "D", 1), 1);
     });
     for (int polls = 0; polls < 50 && key.empty(); ++polls) key = backend.pollKey();

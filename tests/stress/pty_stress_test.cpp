@@ -105,12 +105,13 @@ TEST(PtyStress, ResizeWithinAKeySequenceKeepsTheKey) {
   PtySession pty(program("tempconv"));
   pty.type("1\r12");
   expectShowsAfter(pty, tempconv::run, "1\r12");
+  // Well within the wait for the rest of the sequence.
   pty.type("\x1b[");
-  std::this_thread::sleep_for(5ms);
+  std::this_thread::sleep_for(3ms);
   pty.resize(24, 80);
-  std::this_thread::sleep_for(5ms);
+  std::this_thread::sleep_for(3ms);
   pty.resize(25, 80);
-  std::this_thread::sleep_for(5ms);
+  std::this_thread::sleep_for(3ms);
   pty.type("D");
   expectShowsAfter(pty, tempconv::run, "1\r12\x1b[D");
 }
