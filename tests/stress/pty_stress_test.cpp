@@ -87,6 +87,10 @@ TEST(PtyStress, SuspendAndResumeGiveTheTerminalBackEachTime) {
     ASSERT_TRUE(pty.readUntil([&] { return raw(pty.settings()) && pty.state() != 'T'; }));
   }
   expectShowsAfter(pty, tempconv::run, typed);
+  pty.type("6\r");  // the menu's way out
+  ASSERT_TRUE(pty.waitExit());
+  EXPECT_EQ(pty.exitStatus(), 0);
+  expectGivenBack(pty);
 }
 
 TEST(PtyStress, HangUpWhileTypingGivesTheTerminalBack) {
