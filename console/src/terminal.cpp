@@ -49,7 +49,7 @@ TerminalBackend::TerminalBackend(int in, int out) : in_(in), out_(out), mode_(in
 }
 
 Text TerminalBackend::pollKey() {
-  ringDueTones();
+  ringDueTones(Clock::now());
   if (startOverIfAsked()) draw(shown_, shownCursor_);
   if (keys_.empty()) readKeys(kPollWaitMs);
   if (keys_.empty()) return {};
@@ -66,9 +66,12 @@ Text TerminalBackend::waitKey() {
 }
 
 void TerminalBackend::show(const Screen& screen, bool cursorVisible, bool now) {
-  ringDueTones();
+  // One clock reading serves the tones and the pacing: during long work
+  // this runs at every change of the screen.
+  const Clock::time_point t = Clock::now();
+  ringDueTones(t);
   const bool fresh = startOverIfAsked();
-  if (!now && !fresh && !pacer_.atChange(Clock::now())) return;
+  if (!now && !fresh && !pacer_.atChange(t)) return;
   draw(screen, cursorVisible);
   // Keys typed during long work are taken now, so that the break key is
   // noticed before the program next waits.
@@ -88,7 +91,7 @@ void TerminalBackend::bell() {
 void TerminalBackend::finish(const Screen& screen, int) {
   draw(screen, true);  // the last screen shows while the tone sounds
   // The tone that sounds is heard to its end; tones still waiting are dropped.
-  ringDueTones();
+  ringDueTones(Clock::now());
   std::this_thread::sleep_until(tones_.end());
   mode_.release();  // colours, cursor and settings back as they were
 }
@@ -146,8 +149,8 @@ bool TerminalBackend::startOverIfAsked() {
   return true;
 }
 
-void TerminalBackend::ringDueTones() {
-  while (tones_.startDue(Clock::now())) ring();
+void TerminalBackend::ringDueTones(Clock::time_point now) {
+  while (tones_.startDue(now)) ring();
 }
 
 void TerminalBackend::ring() { writeAll(out_, "\a"); }

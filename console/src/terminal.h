@@ -35,7 +35,7 @@ class TerminalBackend final : public Backend {
   void queueKeys(const std::vector<Text>& decoded);
   void draw(const Screen& screen, bool cursorVisible);
   bool startOverIfAsked();
-  void ringDueTones();
+  void ringDueTones(Clock::time_point now);
   void ring();
 
   int in_, out_;
