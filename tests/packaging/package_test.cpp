@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "process.h"
@@ -47,8 +46,11 @@ TEST(DebianPackage, HoldsTheSuiteWithItsMetadata) {
   EXPECT_EQ(field["Package"], "geosuite");
   EXPECT_EQ(field["Version"], kVersion);
   EXPECT_EQ(field["Section"], "science");
-  EXPECT_TRUE(std::regex_match(field["Maintainer"], std::regex(".+ <.+@.+>")))
-      << field["Maintainer"];
+  const std::string& maintainer = field["Maintainer"];  // "Name <address@host>"
+  const std::size_t open = maintainer.find(" <");
+  EXPECT_TRUE(open != std::string::npos && open > 0 && maintainer.ends_with(">") &&
+              maintainer.find('@', open) != std::string::npos)
+      << maintainer;
   EXPECT_TRUE(contains(field["Depends"], "libc6"));
   EXPECT_TRUE(contains(field["Depends"], "libstdc++6"));
   EXPECT_TRUE(contains(field["Description"], "\n"));  // a summary and a long description

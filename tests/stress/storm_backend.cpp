@@ -1,6 +1,8 @@
 #include "storm_backend.h"
 
-#include <regex>
+#include <cctype>
+#include <optional>
+#include <string>
 
 #include "console/screen.h"
 
@@ -13,6 +15,24 @@ using console::Text;
 bool onScreen(const Screen& screen) {
   return screen.row() >= 1 && screen.row() <= Screen::kRows && screen.col() >= 1 &&
          screen.col() <= Screen::kCols;
+}
+
+// The error number of a line that starts "Error N  at pgm-ctr: L ".
+std::optional<int> reportedError(const std::string& line) {
+  const auto digitsEnd = [&](std::size_t from) {
+    while (from < line.size() && std::isdigit(static_cast<unsigned char>(line[from]))) ++from;
+    return from;
+  };
+  const std::string head = "Error ", middle = "  at pgm-ctr: ";
+  if (line.rfind(head, 0) != 0) return std::nullopt;
+  const std::size_t numberEnd = digitsEnd(head.size());
+  if (numberEnd == head.size() || line.compare(numberEnd, middle.size(), middle) != 0)
+    return std::nullopt;
+  const std::size_t locationStart = numberEnd + middle.size();
+  const std::size_t locationEnd = digitsEnd(locationStart);
+  if (locationEnd == locationStart || locationEnd >= line.size() || line[locationEnd] != ' ')
+    return std::nullopt;
+  return std::stoi(line.substr(head.size(), numberEnd - head.size()));
 }
 
 }  // namespace
@@ -89,15 +109,13 @@ void StormBackend::checkEnd(const Screen& screen) {
     default: problem("an unknown exit status"); return;
   }
   // The report starts at column 1 and may leave older text to its right.
-  static const std::regex report("Error ([0-9]+)  at pgm-ctr: [0-9]+ ");
-  std::smatch match;
   const std::string line = screen.rowText(screen.row()) + " ";
-  if (!std::regex_search(line, match, report, std::regex_constants::match_continuous) ||
-      screen.at(screen.row(), 1).attr != console::Attr{7, 0, false}) {
+  const std::optional<int> error = reportedError(line);
+  if (!error || screen.at(screen.row(), 1).attr != console::Attr{7, 0, false}) {
     problem("a fault report of the wrong form: " + line);
     return;
   }
-  outcome_.error = std::stoi(match[1]);
+  outcome_.error = *error;
 }
 
 }  // namespace stress
