@@ -111,6 +111,10 @@ void installHandlers() {
     if (sig == SIGCONT) handler = onContinue;
     if (sig == SIGWINCH) handler = onResize;
     handle(sig, handler, &gOld[i]);
+    // A signal ignored by whoever started the program (nohup ignores the
+    // hang-up) stays ignored; crashes and job control are always handled.
+    const bool ignorable = sig == SIGHUP || sig == SIGINT || sig == SIGQUIT || sig == SIGTERM;
+    if (ignorable && gOld[i].sa_handler == SIG_IGN) sigaction(sig, &gOld[i], nullptr);
   }
 }
 
