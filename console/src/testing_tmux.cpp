@@ -75,9 +75,10 @@ std::optional<std::string> runCommand(const std::vector<std::string>& args, bool
 
 std::string programPath(const std::string& program) {
   if (program.find('/') != std::string::npos) return program;
+  // The programs are built into the same folder as the test executables.
   const char* bin = std::getenv("GEOSUITE_BIN");
-  if (bin == nullptr) throw std::runtime_error("GEOSUITE_BIN is not set: where is " + program + "?");
-  return std::string(bin) + "/" + program;
+  if (bin != nullptr) return std::string(bin) + "/" + program;
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string();
 }
 
 std::string readFile(const std::string& path) {

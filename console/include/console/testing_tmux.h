@@ -31,8 +31,9 @@ class TmuxSession {
   static bool available();
 
   // Starts `program`: a path, or a name of a program in the folder named by
-  // the environment variable GEOSUITE_BIN. Throws std::runtime_error if the
-  // session cannot be started.
+  // the environment variable GEOSUITE_BIN (by default the folder of the test
+  // executable, where the programs are built too). Throws std::runtime_error
+  // if the session cannot be started.
   explicit TmuxSession(const std::string& program, int cols = 80, int rows = 25);
   ~TmuxSession();  // ends the program, the session and its server
   TmuxSession(const TmuxSession&) = delete;
