@@ -27,10 +27,8 @@ class DemoInTerminal : public ::testing::Test {
 
   // The program has ended with `status`, the cursor shown and the settings back.
   void expectEnded(int status) {
-    ASSERT_TRUE(term->waitExit()) << term->screen();
-    EXPECT_EQ(term->exitStatus(), status);
+    ASSERT_TRUE(console::testing::endedWith(*term, status));
     EXPECT_TRUE(term->cursor().visible);
-    EXPECT_TRUE(term->settingsRestored());
   }
 
   std::unique_ptr<TmuxSession> term;
@@ -95,10 +93,8 @@ TEST(DemoEndedBySignal, RestoresTheTerminal) {
     TmuxSession term(CONSOLE_DEMO);
     ASSERT_TRUE(term.waitFor("Premi un tasto"));
     term.signal(sig);
-    ASSERT_TRUE(term.waitExit()) << sig;
-    EXPECT_EQ(term.exitStatus(), 128 + sig);
+    ASSERT_TRUE(console::testing::endedWith(term, 128 + sig)) << sig;
     EXPECT_TRUE(term.cursor().visible) << sig;
-    EXPECT_TRUE(term.settingsRestored()) << sig;
     EXPECT_EQ(term.row(2), "         ╔═╗") << sig;
   }
 }

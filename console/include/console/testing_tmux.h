@@ -6,9 +6,8 @@
 //     ASSERT_TRUE(term.waitFor("Celsius"));
 //     term.type("1");
 //     term.press("Enter");
-//     ASSERT_TRUE(term.waitExit());
-//     EXPECT_EQ(term.exitStatus(), 0);
-//     EXPECT_TRUE(term.settingsRestored());
+//     ASSERT_TRUE(console::testing::endedWith(term, 0));
+//     EXPECT_TRUE(console::testing::blankScreen(term));
 //
 // In the pane the program runs under a small shell script that saves the
 // terminal's settings before it starts and again after it ends; after the end
@@ -19,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 namespace console::testing {
 
@@ -80,5 +81,13 @@ class TmuxSession {
   std::string socket_;
   std::string dir_;
 };
+
+// The way out once the program has been told to end: it ends within `timeout`
+// with exit status `status` and leaves the terminal's settings as they were
+// before the start. What went wrong, if anything, is in the message.
+::testing::AssertionResult endedWith(TmuxSession& term, int status,
+                                     TmuxSession::Timeout timeout = TmuxSession::kWait);
+// Every row of the screen is empty, as a program leaves it when it clears on its way out.
+::testing::AssertionResult blankScreen(const TmuxSession& term);
 
 }  // namespace console::testing

@@ -7,6 +7,7 @@
 namespace {
 
 using console::testing::TmuxSession;
+using console::testing::endedWith;
 
 TEST(Terminal, DecimalDegreesThenExit) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
@@ -27,9 +28,7 @@ TEST(Terminal, DecimalDegreesThenExit) {
   EXPECT_FALSE(term.cursor().visible);
 
   term.type("u");
-  ASSERT_TRUE(term.waitExit());
-  EXPECT_EQ(term.exitStatus(), 0);
-  EXPECT_TRUE(term.settingsRestored());
+  ASSERT_TRUE(endedWith(term, 0));
   // The results stay on the white-on-blue screen.
   EXPECT_EQ(term.row(5), " Gradi centesimali       =    50.555556");
   EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);

@@ -7,6 +7,8 @@
 namespace {
 
 using console::testing::TmuxSession;
+using console::testing::blankScreen;
+using console::testing::endedWith;
 
 TEST(Terminal, DirectConversionThenExit) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
@@ -36,10 +38,8 @@ TEST(Terminal, DirectConversionThenExit) {
   EXPECT_FALSE(term.cursor().visible);
 
   term.type("u");
-  ASSERT_TRUE(term.waitExit());
-  EXPECT_EQ(term.exitStatus(), 0);
-  EXPECT_TRUE(term.settingsRestored());
-  EXPECT_EQ(term.screen().find_first_not_of("\n "), std::string::npos);
+  ASSERT_TRUE(endedWith(term, 0));
+  EXPECT_TRUE(blankScreen(term));
 }
 
 }  // namespace

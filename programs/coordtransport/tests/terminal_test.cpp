@@ -12,6 +12,8 @@
 namespace {
 
 using console::testing::TmuxSession;
+using console::testing::blankScreen;
+using console::testing::endedWith;
 
 void answer(TmuxSession& term, std::initializer_list<const char*> values) {
   for (const char* value : values) {
@@ -44,10 +46,8 @@ TEST(Terminal, TransportThenExit) {
   EXPECT_FALSE(term.cursor().visible);
 
   term.type("u");
-  ASSERT_TRUE(term.waitExit());
-  EXPECT_EQ(term.exitStatus(), 0);
-  EXPECT_TRUE(term.settingsRestored());
-  EXPECT_EQ(term.screen().find_first_not_of("\n "), std::string::npos);
+  ASSERT_TRUE(endedWith(term, 0));
+  EXPECT_TRUE(blankScreen(term));
 }
 
 // A long transport shows its progress while it runs and ends at its next
@@ -78,9 +78,7 @@ TEST(Terminal, BreakDuringALongTransport) {
   ASSERT_GT(first, 0) << term.screen();
   EXPECT_GT(waitForStepAbove(term, first), first) << term.screen();
   term.press("C-c");
-  ASSERT_TRUE(term.waitExit());
-  EXPECT_EQ(term.exitStatus(), 130);
-  EXPECT_TRUE(term.settingsRestored());
+  ASSERT_TRUE(endedWith(term, 130));
 }
 
 }  // namespace

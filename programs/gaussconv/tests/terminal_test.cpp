@@ -6,6 +6,8 @@ namespace gaussconv {
 namespace {
 
 using console::testing::TmuxSession;
+using console::testing::blankScreen;
+using console::testing::endedWith;
 
 // The built program in a real terminal: a direct conversion in yellow on blue,
 // then "u" leaves a cleared light-grey-on-black screen and the terminal as it was.
@@ -29,10 +31,8 @@ TEST(GaussTerminal, DirectConversionAndExit) {
   EXPECT_FALSE(term.cursor().visible);
 
   term.type("u");
-  ASSERT_TRUE(term.waitExit());
-  EXPECT_EQ(term.exitStatus(), 0);
-  EXPECT_TRUE(term.settingsRestored());
-  EXPECT_EQ(term.screen().find_first_not_of('\n'), std::string::npos);
+  ASSERT_TRUE(endedWith(term, 0));
+  EXPECT_TRUE(blankScreen(term));
 }
 
 }  // namespace

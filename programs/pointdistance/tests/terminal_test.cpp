@@ -7,6 +7,8 @@
 namespace {
 
 using console::testing::TmuxSession;
+using console::testing::blankScreen;
+using console::testing::endedWith;
 
 TEST(Terminal, DefaultsTwoPointsResultsThenExit) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
@@ -30,10 +32,8 @@ TEST(Terminal, DefaultsTwoPointsResultsThenExit) {
   EXPECT_EQ(term.row(15), " - distanza 12 sull'ellissoide   =   602847.783 m");
 
   term.type("u");
-  ASSERT_TRUE(term.waitExit());
-  EXPECT_EQ(term.exitStatus(), 0);
-  EXPECT_TRUE(term.settingsRestored());
-  EXPECT_EQ(term.screen().find_first_not_of("\n "), std::string::npos);
+  ASSERT_TRUE(endedWith(term, 0));
+  EXPECT_TRUE(blankScreen(term));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace {
 
 using console::testing::TmuxSession;
+using console::testing::endedWith;
 
 TEST(Terminal, InclinationThenMenuThenExit) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
@@ -29,9 +30,7 @@ TEST(Terminal, InclinationThenMenuThenExit) {
   ASSERT_TRUE(term.waitFor(" <3> uscita"));
   term.type("3");
   term.press("Enter");
-  ASSERT_TRUE(term.waitExit());
-  EXPECT_EQ(term.exitStatus(), 0);
-  EXPECT_TRUE(term.settingsRestored());
+  ASSERT_TRUE(endedWith(term, 0));
   EXPECT_EQ(term.row(14), " Quale=? 3");
 }
 

@@ -7,6 +7,7 @@
 namespace {
 
 using console::testing::TmuxSession;
+using console::testing::endedWith;
 
 TEST(Terminal, CelsiusConversionThenExit) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
@@ -36,9 +37,7 @@ TEST(Terminal, CelsiusConversionThenExit) {
 
   term.type("U");  // upper case is ignored
   term.type("u");
-  ASSERT_TRUE(term.waitExit());
-  EXPECT_EQ(term.exitStatus(), 0);
-  EXPECT_TRUE(term.settingsRestored());
+  ASSERT_TRUE(endedWith(term, 0));
   EXPECT_EQ(term.row(5), " Gradi Kelvin     =  373.150");
 }
 
