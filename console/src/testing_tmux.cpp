@@ -156,6 +156,13 @@ void TmuxSession::type(std::string_view text) { tmux({"send-keys", "-t", "main",
 
 void TmuxSession::press(std::string_view keys) { tmux({"send-keys", "-t", "main", keys}); }
 
+void TmuxSession::answer(std::initializer_list<std::string_view> entries) {
+  for (std::string_view entry : entries) {
+    type(entry);
+    press("Enter");
+  }
+}
+
 void TmuxSession::signal(int sig) {
   std::string pid;
   waitUntil([&] { return !(pid = file("pid")).empty(); }, kWait);

@@ -22,6 +22,17 @@ namespace console::testing {
   return ::testing::AssertionFailure() << wrong;
 }
 
+::testing::AssertionResult showsColours(const TmuxSession& term,
+                                        std::initializer_list<std::string_view> sgr) {
+  const std::string screen = term.screenWithColors();
+  std::string missing;
+  for (std::string_view sequence : sgr) {
+    if (screen.find(sequence) == std::string::npos) missing += " ESC" + std::string(sequence.substr(1));
+  }
+  if (missing.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "colour sequences missing:" << missing;
+}
+
 ::testing::AssertionResult blankScreen(const TmuxSession& term) {
   const std::string screen = term.screen();
   if (screen.find_first_not_of("\n ") == std::string::npos) return ::testing::AssertionSuccess();

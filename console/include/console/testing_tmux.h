@@ -15,6 +15,7 @@
 #pragma once
 
 #include <chrono>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ class TmuxSession {
   void type(std::string_view text);
   // Presses keys by tmux name: "Enter", "Escape", "BSpace", "Left", "F1", "C-c", "C-z".
   void press(std::string_view keys);
+  // Answers questions one after the other: types each entry, then Enter.
+  void answer(std::initializer_list<std::string_view> entries);
   // Sends signal `sig` to the program.
   void signal(int sig);
   // Resizes the terminal; the program gets SIGWINCH.
@@ -87,6 +90,10 @@ class TmuxSession {
 // before the start. What went wrong, if anything, is in the message.
 ::testing::AssertionResult endedWith(TmuxSession& term, int status,
                                      TmuxSession::Timeout timeout = TmuxSession::kWait);
+// The screen, as screenWithColors() gives it, holds each of the colour
+// sequences `sgr` (e.g. "\x1b[97m" bright white text, "\x1b[44m" blue ground).
+::testing::AssertionResult showsColours(const TmuxSession& term,
+                                        std::initializer_list<std::string_view> sgr);
 // Every row of the screen is empty, as a program leaves it when it clears on its way out.
 ::testing::AssertionResult blankScreen(const TmuxSession& term);
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+using console::testing::showsColours;
 using console::testing::TmuxSession;
 using console::testing::endedWith;
 
@@ -14,14 +15,11 @@ TEST(Terminal, DecimalDegreesThenExit) {
   TmuxSession term("angleconv");
   ASSERT_TRUE(term.waitFor("     Quale=? "));
   EXPECT_EQ(term.row(3), "                        ║ CONVERSIONI ANGOLARI ║");
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
-  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
+  EXPECT_TRUE(showsColours(term, {"\x1b[97m", "\x1b[44m"}));
 
-  term.type("2");
-  term.press("Enter");
+  term.answer({"2"});
   ASSERT_TRUE(term.waitFor(" Gradi sessadecimali   =? "));
-  term.type("45.5");
-  term.press("Enter");
+  term.answer({"45.5"});
   ASSERT_TRUE(term.waitFor("<u> uscita"));
   EXPECT_EQ(term.row(4), " Gradi sessagesimali     =   45 ° 30 '   0.000 ''");
   EXPECT_EQ(term.row(7), " Gradi orari             =   3 h 1 m  60.000 s");
@@ -31,7 +29,7 @@ TEST(Terminal, DecimalDegreesThenExit) {
   ASSERT_TRUE(endedWith(term, 0));
   // The results stay on the white-on-blue screen.
   EXPECT_EQ(term.row(5), " Gradi centesimali       =    50.555556");
-  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
+  EXPECT_TRUE(showsColours(term, {"\x1b[44m"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace {
 
+using console::testing::showsColours;
 using console::testing::TmuxSession;
 using console::testing::blankScreen;
 using console::testing::endedWith;
@@ -17,24 +18,17 @@ TEST(Terminal, TypedEllipsoidThenExit) {
   EXPECT_EQ(term.row(3), "              ║ TRASPORTO DELL'AZIMUT LUNGO UN ARCO DI GEODETICA ║");
 
   term.type("n");
-  for (const char* value : {"Hayford", "6378388", "0.003367003367"}) {
-    term.type(value);
-    term.press("Enter");
-  }
+  term.answer({"Hayford", "6378388", "0.003367003367"});
   ASSERT_TRUE(term.waitFor("<c> continuare"));
   EXPECT_EQ(term.row(7), " schiacciamento           s>0 =? 0.003367003367");
   term.type("c");
-  for (const char* value : {"45", "100000", "30"}) {
-    term.type(value);
-    term.press("Enter");
-  }
+  term.answer({"45", "100000", "30"});
   ASSERT_TRUE(term.waitFor("<c> continuare"));
   term.type("c");
   ASSERT_TRUE(term.waitFor("<e> cambio ellissoide"));
   EXPECT_EQ(term.row(5), " ellissoide = Hayford");
   EXPECT_EQ(term.row(12), " azimut   alfa1 e alfa2 =  30.000000000°  30.457650618°");
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
-  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
+  EXPECT_TRUE(showsColours(term, {"\x1b[97m", "\x1b[44m"}));
   EXPECT_FALSE(term.cursor().visible);
 
   term.type("u");

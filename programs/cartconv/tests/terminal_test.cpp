@@ -6,6 +6,7 @@
 
 namespace {
 
+using console::testing::showsColours;
 using console::testing::TmuxSession;
 using console::testing::blankScreen;
 using console::testing::endedWith;
@@ -15,22 +16,17 @@ TEST(Terminal, DirectConversionThenExit) {
   TmuxSession term("cartconv");
   ASSERT_TRUE(term.waitFor("<c>  uscita"));
   EXPECT_EQ(term.row(3), "                      ║ TRASFORMAZIONE DI COORDINATE ║");
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
-  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
+  EXPECT_TRUE(showsColours(term, {"\x1b[97m", "\x1b[44m"}));
 
   term.type("a");
-  for (const char* value : {"45", "9", "100", "x"}) {
-    term.type(value);
-    term.press("Enter");
-  }
+  term.answer({"45", "9", "100", "x"});
   // "x" is no answer: the question comes again three rows lower.
   ASSERT_TRUE(term.waitFor("=? x\n\n\n Vuoi cambiare (s/n)=?"));
   EXPECT_EQ(term.row(5), " - latitudine  (x.xx°)=? 45");
   EXPECT_TRUE(term.cursor().visible);
   EXPECT_EQ(term.cursor().row, 15);
 
-  term.type("n");
-  term.press("Enter");
+  term.answer({"n"});
   ASSERT_TRUE(term.waitFor("<n> nuova trasformazione"));
   EXPECT_EQ(term.row(4), " latitudine   = 45.000000000°");
   EXPECT_EQ(term.row(8), " coordinata X = 4462248.936 m");

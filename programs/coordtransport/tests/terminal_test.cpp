@@ -11,27 +11,20 @@
 
 namespace {
 
+using console::testing::showsColours;
 using console::testing::TmuxSession;
 using console::testing::blankScreen;
 using console::testing::endedWith;
-
-void answer(TmuxSession& term, std::initializer_list<const char*> values) {
-  for (const char* value : values) {
-    term.type(value);
-    term.press("Enter");
-  }
-}
 
 TEST(Terminal, TransportThenExit) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
   TmuxSession term("coordtransport");
   ASSERT_TRUE(term.waitFor("<n>  nuovi parametri"));
   EXPECT_EQ(term.row(3), "                      ║ TRASPORTO COORDINATE GEOGRAFICHE ║");
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
-  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
+  EXPECT_TRUE(showsColours(term, {"\x1b[97m", "\x1b[44m"}));
 
   term.type("a");
-  answer(term, {"100", "45", "10", "50000", "30", "2"});
+  term.answer({"100", "45", "10", "50000", "30", "2"});
   ASSERT_TRUE(term.waitFor("<c> continuare"));
   EXPECT_EQ(term.row(6), " latitudine [-90° sud < lat < +90° nord] .............. lat0 =? 45");
   EXPECT_EQ(term.row(11), " N iterazioni [se 0=1] =? 2");
@@ -72,7 +65,7 @@ TEST(Terminal, BreakDuringALongTransport) {
   TmuxSession term("coordtransport");
   ASSERT_TRUE(term.waitFor("<n>  nuovi parametri"));
   term.type("a");
-  answer(term, {"45", "10", "100", "30", "100000000"});
+  term.answer({"45", "10", "100", "30", "100000000"});
   term.type("c");
   const double first = waitForStepAbove(term, 0);
   ASSERT_GT(first, 0) << term.screen();

@@ -5,6 +5,7 @@
 namespace gaussconv {
 namespace {
 
+using console::testing::showsColours;
 using console::testing::TmuxSession;
 using console::testing::blankScreen;
 using console::testing::endedWith;
@@ -17,17 +18,13 @@ TEST(GaussTerminal, DirectConversionAndExit) {
   ASSERT_TRUE(term.waitFor("<c>  uscita"));
   term.type("b");
   ASSERT_TRUE(term.waitFor("geografiche => gaussiane"));
-  for (const char* entry : {"1", "45", "12", "n"}) {
-    term.type(entry);
-    term.press("Enter");
-  }
+  term.answer({"1", "45", "12", "n"});
   ASSERT_TRUE(term.waitFor("<u> uscita"));
   EXPECT_EQ(term.row(4), " Coordinata E=   736457.009 m");
   EXPECT_EQ(term.row(5), " Coordinata N=  4987422.440 m");
   EXPECT_EQ(term.row(18), " =  3°  0'  0.000000''");
   EXPECT_EQ(term.row(22), " <n> nuova trasformazione         <u> uscita");
-  EXPECT_NE(term.screenWithColors().find("\x1b[93m"), std::string::npos);
-  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
+  EXPECT_TRUE(showsColours(term, {"\x1b[93m", "\x1b[44m"}));
   EXPECT_FALSE(term.cursor().visible);
 
   term.type("u");

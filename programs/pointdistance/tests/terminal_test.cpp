@@ -6,6 +6,7 @@
 
 namespace {
 
+using console::testing::showsColours;
 using console::testing::TmuxSession;
 using console::testing::blankScreen;
 using console::testing::endedWith;
@@ -14,12 +15,8 @@ TEST(Terminal, DefaultsTwoPointsResultsThenExit) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
   TmuxSession term("pointdistance");
   ASSERT_TRUE(term.waitFor("DISTANZA FRA DUE PUNTI SUL GLOBO TERRESTRE"));
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
-  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
-  for (const char* value : {"0", "0", "0", "45", "7", "41", "12"}) {
-    term.type(value);
-    term.press("Enter");
-  }
+  EXPECT_TRUE(showsColours(term, {"\x1b[97m", "\x1b[44m"}));
+  term.answer({"0", "0", "0", "45", "7", "41", "12"});
   ASSERT_TRUE(term.waitFor("<c> continuare"));
   EXPECT_EQ(term.row(16), " latitudine  1=? 45");
   EXPECT_FALSE(term.cursor().visible);

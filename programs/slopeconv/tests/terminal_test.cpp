@@ -6,6 +6,7 @@
 
 namespace {
 
+using console::testing::showsColours;
 using console::testing::TmuxSession;
 using console::testing::endedWith;
 
@@ -14,22 +15,18 @@ TEST(Terminal, InclinationThenMenuThenExit) {
   TmuxSession term("slopeconv");
   ASSERT_TRUE(term.waitFor(" Quale=? "));
   EXPECT_EQ(term.row(3), "                      ║ Correlazione inclinazione-pendenza ║");
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
-  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
+  EXPECT_TRUE(showsColours(term, {"\x1b[97m", "\x1b[44m"}));
 
-  term.type("1");
-  term.press("Enter");
+  term.answer({"1"});
   ASSERT_TRUE(term.waitFor(" Inclinazione (x.xx°)=? "));
-  term.type("45");
-  term.press("Enter");
+  term.answer({"45"});
   ASSERT_TRUE(term.waitFor("<u> uscita"));
   EXPECT_EQ(term.row(5), " per ottenere quella reale =   1.414214");
   EXPECT_EQ(term.row(7), " Pendenza =    1.000 valore assoluto");
 
   term.type("n");
   ASSERT_TRUE(term.waitFor(" <3> uscita"));
-  term.type("3");
-  term.press("Enter");
+  term.answer({"3"});
   ASSERT_TRUE(endedWith(term, 0));
   EXPECT_EQ(term.row(14), " Quale=? 3");
 }

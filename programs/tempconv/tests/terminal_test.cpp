@@ -6,6 +6,7 @@
 
 namespace {
 
+using console::testing::showsColours;
 using console::testing::TmuxSession;
 using console::testing::endedWith;
 
@@ -14,24 +15,20 @@ TEST(Terminal, CelsiusConversionThenExit) {
   TmuxSession term("tempconv");
   ASSERT_TRUE(term.waitFor("CONVERSIONI TERMOMETRICHE"));
   ASSERT_TRUE(term.waitFor(" Quale=? "));
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
-  EXPECT_NE(term.screenWithColors().find("\x1b[44m"), std::string::npos);
+  EXPECT_TRUE(showsColours(term, {"\x1b[97m", "\x1b[44m"}));
   EXPECT_EQ(term.cursor().row, 20);
   EXPECT_EQ(term.cursor().col, 10);
   EXPECT_TRUE(term.cursor().visible);
 
-  term.type("1");
-  term.press("Enter");
+  term.answer({"1"});
   ASSERT_TRUE(term.waitFor(" Gradi Celsius  =? "));
-  term.type("100");
-  term.press("Enter");
+  term.answer({"100"});
   ASSERT_TRUE(term.waitFor("<u> uscita"));
   EXPECT_EQ(term.row(2), " Gradi Celsius  =? 100");
   EXPECT_EQ(term.row(4), " Gradi Reaumur    =   80.000");
   EXPECT_EQ(term.row(7), " Gradi Fahrenheit =  212.000");
   // White on green, the colour of the Celsius screen; the cursor hidden.
-  EXPECT_NE(term.screenWithColors().find("\x1b[97m"), std::string::npos);
-  EXPECT_NE(term.screenWithColors().find("\x1b[42m"), std::string::npos);
+  EXPECT_TRUE(showsColours(term, {"\x1b[97m", "\x1b[42m"}));
   EXPECT_EQ(term.screenWithColors().find("\x1b[44m"), std::string::npos);
   EXPECT_FALSE(term.cursor().visible);
 
