@@ -17,4 +17,10 @@ RunResult run(Flow flow, std::string_view keys, RunOptions options) {
   return result;
 }
 
+std::vector<std::string> rows(const Screen& screen, int first, int last) {
+  std::vector<std::string> texts;
+  for (int row = first; row <= last; ++row) texts.push_back(screen.rowText(row));
+  return texts;
+}
+
 }  // namespace console::testing

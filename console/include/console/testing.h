@@ -2,6 +2,7 @@
 // stays in memory and is inspected cell by cell.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,5 +28,9 @@ struct RunResult {
 // decoded the same way ("\r" or "\n" Enter, "\x1b[D" Left, "\x03" the break
 // key). When the keys run out while the program waits, it ends with kExitNoInput.
 RunResult run(Flow flow, std::string_view keys, RunOptions options = {});
+
+// Rows `first` to `last` of `screen` as text (Screen::rowText), to compare a
+// block of rows at once.
+std::vector<std::string> rows(const Screen& screen, int first, int last);
 
 }  // namespace console::testing

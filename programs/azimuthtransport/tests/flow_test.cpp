@@ -10,13 +10,8 @@
 
 namespace {
 
+using console::testing::rows;
 using console::testing::run;
-
-std::vector<std::string> rows(const console::Screen& screen, int first, int last) {
-  std::vector<std::string> texts;
-  for (int row = first; row <= last; ++row) texts.push_back(screen.rowText(row));
-  return texts;
-}
 
 TEST(AzimuthTransportFlow, TitleAndCatalogue) {
   const auto screen = run(azimuthtransport::run, "").screen;

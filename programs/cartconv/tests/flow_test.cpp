@@ -13,16 +13,11 @@ namespace {
 using console::Attr;
 using console::kExitNoInput;
 using console::kExitNormal;
+using console::testing::rows;
 using console::testing::run;
 
 constexpr Attr kOnBlue{15, 1, false};
 const char* const kResultsKeys = " <n> nuova trasformazione     <u> uscita";
-
-std::vector<std::string> rows(const console::Screen& screen, int first, int last) {
-  std::vector<std::string> out;
-  for (int r = first; r <= last; ++r) out.push_back(screen.rowText(r));
-  return out;
-}
 
 // The six values of the results screen, rows 4 to 10.
 std::vector<std::string> results(const std::string& keys) {

@@ -10,13 +10,8 @@
 
 namespace {
 
+using console::testing::rows;
 using console::testing::run;
-
-std::vector<std::string> rows(const console::Screen& screen, int first, int last) {
-  std::vector<std::string> texts;
-  for (int row = first; row <= last; ++row) texts.push_back(screen.rowText(row));
-  return texts;
-}
 
 const char* const kDataEntry = "a45\r10\r50000\r30\r2\r";
 

@@ -12,6 +12,7 @@ namespace {
 using console::Attr;
 using console::kExitNoInput;
 using console::kExitNormal;
+using console::testing::rows;
 using console::testing::run;
 
 const std::string kDefaults = "0\r0\r0\r";
@@ -19,13 +20,6 @@ const std::string kTurin = "45\r7\r41\r12\r";  // to a point near Rome
 
 const char* const kChoiceLine = " <v> variare       <c> continuare       <u>= uscita";
 const char* const kResultsKeys = " <n> nuove coordinate     <d> nuovi dati     <u> uscita";
-
-// The rows of a screen from `first` on, as text.
-std::vector<std::string> rows(const console::Screen& screen, int first, int last) {
-  std::vector<std::string> out;
-  for (int r = first; r <= last; ++r) out.push_back(screen.rowText(r));
-  return out;
-}
 
 TEST(PointdistanceFlow, EntryScreenLayout) {
   const auto result = run(pointdistance::run, kDefaults + kTurin);
