@@ -15,7 +15,7 @@
 namespace console::terminal {
 namespace {
 
-constexpr int kPollWaitMs = 20;  // a key poll with nothing waiting pauses this long
+constexpr int kPollWaitMs = 50;  // a key poll with nothing waiting pauses up to this long
 constexpr int kEscWaitMs = 40;   // an Esc with nothing after it this long is the Esc key
 
 // Waits up to `timeoutMs` for input; false on timeout or an interrupting signal.
@@ -51,7 +51,7 @@ TerminalBackend::TerminalBackend(int in, int out) : in_(in), out_(out), mode_(in
 Text TerminalBackend::pollKey() {
   ringDueTones(Clock::now());
   if (startOverIfAsked()) draw(shown_, shownCursor_);
-  if (keys_.empty()) readKeys(kPollWaitMs);
+  if (keys_.empty()) readKeys(pollWaitMs(Clock::now()));
   if (keys_.empty()) return {};
   Text key = std::move(keys_.front());
   keys_.pop_front();
@@ -94,6 +94,14 @@ void TerminalBackend::finish(const Screen& screen, int) {
   ringDueTones(Clock::now());
   std::this_thread::sleep_until(tones_.end());
   mode_.release();  // colours, cursor and settings back as they were
+}
+
+// A key, a signal (resize, resume, break) or a tone that falls due ends the
+// pause early; otherwise a polling program wakes only 20 times a second.
+int TerminalBackend::pollWaitMs(Clock::time_point now) const {
+  if (!tones_.busy(now)) return kPollWaitMs;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(tones_.end() - now).count();
+  return static_cast<int>(std::clamp<long long>(left, 0, kPollWaitMs));
 }
 
 void TerminalBackend::readKeys(int timeoutMs) {

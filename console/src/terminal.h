@@ -31,6 +31,7 @@ class TerminalBackend final : public Backend {
   using Clock = std::chrono::steady_clock;
 
   void readKeys(int timeoutMs);
+  int pollWaitMs(Clock::time_point now) const;  // how long a key poll may pause
   void readAvailable();
   void queueKeys(const std::vector<Text>& decoded);
   void draw(const Screen& screen, bool cursorVisible);
