@@ -1,0 +1,97 @@
+// Our batch filters side by side with PROJ's command-line tools (Debian's
+// proj-bin) on the same 1,000,000 random points per job: time, peak memory
+// and the largest difference between the two results. Prints a table; judges
+// nothing. Arguments: the folder of our programs, a work folder, and
+// optionally the number of points.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "filter_run.h"
+#include "proj_jobs.h"
+
+namespace bench {
+namespace {
+
+struct Side {
+  FilterRun best;  // the faster of the timed runs
+  bool ok = true;
+};
+
+void keepBest(Side& side, const FilterRun& run) {
+  side.ok = side.ok && run.ok;
+  if (side.best.seconds == 0 || run.seconds < side.best.seconds) side.best = run;
+  side.best.peakKiB = std::max(side.best.peakKiB, run.peakKiB);
+}
+
+std::string differences(const Comparison& c) {
+  std::string text;
+  for (std::size_t i = 0; i < c.largest.size(); ++i) {
+    char item[80];
+    std::snprintf(item, sizeof item, "%s%s %.4g %s", i ? ", " : "", c.quantities[i].name,
+                  c.largest[i], c.quantities[i].unit);
+    text += item;
+  }
+  if (c.refused) text += " (" + std::to_string(c.refused) + " lines refused)";
+  if (c.mismatched) text += " (" + std::to_string(c.mismatched) + " lines unreadable)";
+  return text;
+}
+
+void runJob(const Job& job, const std::string& bin, const std::filesystem::path& work,
+            long points, int rounds) {
+  const std::string oursIn = (work / "ours.in").string(), theirsIn = (work / "theirs.in").string();
+  const std::string oursOut = (work / "ours.out").string();
+  const std::string fullOut = (work / "ours_full.out").string();
+  const std::string theirsOut = (work / "theirs.out").string();
+  writePoints(job, oursIn, theirsIn, points);
+  auto ours = job.ours;
+  ours[0] = bin + "/" + ours[0];
+  Side mine, peer;
+  for (int r = 0; r < rounds; ++r) {  // alternated, so that a busy moment hits both
+    keepBest(mine, runFilter(ours, oursIn, oursOut));
+    keepBest(peer, runFilter(job.theirs, theirsIn, theirsOut));
+  }
+  // The differences come from our full digits when the program offers them.
+  auto full = ours;
+  full.push_back("--full");
+  const bool fullDigits = runFilter(full, oursIn, fullOut).ok;
+  const Comparison c = compareOutputs(job, fullDigits ? fullOut : oursOut, theirsOut);
+  char ratio[16] = "failed";
+  if (mine.ok && peer.ok) std::snprintf(ratio, sizeof ratio, "%.2f", mine.best.seconds / peer.best.seconds);
+  std::string command;
+  for (const auto& word : job.ours) command += (command.empty() ? "" : " ") + word;
+  std::printf("| %s | %s | %.2f | %.2f | %s | %ld / %ld | %s%s |\n", command.c_str(),
+              job.title.c_str(), mine.best.seconds, peer.best.seconds, ratio,
+              mine.best.peakKiB, peer.best.peakKiB, differences(c).c_str(),
+              fullDigits ? "" : " (our printed digits)");
+  std::fflush(stdout);
+  for (const auto& f : {oursIn, theirsIn, oursOut, fullOut, theirsOut}) std::filesystem::remove(f);
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: proj_bench BIN_DIR WORK_DIR [POINTS]\n");
+    return 2;
+  }
+  const long points = argc > 3 ? std::atol(argv[3]) : 1000000;
+  const std::filesystem::path work = argv[2];
+  std::filesystem::create_directories(work);
+  for (const char* tool : {"proj", "invproj", "cs2cs", "geod"})
+    if (!bench::onPath(tool)) {
+      std::printf("(PROJ's %s is not installed: no comparison with PROJ)\n", tool);
+      return 0;
+    }
+  std::printf("%ld random points per job; times are the better of two runs, alternated with "
+              "PROJ's; peak memory is the larger of the two.\n\n",
+              points);
+  std::printf("| ours | PROJ | ours s | PROJ s | ratio | peak KiB ours / PROJ | largest "
+              "difference |\n|---|---|---|---|---|---|---|\n");
+  for (const auto& job : bench::projJobs()) bench::runJob(job, argv[1], work, points, 2);
+  return 0;
+}

@@ -1,0 +1,223 @@
+#include "proj_jobs.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "cartesian.h"
+#include "gauss_direct.h"
+
+namespace bench {
+namespace {
+
+// PROJ's zone 2 of the Italian grid: the transverse Mercator on the
+// international ellipsoid, central meridian 15 E, scale 0.9996, false easting
+// 500000, no false northing.
+const std::vector<std::string> zone2 = {"+proj=tmerc", "+ellps=intl", "+lon_0=15", "+k=0.9996",
+                                        "+x_0=500000"};
+const std::vector<std::string> geographic = {"+proj=latlong", "+ellps=intl"};
+const std::vector<std::string> geocentric = {"+proj=geocent", "+ellps=intl"};
+
+std::vector<std::string> join(std::vector<std::string> head,
+                              std::initializer_list<std::vector<std::string>> parts) {
+  for (const auto& p : parts) head.insert(head.end(), p.begin(), p.end());
+  return head;
+}
+
+InputLine format(const char* fmt, auto... values) {
+  char text[160];
+  std::snprintf(text, sizeof text, fmt, values...);
+  return {text, {}};
+}
+
+// An angle difference in degrees as arc seconds, taken round the circle.
+double arcsec(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return std::fabs(d) * 3600;
+}
+
+double metres(double a, double b) { return std::fabs(a - b); }
+
+// A point of zone 2: latitudes of Italy, longitudes 12 to 18 30' E.
+struct ZonePoint {
+  double lat, lon;
+};
+ZonePoint zonePoint(RandomPoints& r) { return {r.uniform(36, 47.5), r.uniform(12, 18.5)}; }
+
+std::vector<Job> makeJobs() {
+  std::vector<Job> jobs;
+  jobs.push_back({.title = "proj (tmerc)",
+                  .ours = {"gaussconv", "-b", "-z", "2"},
+                  .theirs = join({"proj", "-r", "-f", "%.6f"}, {zone2}),
+                  .line =
+                      [](RandomPoints& r) {
+                        const auto p = zonePoint(r);
+                        return format("%.9f %.9f\n", p.lat, p.lon);
+                      },
+                  .oursFields = 2,
+                  .theirsFields = 2,
+                  .quantities = {{"E", "m"}, {"N", "m"}},
+                  .compare = [](const auto& o, const auto& t) {
+                    return std::vector{metres(o[0], t[0]), metres(o[1], t[1])};
+                  }});
+  jobs.push_back({.title = "invproj (tmerc)",
+                  .ours = {"gaussconv", "-b", "-z", "2", "-r"},
+                  .theirs = join({"invproj", "-s", "-f", "%.12f"}, {zone2}),
+                  .line =
+                      [](RandomPoints& r) {
+                        const auto p = zonePoint(r);
+                        const auto g = gaussconv::gaussDirect(p.lat, p.lon - 15);
+                        return format("%.3f %.3f\n", g.coordE, g.coordN);
+                      },
+                  .oursFields = 2,
+                  .theirsFields = 2,
+                  .quantities = {{"lat", "arcsec"}, {"long", "arcsec"}},
+                  .compare = [](const auto& o, const auto& t) {
+                    return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1])};
+                  }});
+  jobs.push_back({.title = "cs2cs to geocent",
+                  .ours = {"cartconv", "-b"},
+                  .theirs = join({"cs2cs", "-r", "-f", "%.6f"}, {geographic, {"+to"}, geocentric}),
+                  .line =
+                      [](RandomPoints& r) {
+                        return format("%.9f %.9f %.3f\n", r.uniform(-90, 90),
+                                      r.uniform(-180, 180), r.uniform(-500, 9000));
+                      },
+                  .oursFields = 3,
+                  .theirsFields = 3,
+                  .quantities = {{"X Y Z", "m"}},
+                  .compare = [](const auto& o, const auto& t) {
+                    return std::vector{std::max(
+                        {metres(o[0], t[0]), metres(o[1], t[1]), metres(o[2], t[2])})};
+                  }});
+  jobs.push_back({.title = "cs2cs from geocent",
+                  .ours = {"cartconv", "-b", "-r"},
+                  .theirs = join({"cs2cs", "-s", "-f", "%.12f"}, {geocentric, {"+to"}, geographic}),
+                  .line =
+                      [](RandomPoints& r) {
+                        const auto c = cartconv::geoToCartesian(
+                            r.uniform(-90, 90), r.uniform(-180, 180), r.uniform(-500, 9000));
+                        return format("%.4f %.4f %.4f\n", c.X, c.Y, c.Z);
+                      },
+                  .oursFields = 3,
+                  .theirsFields = 3,
+                  .quantities = {{"lat", "arcsec"}, {"lon", "arcsec"}, {"h", "m"}},
+                  .compare = [](const auto& o, const auto& t) {
+                    return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1]),
+                                       metres(o[2], t[2])};
+                  }});
+  jobs.push_back({.title = "geod -I",
+                  .ours = {"pointdistance", "-b"},
+                  .theirs = {"geod", "-I", "+ellps=intl", "-f", "%.12f", "-F", "%.6f"},
+                  .line =
+                      [](RandomPoints& r) {
+                        return format("%.9f %.9f %.9f %.9f\n", r.uniform(-90, 90),
+                                      r.uniform(-180, 180), r.uniform(-90, 90),
+                                      r.uniform(-180, 180));
+                      },
+                  // Ours: sphere, ellipsoid; PROJ's: both azimuths, distance.
+                  .oursFields = 2,
+                  .theirsFields = 3,
+                  .quantities = {{"ellipsoid distance", "m"}},
+                  .compare = [](const auto& o, const auto& t) {
+                    return std::vector{metres(o[1], t[2])};
+                  }});
+  jobs.push_back({.title = "geod (direct)",
+                  .ours = {"coordtransport", "-b"},
+                  .theirs = {"geod", "+ellps=intl", "-f", "%.12f", "-F", "%.6f"},
+                  .line =
+                      [](RandomPoints& r) {
+                        // Ours reads lat0 long0 sigma alfa0, PROJ's lat lon azimuth distance.
+                        const double lat = r.uniform(-80, 80), lon = r.uniform(-180, 180);
+                        const double sigma = r.uniform(0, 100000), alfa = r.uniform(0, 360);
+                        auto line = format("%.9f %.9f %.3f %.9f\n", lat, lon, sigma, alfa);
+                        line.theirs = format("%.9f %.9f %.9f %.3f\n", lat, lon, alfa, sigma).ours;
+                        return line;
+                      },
+                  .oursFields = 3,
+                  .theirsFields = 3,
+                  .quantities = {{"lat", "arcsec"}, {"long", "arcsec"}, {"az", "arcsec"}},
+                  // PROJ's third field is the back azimuth, ours the forward one.
+                  .compare = [](const auto& o, const auto& t) {
+                    return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1]),
+                                       arcsec(o[2], t[2] + 180)};
+                  }});
+  return jobs;
+}
+
+}  // namespace
+
+const std::vector<Job>& projJobs() {
+  static const std::vector<Job> jobs = makeJobs();
+  return jobs;
+}
+
+void writePoints(const Job& job, const std::string& ours, const std::string& theirs,
+                 long points) {
+  RandomPoints random(20261224);
+  std::unique_ptr<FILE, int (*)(FILE*)> o(std::fopen(ours.c_str(), "w"), std::fclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> t(std::fopen(theirs.c_str(), "w"), std::fclose);
+  if (!o || !t) {
+    std::perror("benchmark input");
+    std::exit(1);
+  }
+  for (long i = 0; i < points; ++i) {
+    const InputLine line = job.line(random);
+    std::fputs(line.ours.c_str(), o.get());
+    std::fputs((line.theirs.empty() ? line.ours : line.theirs).c_str(), t.get());
+  }
+}
+
+namespace {
+
+// The numbers of one output line; false at the end of the file. A line that
+// starts with "error" gives no numbers and sets `refused`.
+bool readNumbers(FILE* f, std::vector<double>& numbers, bool& refused) {
+  char text[4200];
+  if (!std::fgets(text, sizeof text, f)) return false;
+  numbers.clear();
+  refused = std::string_view(text).starts_with("error");
+  for (char* p = text; !refused;) {
+    char* end = nullptr;
+    const double x = std::strtod(p, &end);
+    if (end == p) break;
+    numbers.push_back(x);
+    p = end;
+  }
+  return true;
+}
+
+}  // namespace
+
+Comparison compareOutputs(const Job& job, const std::string& ours, const std::string& theirs) {
+  Comparison c;
+  c.quantities = job.quantities;
+  c.largest.assign(job.quantities.size(), 0);
+  std::unique_ptr<FILE, int (*)(FILE*)> o(std::fopen(ours.c_str(), "r"), std::fclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> t(std::fopen(theirs.c_str(), "r"), std::fclose);
+  if (!o || !t) return c;
+  std::vector<double> mine, peer;
+  bool mineRefused = false, peerRefused = false;
+  for (;;) {
+    const bool a = readNumbers(o.get(), mine, mineRefused);
+    const bool b = readNumbers(t.get(), peer, peerRefused);
+    if (!a && !b) break;
+    if (a && mineRefused) {
+      ++c.refused;
+      continue;
+    }
+    if (!a || !b || mine.size() < job.oursFields || peer.size() < job.theirsFields) {
+      ++c.mismatched;
+      continue;
+    }
+    const auto d = job.compare(mine, peer);
+    for (std::size_t i = 0; i < d.size(); ++i)
+      if (!(d[i] <= c.largest[i])) c.largest[i] = d[i];  // a NaN shows as the largest
+  }
+  return c;
+}
+
+}  // namespace bench
