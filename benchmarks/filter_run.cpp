@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <sstream>
 
 namespace bench {
@@ -46,6 +48,21 @@ bool onPath(const std::string& program) {
   for (std::string dir; std::getline(dirs, dir, ':');)
     if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
   return false;
+}
+
+bool readNumbers(FILE* f, std::vector<double>& numbers, bool& refused) {
+  char text[4200];
+  if (!std::fgets(text, sizeof text, f)) return false;
+  numbers.clear();
+  refused = std::string_view(text).starts_with("error");
+  for (char* p = text; !refused;) {
+    char* end = nullptr;
+    const double x = std::strtod(p, &end);
+    if (end == p) break;
+    numbers.push_back(x);
+    p = end;
+  }
+  return true;
 }
 
 }  // namespace bench

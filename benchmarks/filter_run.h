@@ -3,6 +3,7 @@
 // peak resident memory the kernel reports for it.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct FilterRun {
 // standard output into `out`; standard error is left as it is.
 FilterRun runFilter(const std::vector<std::string>& argv, const std::string& in,
                     const std::string& out);
+
+// The numbers of one output line of a filter; false at the end of the file.
+// A line that starts with "error" gives no numbers and sets `refused`.
+bool readNumbers(FILE* f, std::vector<double>& numbers, bool& refused);
 
 // Whether `program` can be found on PATH (or is a path that can be run).
 bool onPath(const std::string& program);

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "cartesian.h"
+#include "differences.h"
+#include "filter_run.h"
 #include "gauss_direct.h"
 
 namespace bench {
@@ -30,16 +32,6 @@ InputLine format(const char* fmt, auto... values) {
   std::snprintf(text, sizeof text, fmt, values...);
   return {text, {}};
 }
-
-// An angle difference in degrees as arc seconds, taken round the circle.
-double arcsec(double a, double b) {
-  double d = std::fmod(a - b, 360.0);
-  if (d > 180) d -= 360;
-  if (d < -180) d += 360;
-  return std::fabs(d) * 3600;
-}
-
-double metres(double a, double b) { return std::fabs(a - b); }
 
 // A point of zone 2: latitudes of Italy, longitudes 12 to 18 30' E.
 struct ZonePoint {
@@ -170,27 +162,6 @@ void writePoints(const Job& job, const std::string& ours, const std::string& the
     std::fputs((line.theirs.empty() ? line.ours : line.theirs).c_str(), t.get());
   }
 }
-
-namespace {
-
-// The numbers of one output line; false at the end of the file. A line that
-// starts with "error" gives no numbers and sets `refused`.
-bool readNumbers(FILE* f, std::vector<double>& numbers, bool& refused) {
-  char text[4200];
-  if (!std::fgets(text, sizeof text, f)) return false;
-  numbers.clear();
-  refused = std::string_view(text).starts_with("error");
-  for (char* p = text; !refused;) {
-    char* end = nullptr;
-    const double x = std::strtod(p, &end);
-    if (end == p) break;
-    numbers.push_back(x);
-    p = end;
-  }
-  return true;
-}
-
-}  // namespace
 
 Comparison compareOutputs(const Job& job, const std::string& ours, const std::string& theirs) {
   Comparison c;
