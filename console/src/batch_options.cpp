@@ -83,6 +83,18 @@ const Options::Given* Options::find(char letter) const {
   return nullptr;
 }
 
+std::optional<std::size_t> choose(std::string_view word, std::span<const char* const> names) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string_view name = names[i];
+    if (name.size() != word.size()) continue;
+    std::size_t k = 0;
+    while (k < name.size() && lower(name[k]) == lower(word[k])) ++k;
+    if (k == name.size()) return i;
+  }
+  return std::nullopt;
+}
+
 bool wanted(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];

@@ -8,11 +8,12 @@
 #include "state.h"
 
 namespace console {
-namespace {
 
+namespace detail {
 bool faultsAreErrors = false;
+}  // namespace detail
 
-}  // namespace
+using detail::faultsAreErrors;
 
 FaultsAsErrors::FaultsAsErrors() : before_(faultsAreErrors) { faultsAreErrors = true; }
 FaultsAsErrors::~FaultsAsErrors() { faultsAreErrors = before_; }

@@ -58,7 +58,9 @@ struct ArithmeticFault {
 
 // While one of these is alive, a fault neither touches the screen nor ends
 // the program: it throws ArithmeticFault, so that a caller computing many
-// independent problems (one per input line) can refuse one and go on.
+// independent problems (one per input line) can refuse one and go on. Then
+// `store` does not look at the flags: the caller clears them before each
+// problem and calls checkFaults after it.
 class FaultsAsErrors {
  public:
   FaultsAsErrors();

@@ -107,6 +107,9 @@ struct Program {
   const char* example;
 };
 
+// The place of `word` among `names`, upper and lower case alike.
+std::optional<std::size_t> choose(std::string_view word, std::span<const char* const> names);
+
 // Where a run reads and writes: standard input stands for no file named.
 struct Streams {
   int in = 0, out = 1, err = 2;
