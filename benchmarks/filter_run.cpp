@@ -38,6 +38,8 @@ FilterRun runFilter(const std::vector<std::string>& argv, const std::string& in,
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   r.ok = r.status == 0;
   r.peakKiB = usage.ru_maxrss;
+  const auto time = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+  r.cpuSeconds = time(usage.ru_utime) + time(usage.ru_stime);
   return r;
 }
 

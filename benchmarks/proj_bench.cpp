@@ -16,15 +16,18 @@
 namespace bench {
 namespace {
 
+constexpr int kRounds = 2;
+
 struct Side {
-  FilterRun best;  // the faster of the timed runs
+  FilterRun best;  // the timed run that took the least processor time
   bool ok = true;
 };
 
 void keepBest(Side& side, const FilterRun& run) {
   side.ok = side.ok && run.ok;
-  if (side.best.seconds == 0 || run.seconds < side.best.seconds) side.best = run;
-  side.best.peakKiB = std::max(side.best.peakKiB, run.peakKiB);
+  const long peak = std::max(side.best.peakKiB, run.peakKiB);
+  if (side.best.cpuSeconds == 0 || run.cpuSeconds < side.best.cpuSeconds) side.best = run;
+  side.best.peakKiB = peak;
 }
 
 std::string differences(const Comparison& c) {
@@ -60,11 +63,11 @@ void runJob(const Job& job, const std::string& bin, const std::filesystem::path&
   const bool fullDigits = runFilter(full, oursIn, fullOut).ok;
   const Comparison c = compareOutputs(job, fullDigits ? fullOut : oursOut, theirsOut);
   char ratio[16] = "failed";
-  if (mine.ok && peer.ok) std::snprintf(ratio, sizeof ratio, "%.2f", mine.best.seconds / peer.best.seconds);
+  if (mine.ok && peer.ok) std::snprintf(ratio, sizeof ratio, "%.2f", mine.best.cpuSeconds / peer.best.cpuSeconds);
   std::string command;
   for (const auto& word : job.ours) command += (command.empty() ? "" : " ") + word;
   std::printf("| %s | %s | %.2f | %.2f | %s | %ld / %ld | %s%s |\n", command.c_str(),
-              job.title.c_str(), mine.best.seconds, peer.best.seconds, ratio,
+              job.title.c_str(), mine.best.cpuSeconds, peer.best.cpuSeconds, ratio,
               mine.best.peakKiB, peer.best.peakKiB, differences(c).c_str(),
               fullDigits ? "" : " (our printed digits)");
   std::fflush(stdout);
@@ -87,11 +90,13 @@ int main(int argc, char** argv) {
       std::printf("(PROJ's %s is not installed: no comparison with PROJ)\n", tool);
       return 0;
     }
-  std::printf("%ld random points per job; times are the better of two runs, alternated with "
-              "PROJ's; peak memory is the larger of the two.\n\n",
-              points);
-  std::printf("| ours | PROJ | ours s | PROJ s | ratio | peak KiB ours / PROJ | largest "
+  std::printf("%ld random points per job, read from a file and written to one. Times are "
+              "processor seconds (user and system), the least of %d runs alternated with "
+              "PROJ's; the ratio is ours over PROJ's; peak memory is the largest of the runs. "
+              "Differences are taken from our --full digits.\n\n",
+              points, bench::kRounds);
+  std::printf("| ours | PROJ | ours CPU s | PROJ CPU s | ratio | peak KiB ours / PROJ | largest "
               "difference |\n|---|---|---|---|---|---|---|\n");
-  for (const auto& job : bench::projJobs()) bench::runJob(job, argv[1], work, points, 2);
+  for (const auto& job : bench::projJobs()) bench::runJob(job, argv[1], work, points, bench::kRounds);
   return 0;
 }

@@ -113,9 +113,11 @@ std::vector<Job> makeJobs() {
                   // Ours: sphere, ellipsoid; PROJ's: both azimuths, distance.
                   .oursFields = 2,
                   .theirsFields = 3,
-                  .quantities = {{"ellipsoid distance", "m"}},
+                  // Andoyer's formula fails for nearly antipodal points.
+                  .quantities = {{"ellipsoid distance", "m"}, {"under 19000 km", "m"}},
                   .compare = [](const auto& o, const auto& t) {
-                    return std::vector{metres(o[1], t[2])};
+                    const double d = metres(o[1], t[2]);
+                    return std::vector{d, t[2] < 19e6 ? d : 0};
                   }});
   jobs.push_back({.title = "geod (direct)",
                   .ours = {"coordtransport", "-b"},
