@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "console/arith.h"
-#include "ellipsoid.h"
+#include "constants.h"
 
 namespace gaussconv {
 namespace {

@@ -1,5 +1,5 @@
-// The fixed ellipsoid of both conversions (radius 6378388 m, flattening
-// 1/297) as the program stores it, the scale factor 0.9996 multiplied in.
+// The constants of both conversions, derived from their one fixed ellipsoid
+// (radius 6378388 m, flattening 1/297) with the scale factor 0.9996 multiplied in.
 #pragma once
 
 #include <cmath>

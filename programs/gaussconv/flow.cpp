@@ -1,4 +1,4 @@
-#include "gaussconv.h"
+#include "flow.h"
 
 #include "console/console.h"
 #include "console/menus.h"
