@@ -20,7 +20,7 @@ inline constexpr float falseEasting = 500000;
 
 // sqrt(cos^2 x * e'^2 + 1) for a latitude x in radians, stored.
 inline double curvatureRatio(double x) {
-  const console::ext c = std::cos(static_cast<console::ext>(x));
+  const console::ext c = std::cos(console::ext(x));
   return console::store(console::sqrt(c * c * secondEccentricity2 + 1));
 }
 
