@@ -19,13 +19,9 @@
 namespace console::testing {
 namespace {
 
-[[noreturn]] void execute(const std::vector<std::string>& argv, const std::string& term) {
+[[noreturn]] void executeWith(const std::vector<std::string>& argv, const std::string& term) {
   if (!term.empty()) setenv("TERM", term.c_str(), 1);
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(127);
+  execute(argv);
 }
 
 // In a new session with the terminal as its controlling terminal.
@@ -52,7 +48,7 @@ int statusOf(int wstatus) {
     ::signal(SIGTTOU, SIG_IGN);
     tcsetpgrp(STDIN_FILENO, getpid());
     ::signal(SIGTTOU, SIG_DFL);
-    execute(argv, term);
+    executeWith(argv, term);
   }
   setpgid(child, child);
   ssize_t ignored = write(pidPipe, &child, sizeof child);
@@ -70,6 +66,14 @@ int millisecondsOf(PtyProgram::Clock::duration d) {
 
 }  // namespace
 
+void execute(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  execvp(args[0], args.data());
+  _exit(127);
+}
+
 PtyProgram::PtyProgram(const std::vector<std::string>& argv, const PtyOptions& options)
     : record_(options.record) {
   winsize size{};
@@ -85,7 +89,7 @@ PtyProgram::PtyProgram(const std::vector<std::string>& argv, const PtyOptions& o
     if (program_ == 0) {
       close(master_);
       takeTerminal(slave_);
-      execute(argv, options.term);
+      executeWith(argv, options.term);
     }
     close(slave_);  // the program's end then closes the terminal
     slave_ = -1;

@@ -22,14 +22,6 @@ namespace {
 // waiting for keys.
 constexpr std::chrono::seconds kTerminalWait{5};
 
-[[noreturn]] void execute(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(127);
-}
-
 int statusOf(pid_t pid) {
   int wstatus = 0;
   while (waitpid(pid, &wstatus, 0) < 0)
@@ -58,7 +50,7 @@ Outcome run(const std::vector<std::string>& argv, const std::string& input) {
                        open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
     for (int i = 0; i < 3; ++i)
       if (fds[i] < 0 || dup2(fds[i], i) < 0) _exit(127);
-    execute(argv);
+    console::testing::execute(argv);
   }
   Outcome outcome;
   outcome.status = statusOf(pid);

@@ -90,6 +90,10 @@ class PtyProgram {
   rusage usage_{};
 };
 
+// In a child process: becomes `argv` (the program looked up on PATH when it
+// has no slash), or ends with status 127 when it cannot.
+[[noreturn]] void execute(const std::vector<std::string>& argv);
+
 // The rows the terminal shows, as UTF-8 text, one line each.
 std::string shownText(const TerminalModel& terminal);
 
