@@ -12,6 +12,16 @@ void printLine(const Text& text) {
   newLine();
 }
 
+void printRow(const Text& label, const Text& mask, double value) {
+  printRow(label, mask, {value});
+}
+
+void printRow(const Text& label, const Text& mask, std::initializer_list<double> values) {
+  printText(label);
+  printMasked(mask, values);
+  newLine();
+}
+
 char awaitKey(std::string_view keys) {
   for (;;) {
     const Text key = pollKey();

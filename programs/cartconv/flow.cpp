@@ -73,13 +73,6 @@ void inverse(Geographic& g, Cartesian& c) {
   if (!allZero(v)) g = cartesianToGeo(c.X, c.Y, c.Z);
 }
 
-// A label followed directly by its value through the mask.
-void printRow(const char* label, const Text& mask, double value) {
-  printText(label);
-  printMasked(mask, value);
-  newLine();
-}
-
 void showResults(const Geographic& g, const Cartesian& c) {
   const Text degrees = "###.#########°"_cp;
   const Text metres = "########.### m";

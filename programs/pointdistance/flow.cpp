@@ -83,13 +83,6 @@ Points enterPoints() {
   return p;
 }
 
-// A label followed directly by its values through one mask.
-void printRow(const char* label, const Text& mask, std::initializer_list<double> values) {
-  printText(label);
-  printMasked(mask, values);
-  newLine();
-}
-
 void showResults(const Parameters& par, const Points& pts, double dSphere, double dEllipsoid) {
   clearScreen();
   locate(2);

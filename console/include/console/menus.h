@@ -1,10 +1,12 @@
-// The chores the programs' screens repeat: a line of text, a wait for one of
+// The chores the programs' screens repeat: a line of text, a labelled row of
+// values, a wait for one of
 // a few letters, a numbered menu, a yes/no question, the key line after a
 // result and the way out in light grey on black. The texts, letters and
 // bounds are the caller's.
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "console/text.h"
@@ -13,6 +15,10 @@ namespace console {
 
 // printText, then newLine.
 void printLine(const Text& text);
+
+// A label followed directly by the values through the mask, then newLine.
+void printRow(const Text& label, const Text& mask, double value);
+void printRow(const Text& label, const Text& mask, std::initializer_list<double> values);
 
 // Polls until a key equal to one of the one-letter texts in `keys` arrives
 // and returns it; every other key, upper case and extended keys included, is
