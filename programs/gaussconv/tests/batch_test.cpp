@@ -7,7 +7,7 @@
 #include "batch.h"
 #include "console/testing.h"
 #include "console/testing_batch.h"
-#include "gaussconv.h"
+#include "flow.h"
 
 namespace gaussconv {
 namespace {
