@@ -66,6 +66,7 @@ class Run {
   std::string_view file_;
   unsigned long lineNumber_ = 0;
   bool refused_ = false;
+  bool interactive_ = false;  // the input is a terminal
   Results results_;
 };
 
@@ -74,7 +75,8 @@ void flushOutput(void* run) { static_cast<Run*>(run)->flush(); }
 bool Run::input(int fd, std::string_view fileName) {
   file_ = fileName;
   lineNumber_ = 0;
-  LineReader reader(fd, isatty(fd) ? flushOutput : nullptr, this);
+  interactive_ = isatty(fd) != 0;
+  LineReader reader(fd, interactive_ ? flushOutput : nullptr, this);
   for (;;) {
     std::string_view text;
     const LineReader::Outcome outcome = reader.next(text);
@@ -98,6 +100,7 @@ void Run::refuse(const std::string& reason) {
   out_.put("error: ");
   out_.put(reason);
   out_.put('\n');
+  if (interactive_) out_.flush();  // the error line before the message, on a terminal
   complain(std::string(file_) + ":" + std::to_string(lineNumber_) + ": " + reason);
 }
 

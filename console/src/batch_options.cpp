@@ -11,16 +11,26 @@ const Option* findOption(const Program& program, char letter) {
   return nullptr;
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// "-z" for the letter z.
+std::string dashed(char letter) { return std::string{'-', letter}; }
+
+std::string quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '\'';
+  out += text;
+  out += '\'';
+  return out;
+}
 
 // One program option with its argument.
 std::string takeOption(const Option& option, std::string_view argument, CommandLine& out) {
   double number = 0;
   if (option.kind == Option::number &&
       readNumber(argument, false, number) != NumberError::none)
-    return std::string("-") + option.letter + " needs a number, not " + quoted(argument);
+    return dashed(option.letter) + " needs a number, not " + quoted(argument);
   if (out.options.has(option.letter))
-    return std::string("-") + option.letter + " is given twice";
+    return dashed(option.letter) + " is given twice";
   out.options.set(option.letter, argument, number);
   return {};
 }
@@ -39,15 +49,15 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
     }
     const Option* option = findOption(program, letter);
     const bool separator = letter == 'd';
-    if (option == nullptr && !separator) return "unknown option -" + std::string(1, letter);
+    if (option == nullptr && !separator) return "unknown option " + dashed(letter);
     if (option != nullptr && option->kind == Option::flag) {
-      if (out.options.has(letter)) return std::string("-") + letter + " is given twice";
+      if (out.options.has(letter)) return dashed(letter) + " is given twice";
       out.options.set(letter, {}, 0);
       continue;
     }
     std::string_view argument = rest;
     if (argument.empty()) {
-      if (next == nullptr) return std::string("-") + letter + " needs an argument";
+      if (next == nullptr) return dashed(letter) + " needs an argument";
       argument = next;
       used = true;
     }

@@ -15,8 +15,8 @@ Unit from = Unit::decimal;
 
 constexpr Option kOptions[] = {
     {'u', Option::word, "UNIT",
-     "the unit of the values: sex, dec, cent, rad, hours, mils (exact) or\n"
-     "               milsconv (conventional); required"},
+     "the unit of the values: sex, dec, cent, rad, hours, mils\n"
+     "               (exact) or milsconv (conventional); required"},
 };
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
@@ -77,7 +77,7 @@ const console::batch::Program batchProgram = {
     "  mils; conventional mils (degrees, hours and minutes whole, seconds with\n"
     "  three decimals, the rest with six)\n",
     "  $ echo 45.5 | angleconv -b -u dec\n"
-    "  45 30 0.000 45.500000 50.555556 0.794125 3 1 60.000 794.124809 808.888889\n",
+    "  45 30 0.000 45.500000 50.555556 0.794125 3 1 60.000 794.124810 808.888889\n",
 };
 
 }  // namespace angleconv

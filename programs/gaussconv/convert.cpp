@@ -10,12 +10,12 @@ void convertInverse(Values& v) {
   const GeographicCoordinates g = gaussInverse(v.coordE, v.coordN);
   v.lat = g.lat;
   v.longRel = g.longRel;
-  v.longGw = console::store(static_cast<console::ext>(v.longMC) + v.longRel);
+  v.longGw = console::store(console::ext(v.longMC) + v.longRel);
   v.timeZone = timeZoneLongitude(v.longGw);
 }
 
 void convertDirect(Values& v) {
-  v.longRel = console::store(static_cast<console::ext>(v.longGw) - v.longMC);
+  v.longRel = console::store(console::ext(v.longGw) - v.longMC);
   const GaussCoordinates g = gaussDirect(v.lat, v.longRel);
   v.coordE = g.coordE;
   v.coordN = g.coordN;

@@ -2,6 +2,7 @@
 
 #include "console/arith.h"
 #include "console/console.h"
+#include "console/menus.h"
 #include "convert.h"
 #include "gauss_inverse.h"
 
@@ -37,15 +38,7 @@ double askEasting() {
 }
 
 // "s" to enter the data again, "n" to go on; anything else asks again lower down.
-bool wantsChange() {
-  for (;;) {
-    newLine();
-    newLine();
-    const console::Text answer = console::inputText(" Vuoi cambiare (s/n)=");
-    if (answer == "s") return true;
-    if (answer == "n") return false;
-  }
-}
+bool wantsChange() { return console::wantsChange(" Vuoi cambiare (s/n)=", "s", "n"); }
 
 void showTitle(const char* title) {
   console::clearScreen();

@@ -1,6 +1,6 @@
 #include "console/run.h"
 #include "batch.h"
-#include "gaussconv.h"
+#include "flow.h"
 
 int main(int argc, char** argv) {
   return console::runMain(gaussconv::run, argc, argv,
