@@ -34,8 +34,8 @@ std::vector<std::vector<double>> throughProj(const std::vector<std::string>& arg
   bool refused = false;
   while (bench::readNumbers(f.get(), numbers, refused)) result.push_back(numbers);
   if (result.size() != lines.size()) {
-    std::fprintf(stderr, "accuracy: %s gave %zu lines for %zu\n", argv[0].c_str(),
-                 result.size(), lines.size());
+    std::fprintf(stderr, "accuracy: %s gave %zu lines for %zu\n", argv[0].c_str(), result.size(),
+                 lines.size());
     std::exit(1);
   }
   return result;
@@ -43,7 +43,8 @@ std::vector<std::vector<double>> throughProj(const std::vector<std::string>& arg
 
 double groundMetres(double lat1, double lon1, double lat2, double lon2) {
   const double phi = lat2 * M_PI / 180;
-  const auto [N, RO] = geodesy::radiiOfCurvature(6378388, geodesy::eccentricitySquared(1 / 297.0), phi);
+  const auto [N, RO] =
+      geodesy::radiiOfCurvature(6378388, geodesy::eccentricitySquared(1 / 297.0), phi);
   const double dN = arcsec(lat1, lat2) / 3600 * M_PI / 180 * RO;
   const double dE = arcsec(lon1, lon2) / 3600 * M_PI / 180 * N * std::cos(phi);
   return std::hypot(dN, dE);
@@ -63,9 +64,10 @@ int main(int argc, char** argv) {
     }
   accuracy::work = argv[1];
   std::filesystem::create_directories(accuracy::work);
-  std::printf("Largest differences from PROJ over %d random inputs per case "
-              "(international ellipsoid 1924)\n",
-              accuracy::kPoints);
+  std::printf(
+      "Largest differences from PROJ over %d random inputs per case "
+      "(international ellipsoid 1924)\n",
+      accuracy::kPoints);
   accuracy::legendre();
   accuracy::jadanza();
   accuracy::andoyer();

@@ -32,7 +32,8 @@ std::vector<Arc> arcs(const std::string& figure, double shortest, double longest
   lines.clear();
   for (std::size_t i = 0; i < a.size(); ++i) {
     a[i].lat2 = ends[i][0], a[i].lon2 = ends[i][1];
-    lines.push_back(format("%.12f %.12f %.12f %.12f\n", a[i].lat1, a[i].lon1, a[i].lat2, a[i].lon2));
+    lines.push_back(
+        format("%.12f %.12f %.12f %.12f\n", a[i].lat1, a[i].lon1, a[i].lat2, a[i].lon2));
   }
   const auto inverse = throughProj({"geod", "-I", figure, "-f", "%.12f", "-F", "%.6f"}, lines);
   for (std::size_t i = 0; i < a.size(); ++i) a[i].length = inverse[i][2];
@@ -53,9 +54,9 @@ void distanceCase(double shortest, double longest) {
     andoyerRelative.see(metres(d, a.length) / a.length * 1e6, at(a));
   }
   for (const auto& a : arcs("+R=6371000", shortest, longest, 32))
-    haversine.see(metres(pointdistance::sphereDistance(a.lat1, a.lon1, a.lat2, a.lon2, 6371000),
-                         a.length),
-                  at(a));
+    haversine.see(
+        metres(pointdistance::sphereDistance(a.lat1, a.lon1, a.lat2, a.lon2, 6371000), a.length),
+        at(a));
   std::printf("  %g to %g km: Andoyer %.3g m (%s), %.3g ppm (%s); haversine %.3g m\n",
               shortest / 1000, longest / 1000, andoyer.value, andoyer.where.c_str(),
               andoyerRelative.value, andoyerRelative.where.c_str(), haversine.value);
@@ -64,8 +65,9 @@ void distanceCase(double shortest, double longest) {
 }  // namespace
 
 void andoyer() {
-  std::printf("\nAndoyer's distance (pointdistance) against geod -I; the haversine against "
-              "geod -I on the sphere R = 6371000 m:\n");
+  std::printf(
+      "\nAndoyer's distance (pointdistance) against geod -I; the haversine against "
+      "geod -I on the sphere R = 6371000 m:\n");
   const double km = 1000;
   distanceCase(0.1 * km, 10 * km);
   distanceCase(10 * km, 100 * km);

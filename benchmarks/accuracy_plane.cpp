@@ -9,20 +9,15 @@
 #include "cartesian.h"
 #include "gauss_direct.h"
 #include "gauss_inverse.h"
+#include "proj_commands.h"
 
 namespace accuracy {
 namespace {
 
-const std::vector<std::string> zone2 = {"+proj=tmerc", "+ellps=intl", "+lon_0=15", "+k=0.9996",
-                                        "+x_0=500000"};
-const std::vector<std::string> toGeocentric = {"cs2cs",         "-r",          "-f",
-                                               "%.6f",          "+proj=latlong", "+ellps=intl",
-                                               "+to",           "+proj=geocent", "+ellps=intl"};
-
-std::vector<std::string> with(std::vector<std::string> head, const std::vector<std::string>& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
-}
+using bench::geocentric;
+using bench::geographic;
+using bench::join;
+using bench::zone2;
 
 // Points of latitude latMin to latMax up to 3.5 degrees from the central
 // meridian, both ways, with the bands of their distance from it.
@@ -35,7 +30,7 @@ void gaussCase(double latMin, double latMax) {
     longRel.push_back(r.uniform(-3.5, 3.5));
     lines.push_back(format("%.12f %.12f\n", lat.back(), 15 + longRel.back()));
   }
-  const auto plane = throughProj(with({"proj", "-r", "-f", "%.6f"}, zone2), lines);
+  const auto plane = throughProj(join({"proj", "-r", "-f", "%.6f"}, {zone2}), lines);
   Bands direct{1, 3, 3.5}, inverseLat{1, 3, 3.5}, inverseLong{1, 3, 3.5}, inverse{1, 3, 3.5};
   for (std::size_t i = 0; i < lat.size(); ++i) {
     const std::string where = format("at %.2f %.2f", lat[i], 15 + longRel[i]);
@@ -47,12 +42,12 @@ void gaussCase(double latMin, double latMax) {
     inverse.see(longRel[i], groundMetres(back.lat, back.longRel, lat[i], longRel[i]), where);
   }
   for (std::size_t b = 0; b < direct.limits.size(); ++b)
-    std::printf("  latitude %g to %g, up to %g degrees from the central meridian: direct %.3g m "
-                "(%s); inverse latitude %.3g arcsec, longitude %.3g arcsec, position %.3g m (%s)\n",
-                latMin, latMax, direct.limits[b], direct.largest[b].value,
-                direct.largest[b].where.c_str(), inverseLat.largest[b].value,
-                inverseLong.largest[b].value, inverse.largest[b].value,
-                inverse.largest[b].where.c_str());
+    std::printf(
+        "  latitude %g to %g, up to %g degrees from the central meridian: direct %.3g m "
+        "(%s); inverse latitude %.3g arcsec, longitude %.3g arcsec, position %.3g m (%s)\n",
+        latMin, latMax, direct.limits[b], direct.largest[b].value, direct.largest[b].where.c_str(),
+        inverseLat.largest[b].value, inverseLong.largest[b].value, inverse.largest[b].value,
+        inverse.largest[b].where.c_str());
 }
 
 // Points of height hMin to hMax m: our direct conversion against PROJ's, and
@@ -68,7 +63,8 @@ void cartesianCase(double hMin, double hMax) {
     p.push_back({r.uniform(-90, 90), r.uniform(-180, 180), r.uniform(hMin, hMax)});
     lines.push_back(format("%.12f %.12f %.6f\n", p.back().lat, p.back().lon, p.back().h));
   }
-  const auto xyz = throughProj(toGeocentric, lines);
+  const auto xyz =
+      throughProj(join({"cs2cs", "-r", "-f", "%.6f"}, {geographic, {"+to"}, geocentric}), lines);
   Largest direct, lat, position, h;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const std::string where = format("at %.2f %.2f %.0f m", p[i].lat, p[i].lon, p[i].h);
@@ -80,24 +76,27 @@ void cartesianCase(double hMin, double hMax) {
     position.see(groundMetres(g.lat, g.lon, p[i].lat, p[i].lon), where);
     h.see(metres(g.alt, p[i].h), where);
   }
-  std::printf("  heights %g to %g m: direct X, Y, Z %.3g m; inverse latitude %.3g arcsec (%s), "
-              "position %.3g m, height %.3g m (%s)\n",
-              hMin, hMax, direct.value, lat.value, lat.where.c_str(), position.value, h.value,
-              h.where.c_str());
+  std::printf(
+      "  heights %g to %g m: direct X, Y, Z %.3g m; inverse latitude %.3g arcsec (%s), "
+      "position %.3g m, height %.3g m (%s)\n",
+      hMin, hMax, direct.value, lat.value, lat.where.c_str(), position.value, h.value,
+      h.where.c_str());
 }
 
 }  // namespace
 
 void gauss() {
-  std::printf("\nGauss conformal projection (gaussconv, zone 2) against PROJ's tmerc "
-              "(our inverse fed with PROJ's plane coordinates of the point):\n");
+  std::printf(
+      "\nGauss conformal projection (gaussconv, zone 2) against PROJ's tmerc "
+      "(our inverse fed with PROJ's plane coordinates of the point):\n");
   gaussCase(36, 47.5);
   gaussCase(0, 80);
 }
 
 void bowring() {
-  std::printf("\nGeocentric coordinates and Bowring's inverse (cartconv) against cs2cs "
-              "to +proj=geocent:\n");
+  std::printf(
+      "\nGeocentric coordinates and Bowring's inverse (cartconv) against cs2cs "
+      "to +proj=geocent:\n");
   cartesianCase(-500, 9000);
   cartesianCase(9000, 100000);
   cartesianCase(100000, 1000000);

@@ -32,13 +32,16 @@ std::vector<Start> starts(double latMax, std::uint64_t seed) {
 std::vector<std::vector<double>> geodEnds(const std::vector<Start>& s, double sigma,
                                           const std::string& ellps = "intl") {
   std::vector<std::string> lines;
-  for (const auto& p : s) lines.push_back(format("%.12f %.12f %.12f %.6f\n", p.lat, p.lon, p.alfa, sigma));
+  for (const auto& p : s)
+    lines.push_back(format("%.12f %.12f %.12f %.6f\n", p.lat, p.lon, p.alfa, sigma));
   auto ends = throughProj({"geod", "+ellps=" + ellps, "-f", "%.12f", "-F", "%.6f"}, lines);
   for (auto& e : ends) e[2] += 180;  // geod gives the back azimuth
   return ends;
 }
 
-std::string at(const Start& p) { return format("from %.2f %.2f azimuth %.1f", p.lat, p.lon, p.alfa); }
+std::string at(const Start& p) {
+  return format("from %.2f %.2f azimuth %.1f", p.lat, p.lon, p.alfa);
+}
 
 void legendreCase(double sigma, int nIter, double latMax, Bands position,
                   const geodesy::Ellipsoid& ellipsoid = ire24, const std::string& ellps = "intl") {
@@ -46,17 +49,19 @@ void legendreCase(double sigma, int nIter, double latMax, Bands position,
   const auto ends = geodEnds(s, sigma * nIter, ellps);
   Bands azimuth = position;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto t = coordtransport::transportCoordinates(ellipsoid, s[i].lat, s[i].lon, sigma,
-                                                        s[i].alfa, nIter, [](double, double, double, double) {});
+    const auto t =
+        coordtransport::transportCoordinates(ellipsoid, s[i].lat, s[i].lon, sigma, s[i].alfa, nIter,
+                                             [](double, double, double, double) {});
     position.see(s[i].lat, groundMetres(t.lat1, t.long1, ends[i][0], ends[i][1]), at(s[i]));
     azimuth.see(s[i].lat, arcsec(t.alfa1, ends[i][2]), at(s[i]));
   }
   for (std::size_t b = 0; b < position.limits.size(); ++b)
-    std::printf("  %s, %g km in %d step%s of %g km, |lat0| <= %g: end point %.3g m (%s), "
-                "azimuth %.3g arcsec (%s)\n",
-                ellipsoid.name.c_str(), sigma * nIter / 1000, nIter, nIter > 1 ? "s" : "", sigma / 1000,
-                position.limits[b], position.largest[b].value, position.largest[b].where.c_str(),
-                azimuth.largest[b].value, azimuth.largest[b].where.c_str());
+    std::printf(
+        "  %s, %g km in %d step%s of %g km, |lat0| <= %g: end point %.3g m (%s), "
+        "azimuth %.3g arcsec (%s)\n",
+        ellipsoid.name.c_str(), sigma * nIter / 1000, nIter, nIter > 1 ? "s" : "", sigma / 1000,
+        position.limits[b], position.largest[b].value, position.largest[b].where.c_str(),
+        azimuth.largest[b].value, azimuth.largest[b].where.c_str());
 }
 
 void jadanzaCase(double sigma, double latMax, Bands azimuth) {
@@ -67,8 +72,8 @@ void jadanzaCase(double sigma, double latMax, Bands azimuth) {
     azimuth.see(s[i].lat, arcsec(t.alfa2, ends[i][2]), at(s[i]));
   }
   for (std::size_t b = 0; b < azimuth.limits.size(); ++b)
-    std::printf("  %g km, |lat| <= %g: azimuth %.3g arcsec (%s)\n", sigma / 1000,
-                azimuth.limits[b], azimuth.largest[b].value, azimuth.largest[b].where.c_str());
+    std::printf("  %g km, |lat| <= %g: azimuth %.3g arcsec (%s)\n", sigma / 1000, azimuth.limits[b],
+                azimuth.largest[b].value, azimuth.largest[b].where.c_str());
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <sstream>
+#include <string_view>
 
 namespace bench {
 

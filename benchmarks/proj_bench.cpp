@@ -43,27 +43,20 @@ std::string differences(const Comparison& c) {
   return text;
 }
 
-void runJob(const Job& job, const std::string& bin, const std::filesystem::path& work,
-            long points, int rounds) {
-  const std::string oursIn = (work / "ours.in").string(), theirsIn = (work / "theirs.in").string();
-  const std::string oursOut = (work / "ours.out").string();
-  const std::string fullOut = (work / "ours_full.out").string();
-  const std::string theirsOut = (work / "theirs.out").string();
-  writePoints(job, oursIn, theirsIn, points);
-  auto ours = job.ours;
-  ours[0] = bin + "/" + ours[0];
-  Side mine, peer;
-  for (int r = 0; r < rounds; ++r) {  // alternated, so that a busy moment hits both
-    keepBest(mine, runFilter(ours, oursIn, oursOut));
-    keepBest(peer, runFilter(job.theirs, theirsIn, theirsOut));
-  }
-  // The differences come from our full digits when the program offers them.
-  auto full = ours;
-  full.push_back("--full");
-  const bool fullDigits = runFilter(full, oursIn, fullOut).ok;
-  const Comparison c = compareOutputs(job, fullDigits ? fullOut : oursOut, theirsOut);
+struct Files {
+  std::string oursIn, theirsIn, oursOut, fullOut, theirsOut;
+};
+
+Files filesIn(const std::filesystem::path& work) {
+  const auto at = [&](const char* name) { return (work / name).string(); };
+  return {at("ours.in"), at("theirs.in"), at("ours.out"), at("ours_full.out"), at("theirs.out")};
+}
+
+void printRow(const Job& job, const Side& mine, const Side& peer, const Comparison& c,
+              bool fullDigits) {
   char ratio[16] = "failed";
-  if (mine.ok && peer.ok) std::snprintf(ratio, sizeof ratio, "%.2f", mine.best.cpuSeconds / peer.best.cpuSeconds);
+  if (mine.ok && peer.ok)
+    std::snprintf(ratio, sizeof ratio, "%.2f", mine.best.cpuSeconds / peer.best.cpuSeconds);
   std::string command;
   for (const auto& word : job.ours) command += (command.empty() ? "" : " ") + word;
   std::printf("| %s | %s | %.2f | %.2f | %s | %ld / %ld | %s%s |\n", command.c_str(),
@@ -71,7 +64,25 @@ void runJob(const Job& job, const std::string& bin, const std::filesystem::path&
               mine.best.peakKiB, peer.best.peakKiB, differences(c).c_str(),
               fullDigits ? "" : " (our printed digits)");
   std::fflush(stdout);
-  for (const auto& f : {oursIn, theirsIn, oursOut, fullOut, theirsOut}) std::filesystem::remove(f);
+}
+
+void runJob(const Job& job, const std::string& bin, const Files& f, long points) {
+  writePoints(job, f.oursIn, f.theirsIn, points);
+  auto ours = job.ours;
+  ours[0] = bin + "/" + ours[0];
+  Side mine, peer;
+  for (int r = 0; r < kRounds; ++r) {  // alternated, so that a busy moment hits both
+    keepBest(mine, runFilter(ours, f.oursIn, f.oursOut));
+    keepBest(peer, runFilter(job.theirs, f.theirsIn, f.theirsOut));
+  }
+  // The differences come from our full digits when the program offers them.
+  auto full = ours;
+  full.push_back("--full");
+  const bool fullDigits = runFilter(full, f.oursIn, f.fullOut).ok;
+  printRow(job, mine, peer, compareOutputs(job, fullDigits ? f.fullOut : f.oursOut, f.theirsOut),
+           fullDigits);
+  for (const auto& name : {f.oursIn, f.theirsIn, f.oursOut, f.fullOut, f.theirsOut})
+    std::filesystem::remove(name);
 }
 
 }  // namespace
@@ -90,13 +101,16 @@ int main(int argc, char** argv) {
       std::printf("(PROJ's %s is not installed: no comparison with PROJ)\n", tool);
       return 0;
     }
-  std::printf("%ld random points per job, read from a file and written to one. Times are "
-              "processor seconds (user and system), the least of %d runs alternated with "
-              "PROJ's; the ratio is ours over PROJ's; peak memory is the largest of the runs. "
-              "Differences are taken from our --full digits.\n\n",
-              points, bench::kRounds);
-  std::printf("| ours | PROJ | ours CPU s | PROJ CPU s | ratio | peak KiB ours / PROJ | largest "
-              "difference |\n|---|---|---|---|---|---|---|\n");
-  for (const auto& job : bench::projJobs()) bench::runJob(job, argv[1], work, points, bench::kRounds);
+  std::printf(
+      "%ld random points per job, read from a file and written to one. Times are "
+      "processor seconds (user and system), the least of %d runs alternated with "
+      "PROJ's; the ratio is ours over PROJ's; peak memory is the largest of the runs. "
+      "Differences are taken from our --full digits.\n\n",
+      points, bench::kRounds);
+  std::printf(
+      "| ours | PROJ | ours CPU s | PROJ CPU s | ratio | peak KiB ours / PROJ | largest "
+      "difference |\n|---|---|---|---|---|---|---|\n");
+  const auto files = bench::filesIn(work);
+  for (const auto& job : bench::projJobs()) bench::runJob(job, argv[1], files, points);
   return 0;
 }

@@ -9,23 +9,10 @@
 #include "differences.h"
 #include "filter_run.h"
 #include "gauss_direct.h"
+#include "proj_commands.h"
 
 namespace bench {
 namespace {
-
-// PROJ's zone 2 of the Italian grid: the transverse Mercator on the
-// international ellipsoid, central meridian 15 E, scale 0.9996, false easting
-// 500000, no false northing.
-const std::vector<std::string> zone2 = {"+proj=tmerc", "+ellps=intl", "+lon_0=15", "+k=0.9996",
-                                        "+x_0=500000"};
-const std::vector<std::string> geographic = {"+proj=latlong", "+ellps=intl"};
-const std::vector<std::string> geocentric = {"+proj=geocent", "+ellps=intl"};
-
-std::vector<std::string> join(std::vector<std::string> head,
-                              std::initializer_list<std::vector<std::string>> parts) {
-  for (const auto& p : parts) head.insert(head.end(), p.begin(), p.end());
-  return head;
-}
 
 InputLine format(const char* fmt, auto... values) {
   char text[160];
@@ -52,9 +39,10 @@ std::vector<Job> makeJobs() {
                   .oursFields = 2,
                   .theirsFields = 2,
                   .quantities = {{"E", "m"}, {"N", "m"}},
-                  .compare = [](const auto& o, const auto& t) {
-                    return std::vector{metres(o[0], t[0]), metres(o[1], t[1])};
-                  }});
+                  .compare =
+                      [](const auto& o, const auto& t) {
+                        return std::vector{metres(o[0], t[0]), metres(o[1], t[1])};
+                      }});
   jobs.push_back({.title = "invproj (tmerc)",
                   .ours = {"gaussconv", "-b", "-z", "2", "-r"},
                   .theirs = join({"invproj", "-s", "-f", "%.12f"}, {zone2}),
@@ -67,40 +55,43 @@ std::vector<Job> makeJobs() {
                   .oursFields = 2,
                   .theirsFields = 2,
                   .quantities = {{"lat", "arcsec"}, {"long", "arcsec"}},
-                  .compare = [](const auto& o, const auto& t) {
-                    return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1])};
-                  }});
+                  .compare =
+                      [](const auto& o, const auto& t) {
+                        return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1])};
+                      }});
   jobs.push_back({.title = "cs2cs to geocent",
                   .ours = {"cartconv", "-b"},
                   .theirs = join({"cs2cs", "-r", "-f", "%.6f"}, {geographic, {"+to"}, geocentric}),
                   .line =
                       [](RandomPoints& r) {
-                        return format("%.9f %.9f %.3f\n", r.uniform(-90, 90),
-                                      r.uniform(-180, 180), r.uniform(-500, 9000));
+                        return format("%.9f %.9f %.3f\n", r.uniform(-90, 90), r.uniform(-180, 180),
+                                      r.uniform(-500, 9000));
                       },
                   .oursFields = 3,
                   .theirsFields = 3,
                   .quantities = {{"X Y Z", "m"}},
-                  .compare = [](const auto& o, const auto& t) {
-                    return std::vector{std::max(
-                        {metres(o[0], t[0]), metres(o[1], t[1]), metres(o[2], t[2])})};
-                  }});
-  jobs.push_back({.title = "cs2cs from geocent",
-                  .ours = {"cartconv", "-b", "-r"},
-                  .theirs = join({"cs2cs", "-s", "-f", "%.12f"}, {geocentric, {"+to"}, geographic}),
-                  .line =
-                      [](RandomPoints& r) {
-                        const auto c = cartconv::geoToCartesian(
-                            r.uniform(-90, 90), r.uniform(-180, 180), r.uniform(-500, 9000));
-                        return format("%.4f %.4f %.4f\n", c.X, c.Y, c.Z);
-                      },
-                  .oursFields = 3,
-                  .theirsFields = 3,
-                  .quantities = {{"lat", "arcsec"}, {"lon", "arcsec"}, {"h", "m"}},
-                  .compare = [](const auto& o, const auto& t) {
-                    return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1]),
-                                       metres(o[2], t[2])};
-                  }});
+                  .compare =
+                      [](const auto& o, const auto& t) {
+                        return std::vector{
+                            std::max({metres(o[0], t[0]), metres(o[1], t[1]), metres(o[2], t[2])})};
+                      }});
+  jobs.push_back(
+      {.title = "cs2cs from geocent",
+       .ours = {"cartconv", "-b", "-r"},
+       .theirs = join({"cs2cs", "-s", "-f", "%.12f"}, {geocentric, {"+to"}, geographic}),
+       .line =
+           [](RandomPoints& r) {
+             const auto c = cartconv::geoToCartesian(r.uniform(-90, 90), r.uniform(-180, 180),
+                                                     r.uniform(-500, 9000));
+             return format("%.4f %.4f %.4f\n", c.X, c.Y, c.Z);
+           },
+       .oursFields = 3,
+       .theirsFields = 3,
+       .quantities = {{"lat", "arcsec"}, {"lon", "arcsec"}, {"h", "m"}},
+       .compare =
+           [](const auto& o, const auto& t) {
+             return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1]), metres(o[2], t[2])};
+           }});
   jobs.push_back({.title = "geod -I",
                   .ours = {"pointdistance", "-b"},
                   .theirs = {"geod", "-I", "+ellps=intl", "-f", "%.12f", "-F", "%.6f"},
@@ -115,30 +106,32 @@ std::vector<Job> makeJobs() {
                   .theirsFields = 3,
                   // Andoyer's formula fails for nearly antipodal points.
                   .quantities = {{"ellipsoid distance", "m"}, {"under 19000 km", "m"}},
-                  .compare = [](const auto& o, const auto& t) {
-                    const double d = metres(o[1], t[2]);
-                    return std::vector{d, t[2] < 19e6 ? d : 0};
-                  }});
-  jobs.push_back({.title = "geod (direct)",
-                  .ours = {"coordtransport", "-b"},
-                  .theirs = {"geod", "+ellps=intl", "-f", "%.12f", "-F", "%.6f"},
-                  .line =
-                      [](RandomPoints& r) {
-                        // Ours reads lat0 long0 sigma alfa0, PROJ's lat lon azimuth distance.
-                        const double lat = r.uniform(-80, 80), lon = r.uniform(-180, 180);
-                        const double sigma = r.uniform(0, 100000), alfa = r.uniform(0, 360);
-                        auto line = format("%.9f %.9f %.3f %.9f\n", lat, lon, sigma, alfa);
-                        line.theirs = format("%.9f %.9f %.9f %.3f\n", lat, lon, alfa, sigma).ours;
-                        return line;
-                      },
-                  .oursFields = 3,
-                  .theirsFields = 3,
-                  .quantities = {{"lat", "arcsec"}, {"long", "arcsec"}, {"az", "arcsec"}},
-                  // PROJ's third field is the back azimuth, ours the forward one.
-                  .compare = [](const auto& o, const auto& t) {
-                    return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1]),
-                                       arcsec(o[2], t[2] + 180)};
-                  }});
+                  .compare =
+                      [](const auto& o, const auto& t) {
+                        const double d = metres(o[1], t[2]);
+                        return std::vector{d, t[2] < 19e6 ? d : 0};
+                      }});
+  jobs.push_back(
+      {.title = "geod (direct)",
+       .ours = {"coordtransport", "-b"},
+       .theirs = {"geod", "+ellps=intl", "-f", "%.12f", "-F", "%.6f"},
+       .line =
+           [](RandomPoints& r) {
+             // Ours reads lat0 long0 sigma alfa0, PROJ's lat lon azimuth distance.
+             const double lat = r.uniform(-80, 80), lon = r.uniform(-180, 180);
+             const double sigma = r.uniform(0, 100000), alfa = r.uniform(0, 360);
+             auto line = format("%.9f %.9f %.3f %.9f\n", lat, lon, sigma, alfa);
+             line.theirs = format("%.9f %.9f %.9f %.3f\n", lat, lon, alfa, sigma).ours;
+             return line;
+           },
+       .oursFields = 3,
+       .theirsFields = 3,
+       .quantities = {{"lat", "arcsec"}, {"long", "arcsec"}, {"az", "arcsec"}},
+       // PROJ's third field is the back azimuth, ours the forward one.
+       .compare =
+           [](const auto& o, const auto& t) {
+             return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1]), arcsec(o[2], t[2] + 180)};
+           }});
   return jobs;
 }
 
@@ -149,8 +142,7 @@ const std::vector<Job>& projJobs() {
   return jobs;
 }
 
-void writePoints(const Job& job, const std::string& ours, const std::string& theirs,
-                 long points) {
+void writePoints(const Job& job, const std::string& ours, const std::string& theirs, long points) {
   RandomPoints random(20261224);
   std::unique_ptr<FILE, int (*)(FILE*)> o(std::fopen(ours.c_str(), "w"), std::fclose);
   std::unique_ptr<FILE, int (*)(FILE*)> t(std::fopen(theirs.c_str(), "w"), std::fclose);

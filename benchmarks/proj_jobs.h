@@ -21,9 +21,9 @@ struct InputLine {
 };
 
 struct Job {
-  std::string title;               // PROJ's side, as the table names it
-  std::vector<std::string> ours;   // our program (name only) and its options
-  std::vector<std::string> theirs; // PROJ's command, options included
+  std::string title;                // PROJ's side, as the table names it
+  std::vector<std::string> ours;    // our program (name only) and its options
+  std::vector<std::string> theirs;  // PROJ's command, options included
   // One input line for our side and, when PROJ reads its fields in another
   // order, one for PROJ's (empty: the same line); newlines included.
   std::function<InputLine(RandomPoints&)> line;
