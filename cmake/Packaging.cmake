@@ -1,11 +1,6 @@
-# The suite as an installable whole: its version for --version, a manual page
-# for every program, and a Debian package (cpack -G DEB in the build folder).
+# The suite as an installable whole: a manual page for every program and a
+# Debian package (cpack -G DEB in the build folder).
 # The programs themselves are installed by add_suite_program.
-
-# --version prints the project's version.
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/console/src/runmain.cpp
-             DIRECTORY ${PROJECT_SOURCE_DIR}/console
-             APPEND PROPERTY COMPILE_DEFINITIONS GEOSUITE_VERSION="${PROJECT_VERSION}")
 
 # Manual pages go into share/man/man1 compressed, as man expects them there.
 include(GNUInstallDirs)
@@ -59,4 +54,6 @@ set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build[^/]*/")
 include(CPack)
 
 # Tests of all the above, run by CTest with the others.
-add_subdirectory(tests/packaging)
+if(GEOSUITE_WITH_TESTS)
+  add_subdirectory(tests/packaging)
+endif()
