@@ -1,6 +1,6 @@
 // The process side of a program: on a terminal it runs full-screen; with its
 // keys coming from a pipe or a file it draws nothing and writes its last
-// screen as text when it ends. --help and --version answer before any of it.
+// screen as text when it ends. -h, --help and --version answer before any of it.
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,7 +55,7 @@ std::string wrap(std::string_view text, std::size_t width) {
 
 std::string usage(const ProgramInfo& info) {
   const std::string name = info.name;
-  return "Usage: " + name + " [--help | --version]\n\n" + wrap(info.description, 76) +
+  return "Usage: " + name + " [-h | --help | --version]\n\n" + wrap(info.description, 76) +
          "\n" +
          wrap("An interactive program with an Italian user interface: on a terminal of 80 "
               "columns by 25 rows it draws its screens in colour, asks for its data on "
@@ -70,23 +70,25 @@ std::string usage(const ProgramInfo& info) {
          "Exit status: 0 normal end, 1 arithmetic fault, 2 wrong argument or no\n"
          "terminal for the screen, 3 the scripted keys ran out, 130 the break key.\n\n"
          "Options:\n"
-         "  --help     print this text and exit\n"
-         "  --version  print the version and exit\n\n"
+         "  -h, --help  print this text and exit\n"
+         "  --version   print the version and exit\n\n"
          "Every screen, key and range is described in the manual: man " + name + "\n";
 }
+
+bool asksForHelp(std::string_view arg) { return arg == "-h" || arg == "--help"; }
 
 }  // namespace
 
 int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg != "--help" && arg != "--version") {
+    if (!asksForHelp(arg) && arg != "--version") {
       std::fprintf(stderr, "%s: unknown argument '%s' (try --help)\n", info.name, argv[i]);
       return kExitWrongArgument;
     }
   }
   if (argc < 2) return runMain(flow);
-  const std::string text = std::string_view(argv[1]) == "--help"
+  const std::string text = asksForHelp(argv[1])
                                ? usage(info)
                                : std::string(info.name) + " (geosuite) " GEOSUITE_VERSION "\n";
   std::fputs(text.c_str(), stdout);
