@@ -2,7 +2,7 @@
 // and the item the entry gives.
 #include "console/console.h"
 #include "console/keys.h"
-#include "console/lineinput.h"
+#include "console/items.h"
 #include "state.h"
 
 namespace console {

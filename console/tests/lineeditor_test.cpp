@@ -120,12 +120,10 @@ TEST(LineEditor, BackspaceAcrossAWrappedRow) {
 // A character typed into the last column of row 24 or 25 waits there for the
 // advance; erasing it blanks that cell and scrolls nothing.
 TEST(LineEditor, ErasingTheLastCellOfTheBottomRows) {
-  static int row;
   for (int r : {24, 25}) {
-    row = r;
-    auto flow = [] {
+    auto flow = [r] {
       printText("top");
-      locate(row, 70);
+      locate(r, 70);
       readNumber();  // " Gradi =? " fills columns 70 to 79
     };
     const auto erased = run(flow, "1\b");
