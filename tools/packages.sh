@@ -35,14 +35,14 @@ has_package() {
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ]
 }
 
-# The packages of the GROUPs that are not there, one per line.
+# The packages of the GROUPs that are not there, on one line.
 missing_packages() {
   local package command groups group
   while read -r package command groups; do
     [ -n "$package" ] || continue
     for group in "$@"; do
       if [[ " $groups " == *" $group "* ]]; then
-        has_package "$package" "$command" || echo "$package"
+        has_package "$package" "$command" || printf '%s ' "$package"
         break
       fi
     done
@@ -52,7 +52,7 @@ missing_packages() {
 install_missing() {
   local who=$1 missing as_root=() log
   shift
-  mapfile -t missing < <(missing_packages "$@")
+  read -r -a missing <<<"$(missing_packages "$@")"
   [ ${#missing[@]} -gt 0 ] || return 0
   if ! command -v apt-get >/dev/null; then
     echo "$who: this machine lacks what the Debian packages ${missing[*]} hold;" \
@@ -81,7 +81,7 @@ install_missing() {
     exit 1
   fi
   rm -f "$log"
-  mapfile -t missing < <(missing_packages "$@")
+  read -r -a missing <<<"$(missing_packages "$@")"
   if [ ${#missing[@]} -gt 0 ]; then
     echo "$who: after apt-get this machine still lacks ${missing[*]}" >&2
     exit 1
