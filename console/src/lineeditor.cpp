@@ -1,5 +1,7 @@
 // Line input: the prompt, the line editor that reads one entry key by key,
 // and the item the entry gives.
+#include <cmath>
+
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/lineinput.h"
@@ -77,10 +79,27 @@ Text readLine(const Text& prompt, bool questionMark, Location where) {
   return entry;
 }
 
+// Asks until the number typed has a magnitude below `limit`; a larger one
+// cannot be meant, so the prompt comes again on the next row.
+double inputBelow(double limit, const Text& prompt, bool questionMark, Location where) {
+  for (;;) {
+    const double value = numberItem(readLine(prompt, questionMark, where));
+    if (std::fabs(value) < limit) return value;
+  }
+}
+
+// The least magnitude that rounds to an infinity in single precision: halfway
+// between the largest single and 2^128.
+constexpr double kSingleOverflow = 0x1.ffffffp127;
+
 }  // namespace
 
 double inputNumber(const Text& prompt, bool questionMark, Location where) {
-  return numberItem(readLine(prompt, questionMark, where));
+  return inputBelow(HUGE_VAL, prompt, questionMark, where);
+}
+
+float inputSingle(const Text& prompt, bool questionMark, Location where) {
+  return static_cast<float>(inputBelow(kSingleOverflow, prompt, questionMark, where));
 }
 
 Text inputText(const Text& prompt, bool questionMark, Location where) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/testing.h"
@@ -29,7 +30,7 @@ TEST(LineEditor, EditingKeysShapeTheEntry) {
       {"12\x7f" "3\r", 13},       // DEL is Backspace too
       {"12\x1b[D3\r", 13},        // Left arrow erases
       {"\b\x1b" "5\r", 5},        // nothing to erase
-      {"1,5\r", 1},
+      {"1,5\r", 1.5},            // a decimal comma
       {"-2.5e1\r", -25},
   };
   for (const auto& c : cases) {
@@ -148,6 +149,33 @@ TEST(LineEditor, TypedControlCodesActAsInOutput) {
   }, "a\tb\a\r");
   EXPECT_EQ(result.screen.rowText(1), " Nome =? a      b");
   EXPECT_EQ(result.bells, 1);
+}
+
+// A number beyond the largest double (beyond the largest single for
+// inputSingle) is asked again on the next row; the largest is still taken.
+TEST(LineEditor, NumberBeyondTheLargestIsAskedAgain) {
+  static float single;
+  const struct {
+    Flow flow;
+    const char* keys;
+    double value;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {readNumber, "1E400\r5\r", 5, {" Gradi =? 1E400", " Gradi =? 5"}},
+      {readNumber, "-1E309\r-1E308\r", -1e308, {" Gradi =? -1E309", " Gradi =? -1E308", ""}},
+      {readNumber, "1E-400\r", 0, {" Gradi =? 1E-400", ""}},
+      {[] { single = inputSingle(" T ="); }, "1E39\r3.4028235E38\r", 3.4028235e38f,
+       {" T =? 1E39", " T =? 3.4028235E38", ""}},
+      {[] { single = inputSingle(" T ="); }, "3.40282357E38\r-2\r", -2,
+       {" T =? 3.40282357E38", " T =? -2"}},
+  };
+  for (const auto& c : cases) {
+    number = single = -1;
+    const auto result = run(c.flow, c.keys);
+    EXPECT_EQ(result.status, kExitNormal) << c.keys;
+    EXPECT_EQ(c.flow == readNumber ? number : single, c.value) << c.keys;
+    EXPECT_EQ(testing::rows(result.screen, 1, static_cast<int>(c.rows.size())), c.rows) << c.keys;
+  }
 }
 
 TEST(LineEditor, CursorShowsOnlyWhileTyping) {

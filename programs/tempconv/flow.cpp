@@ -67,7 +67,7 @@ void drawMenu() {
 int menuEntry() {
   for (;;) {
     drawMenu();
-    const float choice = storeFloat(inputNumber(" Quale=? ", false));
+    const float choice = inputSingle(" Quale=? ", false);
     if (choice >= 1 && choice <= kHighestEntry) return static_cast<int>(std::nearbyint(choice));
     beep();
   }
@@ -78,7 +78,7 @@ void convertFrom(Scale from) {
   setColors(kWhite, screen.background);
   clearScreen();
   newLine();
-  const float value = storeFloat(inputNumber(screen.prompt));
+  const float value = inputSingle(screen.prompt);
   const Temperatures t = convert(from, value);
   newLine();
   for (int s = 0; s < kScales; ++s) {
