@@ -115,6 +115,40 @@ TEST(GaussFlow, InverseConversionResults) {
   }
 }
 
+// Seconds of arc or of time that the mask would show as 60 show as 0 of the
+// next minute, and 60 minutes as 0 of the next degree or hour, in both
+// longitudes, a negative one keeping its sign. `before` holds rows 13, 14, 18
+// and 19 as they were when the parts were printed as computed.
+TEST(GaussFlow, NoSixtySecondsOrMinutes) {
+  const struct {
+    const char* keys;
+    std::vector<std::string> before, now;
+  } cases[] = {
+      {"b1\r45\r8.9999999999999\rn\r",
+       {" =  8° 59' 60.000000''", " =  0h 35m 60.000000s", " =  6°  0'  0.000000''",
+        " =  0h 24m  0.000000s"},
+       {" =  9°  0'  0.000000''", " =  0h 36m  0.000000s", " =  6°  0'  0.000000''",
+        " =  0h 24m  0.000000s"}},
+      {"b2\r45\r16.9999999999999\rn\r",
+       {" = 16° 59' 60.000000''", " =  1h  7m 60.000000s", " =  1° 59' 60.000000''",
+        " =  0h  7m 60.000000s"},
+       {" = 17°  0'  0.000000''", " =  1h  8m  0.000000s", " =  2°  0'  0.000000''",
+        " =  0h  8m  0.000000s"}},
+      {"b1\r45\r-0.9999999999999\rn\r",
+       {" =  0° %-59 ' %-59.99999999963975 ''", " =  0h -3m %-59.99999999997602 s",
+        " = 15° 59' 60.000000''", " =  1h  3m 60.000000s"},
+       {" = -1°  0'  0.000000''", " =  0h -4m  0.000000s", " = 16°  0'  0.000000''",
+        " =  1h  4m  0.000000s"}},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = play(c.keys);
+    const std::vector<std::string> shown = {r.screen.rowText(13), r.screen.rowText(14),
+                                            r.screen.rowText(18), r.screen.rowText(19)};
+    EXPECT_EQ(shown, c.now) << c.keys;
+    EXPECT_NE(shown, c.before) << c.keys;
+  }
+}
+
 TEST(GaussFlow, ZoneOutsideOneToTwoBeepsAndStartsTheScreenAgain) {
   for (const char* keys : {"a0\r", "a3\r", "a-1\r", "b0\r", "b3\r", "b-1\r"}) {
     const RunResult r = play(keys);
