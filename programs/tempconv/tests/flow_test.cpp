@@ -84,7 +84,7 @@ TEST(Conversion, ScreensOfTheFiveScales) {
       {"5\r32\r",
        6,
        {" Gradi Celsius    =    0.000", " Gradi Reaumur    =    0.000",
-        " Gradi Kelvin     =  273.148", " Gradi Rankine    =  491.670"}},
+        " Gradi Kelvin     =  273.150", " Gradi Rankine    =  491.670"}},
   };
   const char* prompts[] = {" Gradi Celsius  =? ", " Gradi Reaumur  =? ", " Gradi Kelvin  =? ",
                            " Gradi Rankine  =? ", " Gradi Fahrenheit  =? "};
