@@ -149,6 +149,62 @@ TEST(GaussFlow, NoSixtySecondsOrMinutes) {
   }
 }
 
+// Rows 4, 5, 8 and 9 of the results: E, N, latitude and longitude from the
+// central meridian.
+std::vector<std::string> planeAndGeographic(const RunResult& r) {
+  return {r.screen.rowText(4), r.screen.rowText(5), r.screen.rowText(8), r.screen.rowText(9)};
+}
+
+struct TypedCase {
+  const char* keys;
+  std::vector<std::string> before, now;
+};
+
+// A decimal comma reads as the decimal point; it used to end the number.
+TEST(GaussFlow, DecimalCommaIsTheDecimalPoint) {
+  const TypedCase cases[] = {
+      {"b1\r41,9\r12\rn\r",
+       {" Coordinata E=   752332.318 m", " Coordinata N=  4543172.256 m",
+        " Latitudine  =   41.000000°", " Longitudine =    3.000000°"},
+       {" Coordinata E=   748865.319 m", " Coordinata N=  4643108.717 m",
+        " Latitudine  =   41.900000°", " Longitudine =    3.000000°"}},
+      {"a2\r600000,5\r4500000\rn\r",
+       {" Coordinata E=   600000.000 m", " Coordinata N=  4500000.000 m",
+        " Latitudine  =   40.644098°", " Longitudine =    1.182634°"},
+       {" Coordinata E=   600000.500 m", " Coordinata N=  4500000.000 m",
+        " Latitudine  =   40.644098°", " Longitudine =    1.182639°"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(planeAndGeographic(play(c.keys)), c.now) << c.keys;
+    EXPECT_NE(c.now, c.before);
+  }
+}
+
+// An entry of more than 18 digits is its nearest double, not 0; one beyond
+// the largest double is asked again on the next row.
+TEST(GaussFlow, LongNumbersAreRead) {
+  const TypedCase cases[] = {
+      {"b1\r45.000000000000000001\r12\rn\r",
+       {" Coordinata E=   833991.696 m", " Coordinata N=        0.000 m",
+        " Latitudine  =    0.000000°", " Longitudine =    3.000000°"},
+       {" Coordinata E=   736457.009 m", " Coordinata N=  4987422.440 m",
+        " Latitudine  =   45.000000°", " Longitudine =    3.000000°"}},
+      {"a2\r600000.0000000000001\r4500000\rn\r",
+       {" Coordinata E=   500000.000 m", " Coordinata N=  4500000.000 m",
+        " Latitudine  =   40.650154°", " Longitudine =    0.000000°"},
+       {" Coordinata E=   600000.000 m", " Coordinata N=  4500000.000 m",
+        " Latitudine  =   40.644098°", " Longitudine =    1.182634°"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(planeAndGeographic(play(c.keys)), c.now) << c.keys;
+    EXPECT_NE(c.now, c.before);
+  }
+  const RunResult asked = play("b1\r1E400\r45\r");
+  EXPECT_EQ(asked.screen.rowText(6), " - Latitudine  (x.xx°)=? 1E400");
+  EXPECT_EQ(asked.screen.rowText(7), " - Latitudine  (x.xx°)=? 45");
+  EXPECT_EQ(asked.screen.rowText(9), " N.B. longitudine compresa tra i 6° e i 12° E Gw");
+}
+
 TEST(GaussFlow, ZoneOutsideOneToTwoBeepsAndStartsTheScreenAgain) {
   for (const char* keys : {"a0\r", "a3\r", "a-1\r", "b0\r", "b3\r", "b-1\r"}) {
     const RunResult r = play(keys);

@@ -103,6 +103,23 @@ TEST(Conversion, ScreensOfTheFiveScales) {
   }
 }
 
+// A number beyond the largest single used to end the program with error 6;
+// it is asked again on the next row.
+TEST(Conversion, NumberBeyondTheLargestSingleIsAskedAgain) {
+  RunResult r = runWith("1\r1E39\r100\r");
+  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.screen.rowText(2), " Gradi Celsius  =? 1E39");
+  EXPECT_EQ(r.screen.rowText(3), " Gradi Celsius  =? 100");
+  EXPECT_EQ(r.screen.rowText(5), " Gradi Reaumur    =   80.000");
+  EXPECT_EQ(r.screen.rowText(23), kKeyLine);
+
+  r = runWith("1E39\r");
+  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.bells, 0);
+  EXPECT_EQ(r.screen.rowText(20), " Quale=? 1E39");
+  EXPECT_EQ(r.screen.rowText(21), " Quale=?");
+}
+
 TEST(Menu, EntriesOutsideTheBoundsBeepAndDrawTheMenuAgain) {
   for (const char* entry : {"0\r", "0.9\r", "8.1\r", "-3\r", "abc\r", "\r"}) {
     SCOPED_TRACE(entry);
