@@ -98,14 +98,6 @@ TEST(GaussFlow, InverseConversionResults) {
         {9, " Longitudine =    1.182634°"},
         {12, " Longitudine da Greenwich =   16.182634°"},
         {16, " Longitudine dal fuso orario di 15° E da Gw =   1.182634°"}}},
-      // A zone between 1 and 2 right after the start selects no meridian: 0.
-      {"a1.5\r500000\r0\rn\r",
-       {{6, " Longitudine meridiano centrale del fuso 1.5 = 0 °"},
-        {12, " Longitudine da Greenwich =    0.000000°"},
-        {13, " =  0°  0'  0.000000''"},
-        {16, " Longitudine dal fuso orario di 15° E da Gw = -15.000000°"},
-        {18, " = 15°  0'  0.000000''"},
-        {19, " =  1h  0m  0.000000s"}}},
   };
   for (const Case& c : cases) {
     const RunResult r = play(c.keys);
@@ -226,9 +218,6 @@ TEST(GaussFlow, DirectEntryNoteMovesTheLongitudePrompt) {
   EXPECT_EQ(zone2.screen.row(), 10);
   EXPECT_EQ(play("b1\r40\r").screen.rowText(8),
             " N.B. longitudine compresa tra i 6° e i 12° E Gw");
-  const RunResult between = play("b1.5\r40\r");
-  EXPECT_EQ(between.screen.rowText(8), "");
-  EXPECT_EQ(between.screen.rowText(9), " - Longitudine (x.xx°)=?");
 }
 
 TEST(GaussFlow, ConfirmationAsksAgainThreeRowsLower) {
@@ -244,13 +233,12 @@ TEST(GaussFlow, ConfirmationAsksAgainThreeRowsLower) {
 }
 
 TEST(GaussFlow, ChangeEntersTheSameDirectionAgain) {
-  // "s" clears the screen back to the zone prompt; a zone of 1.5 then keeps
-  // the meridian of the zone chosen before.
+  // "s" clears the screen back to the zone prompt.
   const RunResult again = play("b2\r45\r12\rs\r");
   expectRows(again, {{2, " geografiche => gaussiane"}, {4, zonePrompt}});
   expectAllCells(again, yellowOnBlue);
-  const RunResult r = play("b2\r45\r12\rs\r1.5\r45\r16\rn\r");
-  EXPECT_EQ(r.screen.rowText(6), " Longitudine meridiano centrale del fuso 1.5 = 15 °");
+  const RunResult r = play("b2\r45\r12\rs\r1\r45\r10\rn\r");
+  EXPECT_EQ(r.screen.rowText(6), " Longitudine meridiano centrale del fuso 1 = 9 °");
   EXPECT_EQ(r.screen.rowText(9), " Longitudine =    1.000000°");
 }
 
@@ -258,8 +246,36 @@ TEST(GaussFlow, NewConversionRestartsWithEveryValueAtZero) {
   const RunResult menu = play("b2\r45\r16\rn\rnN\x1b[An");
   EXPECT_EQ(menu.screen.rowText(3), "                         ║ TRASFORMAZIONE COORDINATE ║");
   expectAllCells(menu, whiteOnBlue);
-  const RunResult r = play("b2\r45\r16\rn\rna1.5\r500000\r0\rn\r");
-  EXPECT_EQ(r.screen.rowText(6), " Longitudine meridiano centrale del fuso 1.5 = 0 °");
+}
+
+// Only zones 1 and 2 exist: any other number, 1.5 included, brings the beep
+// and the same entry screen again, as 0 and 3 do. `before` is row 6 of the
+// results a zone between 1 and 2 used to reach, with the meridian left from
+// before (0 after a start).
+TEST(GaussFlow, ZoneNotExactlyOneOrTwoIsRefused) {
+  const struct {
+    const char* keys;
+    const char* before;
+    bool direct;
+  } cases[] = {
+      {"a1.5\r", " Longitudine meridiano centrale del fuso 1.5 = 0 °", false},
+      {"b1.5\r", " Longitudine meridiano centrale del fuso 1.5 = 0 °", true},
+      {"b2\r45\r12\rs\r1.5\r", " Longitudine meridiano centrale del fuso 1.5 = 15 °", true},
+      {"b2\r45\r16\rn\rna1.5\r", " Longitudine meridiano centrale del fuso 1.5 = 0 °", false},
+      {"a1.0000001\r", " Longitudine meridiano centrale del fuso 1.0000001 = 0 °", false},
+      {"b1,5\r", " Longitudine meridiano centrale del fuso 1 = 9 °", true},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = play(c.keys);
+    EXPECT_EQ(r.bells, 1) << c.keys;
+    expectRows(r, {{2, c.direct ? " geografiche => gaussiane" : " gaussiane => geografiche"},
+                   {4, zonePrompt}});
+    EXPECT_NE(r.screen.rowText(6), c.before);
+    expectAllCells(r, c.direct ? yellowOnBlue : whiteOnBlue);
+  }
+  // The zone typed next is taken.
+  const RunResult next = play("a1.5\r2\r600000\r4500000\rn\r");
+  EXPECT_EQ(next.screen.rowText(6), " Longitudine meridiano centrale del fuso 2 = 15 °");
 }
 
 TEST(GaussFlow, EastingTooFarFromTheMeridianIsAskedAgain) {
