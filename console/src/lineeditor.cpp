@@ -1,6 +1,7 @@
 // Line input: the prompt, the line editor that reads one entry key by key,
 // and the item the entry gives.
 #include <cmath>
+#include <vector>
 
 #include "console/console.h"
 #include "console/keys.h"
@@ -16,56 +17,94 @@ constexpr std::size_t kMaxEntry = 255;
 constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
 constexpr char kEsc = 27;
-constexpr char kCursorLeft = 29;
 
 bool isErase(const Text& key) {
   return key == Text(1, kBackspace) || key == Text{'\0', scan::kLeft};
 }
 
-// Removes the last character of the entry and its echo: cursor left, a
-// blank over the character, cursor left again. Right after the last column
-// of row 24 or 25 the character is under the print position, its advance
-// still postponed: it is blanked where it stands and the position stays,
-// so that erasing it scrolls nothing, as typing it did not.
-void eraseLast(Text& entry) {
-  entry.pop_back();
+// Where the echo of one typed code went: the print position before it and,
+// for a drawn code, its cell. A code that acts may have moved the position
+// by any amount (Tab) or not at all (the bell), so erasing puts back the
+// position kept, not one column. Each place comes with the screen's scroll
+// count at that time, since scrolling moves rows 1-24 up.
+struct Echo {
+  Screen::Position before;
+  long scrollsBefore = 0;
+  bool drawn = false;
+  int row = 0, col = 0;
+  long scrollsAfter = 0;
+};
+
+// The codes of the entry and the echo of each.
+struct Entry {
+  Text codes;
+  std::vector<Echo> echoes;
+};
+
+// Row `row` as it stands after `scrolled` more scrolls; row 25 never
+// scrolls. 0 when it has left the top of the screen.
+int shifted(int row, long scrolled) {
+  if (row > Screen::kScrollRows) return row;
+  return row - scrolled >= 1 ? static_cast<int>(row - scrolled) : 0;
+}
+
+void type(Entry& entry, char code) {
   Screen& screen = state().screen;
-  if (!screen.advancePending()) {
-    detail::writeText(Text{kCursorLeft, ' ', kCursorLeft});
-    return;
+  Echo echo{screen.position(), screen.scrolls()};
+  detail::writeText(Text(1, code));
+  echo.drawn = !Screen::acts(static_cast<std::uint8_t>(code));
+  echo.scrollsAfter = screen.scrolls();
+  // A drawn code left the position one column on, at the start of the next
+  // row when it filled a row, or on its own cell with the advance postponed.
+  const Screen::Position after = screen.position();
+  if (after.pending) echo.row = after.row, echo.col = after.col;
+  else if (after.col > 1) echo.row = after.row, echo.col = after.col - 1;
+  else echo.row = after.row - 1, echo.col = Screen::kCols;
+  entry.codes.push_back(code);
+  entry.echoes.push_back(echo);
+}
+
+// Removes the last code of the entry, blanks the cell it was drawn in and
+// puts the print position back where it was before the code was typed.
+void eraseLast(Entry& entry) {
+  const Echo echo = entry.echoes.back();
+  entry.codes.pop_back();
+  entry.echoes.pop_back();
+  Screen& screen = state().screen;
+  const long now = screen.scrolls();
+  if (const int row = shifted(echo.row, now - echo.scrollsAfter); echo.drawn && row > 0) {
+    screen.locate(row, echo.col);
+    screen.put(' ');
   }
-  const int row = screen.row(), col = screen.col();
-  screen.locate(row, col);
-  screen.put(' ');
-  screen.locate(row, col);
+  Screen::Position before = echo.before;
+  before.row = shifted(before.row, now - echo.scrollsBefore);
+  screen.moveTo(before.row > 0 ? before : Screen::Position{});
   detail::changed();
 }
 
 // Applies one key to the entry; false when the key ends it.
-bool edit(Text& entry, const Text& key) {
+bool edit(Entry& entry, const Text& key) {
   if (key == Text(1, kEnter)) return false;
   if (isErase(key)) {
-    if (!entry.empty()) eraseLast(entry);
+    if (!entry.codes.empty()) eraseLast(entry);
   } else if (key == Text(1, kEsc)) {
-    while (!entry.empty()) eraseLast(entry);
-  } else if (entry.size() < kMaxEntry) {
+    while (!entry.codes.empty()) eraseLast(entry);
+  } else if (entry.codes.size() < kMaxEntry) {
     // A key without a character code is entered as code 0.
-    const char code = key.size() == 1 ? key[0] : '\0';
-    entry.push_back(code);
-    detail::writeText(Text(1, code));
+    type(entry, key.size() == 1 ? key[0] : '\0');
   }
   return true;
 }
 
 Text readEntry() {
   detail::ConsoleState& s = state();
-  Text entry;
+  Entry entry;
   s.cursorVisible = true;
   do {
     detail::showNow();
   } while (s.backend != nullptr && edit(entry, s.backend->waitKey()));
   s.cursorVisible = false;
-  return entry;
+  return entry.codes;
 }
 
 // Shows the prompt, reads the entry and moves to the row below it.

@@ -178,6 +178,54 @@ TEST(LineEditor, NumberBeyondTheLargestIsAskedAgain) {
   }
 }
 
+// Erasing a code puts back the print position from before it was typed: a
+// bell did not move it, a Tab moved it to the next tab stop, a line feed to
+// the next row. It used to go back one column per code, into the prompt.
+// The prompt " Gradi =? " ends at column 10.
+TEST(LineEditor, ErasingPutsBackThePositionOfEachCode) {
+  const struct {
+    const char* keys;
+    const char* before;  // row 1 when each code was erased as one column
+    const char* now;
+    int col;             // where typing goes on
+  } cases[] = {
+      {"\a\a\a\b\b\b", " Gradi", " Gradi =?", 11},
+      {"\a\a\a\x1b", " Gradi", " Gradi =?", 11},
+      {"12\a\a\a\x1b", " Gradi", " Gradi =?", 11},
+      {"1\t\b2", " Gradi =? 1    2", " Gradi =? 12", 13},
+      {"1\t\t\b\b2", " Gradi =? 1           2", " Gradi =? 12", 13},
+      {"\t\x1b" "5", " Gradi =?      5", " Gradi =? 5", 12},
+      {"1\a2\b\b3", " Gradi =? 3", " Gradi =? 13", 13},  // the entry is 13
+      {"1\x1f\b2", " Gradi =? 1", " Gradi =? 12", 13},      // code 31, one row down
+  };
+  for (const auto& c : cases) {
+    const auto result = run(readNumber, c.keys);
+    EXPECT_EQ(result.screen.rowText(1), c.now) << c.keys;
+    EXPECT_NE(result.screen.rowText(1), c.before) << c.keys;
+    EXPECT_EQ(result.screen.row(), 1) << c.keys;
+    EXPECT_EQ(result.screen.col(), c.col) << c.keys;
+  }
+}
+
+// An entry that scrolled the screen: Esc goes back to where the entry began,
+// right after the prompt, which scrolled with it.
+TEST(LineEditor, ErasingAfterTheEntryScrolled) {
+  auto flow = [] {
+    printText("top");
+    locate(24, 70);
+    readNumber();  // " Gradi =? " fills columns 70 to 79
+  };
+  const auto erased = run(flow, "12\x1b");
+  EXPECT_EQ(erased.screen.rowText(23).substr(69), " Gradi =?");
+  EXPECT_EQ(erased.screen.rowText(24), "");
+  EXPECT_EQ(erased.screen.row(), 23);
+  EXPECT_EQ(erased.screen.col(), 80);
+  const auto retyped = run(flow, "12\x1b" "7\r");
+  EXPECT_EQ(retyped.screen.rowText(22).substr(69), " Gradi =? 7");
+  EXPECT_EQ(retyped.screen.rowText(23), "");
+  EXPECT_EQ(number, 7);
+}
+
 TEST(LineEditor, CursorShowsOnlyWhileTyping) {
   EXPECT_TRUE(run(readNumber, "12").cursorVisible);
   EXPECT_FALSE(run([] {

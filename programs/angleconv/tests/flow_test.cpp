@@ -162,6 +162,18 @@ TEST(Menu, EntriesOutsideOneToTenBeepAndDrawTheMenuAgain) {
   }
 }
 
+// Three bells and three Backspaces, or one Esc, used to erase "=? " of the
+// menu prompt ("     Quale"); the prompt stays whole.
+TEST(Menu, ErasingNeverReachesIntoThePrompt) {
+  for (const char* keys : {"\a\a\a\b\b\b", "\a\a\a\x1b", "\t\x1b"}) {
+    const RunResult r = runWith(keys);
+    EXPECT_EQ(r.screen.rowText(18), "     Quale=?") << keys;
+    EXPECT_EQ(r.screen.col(), 14) << keys;
+  }
+  EXPECT_EQ(runWith("2\t\b\r10.5\r").screen.rowText(4),
+            " Gradi sessagesimali     =   10 ° 30 '   0.000 ''");
+}
+
 TEST(Menu, NineAndTenShowOnlyTheKeyLine) {
   for (const char* entry : {"9\r", "9.4\r", "10\r", "9.5\r"}) {
     SCOPED_TRACE(entry);
