@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console/format.h"
-#include "console/lineinput.h"
+#include "console/items.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/lineinput.h"
+#include "console/items.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "console/lineinput.h"
+#include "console/items.h"
 #include "state.h"
 
 namespace console {

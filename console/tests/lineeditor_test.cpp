@@ -121,12 +121,10 @@ TEST(LineEditor, BackspaceAcrossAWrappedRow) {
 // A character typed into the last column of row 24 or 25 waits there for the
 // advance; erasing it blanks that cell and scrolls nothing.
 TEST(LineEditor, ErasingTheLastCellOfTheBottomRows) {
-  static int row;
   for (int r : {24, 25}) {
-    row = r;
-    auto flow = [] {
+    auto flow = [r] {
       printText("top");
-      locate(row, 70);
+      locate(r, 70);
       readNumber();  // " Gradi =? " fills columns 70 to 79
     };
     const auto erased = run(flow, "1\b");
@@ -154,26 +152,25 @@ TEST(LineEditor, TypedControlCodesActAsInOutput) {
 // A number beyond the largest double (beyond the largest single for
 // inputSingle) is asked again on the next row; the largest is still taken.
 TEST(LineEditor, NumberBeyondTheLargestIsAskedAgain) {
-  static float single;
   const struct {
-    Flow flow;
+    bool single;
     const char* keys;
     double value;
     std::vector<std::string> rows;
   } cases[] = {
-      {readNumber, "1E400\r5\r", 5, {" Gradi =? 1E400", " Gradi =? 5"}},
-      {readNumber, "-1E309\r-1E308\r", -1e308, {" Gradi =? -1E309", " Gradi =? -1E308", ""}},
-      {readNumber, "1E-400\r", 0, {" Gradi =? 1E-400", ""}},
-      {[] { single = inputSingle(" T ="); }, "1E39\r3.4028235E38\r", 3.4028235e38f,
-       {" T =? 1E39", " T =? 3.4028235E38", ""}},
-      {[] { single = inputSingle(" T ="); }, "3.40282357E38\r-2\r", -2,
-       {" T =? 3.40282357E38", " T =? -2"}},
+      {false, "1E400\r5\r", 5, {" Gradi =? 1E400", " Gradi =? 5"}},
+      {false, "-1E309\r-1E308\r", -1e308, {" Gradi =? -1E309", " Gradi =? -1E308", ""}},
+      {false, "1E-400\r", 0, {" Gradi =? 1E-400", ""}},
+      {true, "1E39\r3.4028235E38\r", 3.4028235e38f, {" T =? 1E39", " T =? 3.4028235E38", ""}},
+      {true, "3.40282357E38\r-2\r", -2, {" T =? 3.40282357E38", " T =? -2"}},
   };
   for (const auto& c : cases) {
-    number = single = -1;
-    const auto result = run(c.flow, c.keys);
+    double value = -1;
+    const auto result = run([&] {
+      value = c.single ? inputSingle(" T =") : inputNumber(" Gradi =");
+    }, c.keys);
     EXPECT_EQ(result.status, kExitNormal) << c.keys;
-    EXPECT_EQ(c.flow == readNumber ? number : single, c.value) << c.keys;
+    EXPECT_EQ(value, c.value) << c.keys;
     EXPECT_EQ(testing::rows(result.screen, 1, static_cast<int>(c.rows.size())), c.rows) << c.keys;
   }
 }

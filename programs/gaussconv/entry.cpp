@@ -2,6 +2,7 @@
 
 #include "console/arith.h"
 #include "console/console.h"
+#include "console/menus.h"
 #include "gauss_direct.h"
 #include "gauss_inverse.h"
 
@@ -36,15 +37,7 @@ double askEasting() {
 }
 
 // "s" to enter the data again, "n" to go on; anything else asks again lower down.
-bool wantsChange() {
-  for (;;) {
-    newLine();
-    newLine();
-    const console::Text answer = console::inputText(" Vuoi cambiare (s/n)=");
-    if (answer == "s") return true;
-    if (answer == "n") return false;
-  }
-}
+bool wantsChange() { return console::wantsChange(" Vuoi cambiare (s/n)=", "s", "n"); }
 
 void showTitle(const char* title) {
   console::clearScreen();
@@ -75,7 +68,7 @@ void inverseEntry(Values& v) {
   const GeographicCoordinates g = gaussInverse(v.coordE, v.coordN);
   v.lat = g.lat;
   v.longRel = g.longRel;
-  v.longGw = console::store(static_cast<console::ext>(v.longMC) + v.longRel);
+  v.longGw = console::store(console::ext(v.longMC) + v.longRel);
   v.timeZone = timeZoneLongitude(v.longGw);
 }
 
@@ -92,7 +85,7 @@ void directEntry(Values& v) {
     v.longGw = inputNumber(" - Longitudine (x.xx°)="_cp);
     if (!wantsChange()) break;
   }
-  v.longRel = console::store(static_cast<console::ext>(v.longGw) - v.longMC);
+  v.longRel = console::store(console::ext(v.longGw) - v.longMC);
   const GaussCoordinates g = gaussDirect(v.lat, v.longRel);
   v.coordE = g.coordE;
   v.coordN = g.coordN;

@@ -1,5 +1,5 @@
 #include "console/run.h"
-#include "gaussconv.h"
+#include "flow.h"
 
 int main(int argc, char** argv) {
   return console::runMain(gaussconv::run, argc, argv,

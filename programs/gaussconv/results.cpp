@@ -1,6 +1,7 @@
 #include "results.h"
 
 #include "console/console.h"
+#include "console/menus.h"
 
 namespace gaussconv {
 namespace {
@@ -8,13 +9,8 @@ namespace {
 using namespace console::literals;
 using console::newLine;
 using console::printMasked;
+using console::printRow;
 using console::printText;
-
-void labelled(const char* label, const console::Text& mask, double value) {
-  printText(label);
-  printMasked(mask, value);
-  newLine();
-}
 
 // The decimals of the seconds' masks.
 constexpr int kSecondsPlaces = 6;
@@ -54,16 +50,16 @@ void showResults(const Values& v) {
   printText(" Risultati:");
   newLine();
   newLine();
-  labelled(" Coordinata E= ", "########.### m", v.coordE);
-  labelled(" Coordinata N= ", "########.### m", v.coordN);
+  printRow(" Coordinata E= ", "########.### m", v.coordE);
+  printRow(" Coordinata N= ", "########.### m", v.coordN);
   showCentralMeridian(v);
   newLine();
-  labelled(" Latitudine  = ", degrees, v.lat);
-  labelled(" Longitudine = ", degrees, v.longRel);
+  printRow(" Latitudine  = ", degrees, v.lat);
+  printRow(" Longitudine = ", degrees, v.longRel);
   printText(" (+ ad est ; - ad ovest dal meridiano centrale del fuso)");
   newLine();
   newLine();
-  labelled(" Longitudine da Greenwich = ", degrees, v.longGw);
+  printRow(" Longitudine da Greenwich = ", degrees, v.longGw);
   showParts(v.timeZone.partsGw);
   newLine();
   printText(" Longitudine dal fuso orario di 15° E da Gw ="_cp);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/testing.h"
-#include "gaussconv.h"
+#include "flow.h"
 
 namespace gaussconv {
 namespace {

@@ -1,5 +1,5 @@
 // The number item and the text item of a typed entry.
-#include "console/lineinput.h"
+#include "console/items.h"
 
 #include <algorithm>
 #include <charconv>

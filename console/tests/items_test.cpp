@@ -1,4 +1,4 @@
-#include "console/lineinput.h"
+#include "console/items.h"
 
 #include <gtest/gtest.h>
 
