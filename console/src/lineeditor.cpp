@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/items.h"
+#include "console/keys.h"
 #include "state.h"
 
 namespace console {
@@ -48,18 +48,28 @@ int shifted(int row, long scrolled) {
   return row - scrolled >= 1 ? static_cast<int>(row - scrolled) : 0;
 }
 
+// The cell of a code just drawn, from the position it left: one column on,
+// the start of the next row when it filled a row, or its own cell with the
+// advance postponed.
+void drawnCell(const Screen::Position& after, Echo& echo) {
+  echo.row = after.row;
+  echo.col = after.col;
+  if (after.pending) return;
+  if (after.col > 1) {
+    --echo.col;
+  } else {
+    --echo.row;
+    echo.col = Screen::kCols;
+  }
+}
+
 void type(Entry& entry, char code) {
   Screen& screen = state().screen;
   Echo echo{screen.position(), screen.scrolls()};
   detail::writeText(Text(1, code));
   echo.drawn = !Screen::acts(static_cast<std::uint8_t>(code));
   echo.scrollsAfter = screen.scrolls();
-  // A drawn code left the position one column on, at the start of the next
-  // row when it filled a row, or on its own cell with the advance postponed.
-  const Screen::Position after = screen.position();
-  if (after.pending) echo.row = after.row, echo.col = after.col;
-  else if (after.col > 1) echo.row = after.row, echo.col = after.col - 1;
-  else echo.row = after.row - 1, echo.col = Screen::kCols;
+  drawnCell(screen.position(), echo);
   entry.codes.push_back(code);
   entry.echoes.push_back(echo);
 }
