@@ -3,7 +3,7 @@
 #include "console/arith.h"
 #include "console/console.h"
 #include "console/menus.h"
-#include "gauss_direct.h"
+#include "convert.h"
 #include "gauss_inverse.h"
 
 namespace gaussconv {
@@ -65,11 +65,7 @@ void inverseEntry(Values& v) {
     v.coordN = inputNumber(" - Coordinata N (nord) (m)=");
     if (!wantsChange()) break;
   }
-  const GeographicCoordinates g = gaussInverse(v.coordE, v.coordN);
-  v.lat = g.lat;
-  v.longRel = g.longRel;
-  v.longGw = console::store(console::ext(v.longMC) + v.longRel);
-  v.timeZone = timeZoneLongitude(v.longGw);
+  convertInverse(v);
 }
 
 void directEntry(Values& v) {
@@ -85,11 +81,7 @@ void directEntry(Values& v) {
     v.longGw = inputNumber(" - Longitudine (x.xx°)="_cp);
     if (!wantsChange()) break;
   }
-  v.longRel = console::store(console::ext(v.longGw) - v.longMC);
-  const GaussCoordinates g = gaussDirect(v.lat, v.longRel);
-  v.coordE = g.coordE;
-  v.coordN = g.coordN;
-  v.timeZone = timeZoneLongitude(v.longGw);
+  convertDirect(v);
 }
 
 }  // namespace gaussconv

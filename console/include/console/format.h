@@ -36,4 +36,14 @@ struct SexagesimalParts {
 // angle. 10, 5, 59.99999999999872 with 3 places print as 10, 6, 0.
 SexagesimalParts printableParts(const SexagesimalParts& parts, int places);
 
+// The free format without its sign position and trailing blank: "5", ".5",
+// "-2.5E+300".
+Text formatFreeBare(double value);
+
+// The number the mask's field shows for `value`, without the padding and the
+// literal text: "###.#########°" with 45.5 gives "45.500000000". A value too
+// wide for the field, which the mask shows in the "%" form, keeps the
+// field's decimals: -145.5 gives "-145.500000000".
+Text formatMaskDigits(std::string_view mask, double value);
+
 }  // namespace console
