@@ -12,7 +12,8 @@
 
 namespace bench {
 
-PtyProgram::PtyProgram(const std::string& path) {
+PtyProgram::PtyProgram(const std::string& path, TerminalType type)
+    : terminal_(type.backColourErase) {
   winsize size{};
   size.ws_row = TerminalModel::kRows;
   size.ws_col = TerminalModel::kCols;
@@ -20,7 +21,7 @@ PtyProgram::PtyProgram(const std::string& path) {
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
-    setenv("TERM", "xterm-256color", 1);
+    setenv("TERM", type.name, 1);
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -20,9 +20,18 @@ using console::testing::TerminalModel;
 
 using Clock = std::chrono::steady_clock;
 
+// The terminal the program is told it runs on, and whether it erases in the
+// background in force (as its description says).
+struct TerminalType {
+  const char* name;
+  bool backColourErase;
+};
+constexpr TerminalType kXterm{"xterm-256color", true};
+constexpr TerminalType kScreen{"screen-256color", false};
+
 class PtyProgram {
  public:
-  explicit PtyProgram(const std::string& path);
+  explicit PtyProgram(const std::string& path, TerminalType type = kXterm);
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;

@@ -1,12 +1,13 @@
 // The bytes that two screen drawers send for one sequence of screens: the
-// console's renderer and, where the library is at hand, ncurses on an
-// xterm-256color terminal of 80 x 25. Nothing is shown: the bytes are counted.
+// console's renderer and, where the library is at hand, ncurses, on a
+// terminal of 80 x 25 of the given type. Nothing is shown: the bytes are counted.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "console/screen.h"
+#include "pty_program.h"
 
 namespace bench {
 
@@ -16,10 +17,10 @@ struct Frame {
 };
 
 // Bytes sent after each frame, counted from the start (the start-up included).
-std::vector<std::uint64_t> rendererBytes(const std::vector<Frame>& frames);
+std::vector<std::uint64_t> rendererBytes(const std::vector<Frame>& frames, TerminalType type);
 
 bool ncursesAvailable();
 // Empty when ncurses is not available.
-std::vector<std::uint64_t> ncursesBytes(const std::vector<Frame>& frames);
+std::vector<std::uint64_t> ncursesBytes(const std::vector<Frame>& frames, TerminalType type);
 
 }  // namespace bench
