@@ -7,9 +7,17 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "pty_program.h"
 
 namespace bench {
+
+// The terminal the program is told it runs on, and whether it erases in the
+// background in force (as its description says).
+struct TerminalType {
+  const char* name;
+  bool backColourErase;
+};
+constexpr TerminalType kXterm{"xterm-256color", true};
+constexpr TerminalType kScreen{"screen-256color", false};
 
 struct Frame {
   console::Screen screen;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "console/testing.h"
-#include "pty_program.h"
+#include "console/testing_pty.h"
 #include "replay.h"
 #include "sessions.h"
 
@@ -23,7 +23,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+using Clock = console::testing::PtyProgram::Clock;
+
 std::string binDir = GEOSUITE_BIN_DIR;
+
+// A built program on a pseudo-terminal of 80 x 25, as a user's terminal of
+// type `type` runs it.
+struct PtyProgram : console::testing::PtyProgram {
+  explicit PtyProgram(const std::string& path, TerminalType type = kXterm)
+      : console::testing::PtyProgram({path}, {.term = type.name, .backColourErase = type.backColourErase}) {}
+};
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
