@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "console/testing_pty.h"
+
 namespace terminals {
 namespace {
 
@@ -63,11 +65,7 @@ pid_t spawn(const std::vector<std::string>& argv, const std::string& out = "/dev
   dup2(sink, STDOUT_FILENO);
   dup2(none, STDERR_FILENO);
   if (fd3 >= 0) dup2(fd3, 3);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(127);
+  console::testing::execute(argv);
 }
 
 void stop(pid_t pid) {
