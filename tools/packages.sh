@@ -17,6 +17,11 @@ cmake             cmake           build
 ninja-build       ninja           build
 libgtest-dev      -               test bench
 tmux              tmux            test
+screen            screen          test
+xterm             xterm           test
+xvfb              Xvfb            test
+x11-apps          xwd             test
+xfonts-base       -               test
 man-db            man             test
 dpkg-dev          dpkg-shlibdeps  test
 lintian           lintian         test
