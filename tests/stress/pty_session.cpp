@@ -56,6 +56,7 @@ PtySession::PtySession(const std::string& program) {
   if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
     throw std::runtime_error("openpty failed");
   tcgetattr(slave_, &original_);
+  originalStty_ = stty();
   int pidPipe[2];
   if (pipe(pidPipe) != 0) throw std::runtime_error("pipe failed");
   leader_ = fork();
@@ -181,6 +182,31 @@ termios PtySession::settings() const {
   termios now{};
   tcgetattr(slave_, &now);
   return now;
+}
+
+std::string PtySession::stty() const {
+  int out[2];
+  if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(slave_, STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execlp("stty", "stty", "-a", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    if (n < 0 && errno != EINTR) break;
+  }
+  close(out[0]);
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  return text;
 }
 
 bool sameSettings(const termios& a, const termios& b) {

@@ -52,6 +52,9 @@ class PtySession {
   // The terminal's settings now, and as they were before the program started.
   termios settings() const;
   const termios& original() const { return original_; }
+  // The terminal's settings as `stty -a` shows them, now and before the start.
+  std::string stty() const;
+  const std::string& originalStty() const { return originalStty_; }
   const console::testing::TerminalModel& terminal() const { return terminal_; }
 
  private:
@@ -61,6 +64,7 @@ class PtySession {
   int master_ = -1, slave_ = -1;
   pid_t leader_ = -1, program_ = -1;
   termios original_{};
+  std::string originalStty_;
   console::testing::TerminalModel terminal_;
   int status_ = -1;
 };
