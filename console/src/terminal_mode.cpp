@@ -137,7 +137,7 @@ void installHandlers() {
 
 }  // namespace
 
-void writeAll(int fd, std::string_view data) {
+bool writeAll(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t n = write(fd, data.data(), data.size());
     if (n > 0) {
@@ -146,9 +146,10 @@ void writeAll(int fd, std::string_view data) {
       pollfd p{fd, POLLOUT, 0};
       poll(&p, 1, 100);
     } else if (n < 0 && errno != EINTR) {
-      return;  // the terminal is gone; nothing more can be shown
+      return false;  // the terminal or file is gone or full
     }
   }
+  return true;
 }
 
 void terminalSize(int fd, int& rows, int& cols) {

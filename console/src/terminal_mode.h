@@ -7,8 +7,9 @@
 
 namespace console::terminal {
 
-// Writes all of `data` to `fd`, through partial writes and interruptions.
-void writeAll(int fd, std::string_view data);
+// Writes all of `data` to `fd`, through partial writes and interruptions;
+// false, with errno set, when the file cannot take it.
+bool writeAll(int fd, std::string_view data);
 
 // The terminal's size in rows and columns (80 x 25 when it cannot be asked).
 void terminalSize(int fd, int& rows, int& cols);
