@@ -245,6 +245,8 @@ Step escape(std::string_view s, const Context& c) {
 }
 
 // A character of several UTF-8 bytes: its code page 437 code, if it has one.
+// The glyphs of the control codes (♪ is 13, ◘ is 8) are no keys: typed or
+// pasted, they would act as Enter, Backspace and the like.
 Step utf8Character(std::string_view s, const Context& c) {
   auto lead = static_cast<unsigned char>(s[0]);
   std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
@@ -253,7 +255,9 @@ Step utf8Character(std::string_view s, const Context& c) {
     if (k >= s.size()) return c.more ? Step{} : Step{1, {}};
     if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return {1, {}};
   }
-  return {length, fromUtf8(s.substr(0, length))};
+  Text key = fromUtf8(s.substr(0, length));
+  if (key.size() == 1 && (static_cast<unsigned char>(key[0]) < 32 || key[0] == 127)) key.clear();
+  return {length, key};
 }
 
 Step plainByte(char c) {

@@ -95,6 +95,7 @@ TEST(KeyDecoder, Table) {
        {"\x85", "\x8a", "\x82", "\x8d", "\x95", "\x97", "\xf8", "\x87"}},
       {{"\xc3", "\xa0"}, {"\x85"}},
       {{"a€b😀c"}, {"a", "b", "c"}},
+      {{"♪◘◙⌂☺x"}, {"x"}},  // glyphs of control codes are no keys
       {{"\x80" "a\xff" "b\xc3" "c"}, {"a", "b", "c"}},
       {{"\xe2\x95"}, {}},
   };
