@@ -7,6 +7,8 @@
 #include <cfenv>
 #include <cmath>
 
+#include "state.h"
+
 namespace console {
 namespace {
 
@@ -34,14 +36,14 @@ void checkFaults(Location where) {
 double store(ext value, Location where) {
   double rounded = static_cast<double>(value);
   settle(rounded);
-  checkFaults(where);
+  if (!detail::faultsAreErrors) checkFaults(where);
   return rounded;
 }
 
 float storeFloat(ext value, Location where) {
   float rounded = static_cast<float>(value);
   settle(rounded);
-  checkFaults(where);
+  if (!detail::faultsAreErrors) checkFaults(where);
   return rounded;
 }
 

@@ -249,7 +249,7 @@ Step escape(std::string_view s, const Context& c) {
 // pasted, they would act as Enter, Backspace and the like.
 Step utf8Character(std::string_view s, const Context& c) {
   auto lead = static_cast<unsigned char>(s[0]);
-  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  const std::size_t length = utf8Length(lead);
   if (length == 1) return {1, {}};
   for (std::size_t k = 1; k < length; ++k) {
     if (k >= s.size()) return c.more ? Step{} : Step{1, {}};

@@ -50,9 +50,8 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 class Fault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(Fault, ReportShowsErrorAndLineThenEnds) {
-  static Flow faulting;
-  faulting = GetParam().flow;
-  const auto result = run([] {
+  const Flow faulting = GetParam().flow;
+  const auto result = run([&faulting] {
     setColors(15, 1);
     clearScreen();
     printText("before");
@@ -87,8 +86,8 @@ TEST(Faults, UnsuitableArgumentsJustInsideTheRangesAreFine) {
 }
 
 TEST(Faults, ReportOnRow24ScrollsLikeAnyOutput) {
-  static unsigned line;
-  const auto result = run([] {
+  unsigned line = 0;
+  const auto result = run([&line] {
     locate(24, 1);
     printText("last");
     line = __LINE__; locate(99);

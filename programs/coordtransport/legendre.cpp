@@ -14,8 +14,8 @@ const double k = store(pow(10, -2) * ext(2.03045107133));
 
 namespace {
 
-double toRadians(double degrees) { return store(static_cast<ext>(pi) / 180 * degrees); }
-double toDegrees(double radians) { return store(180 / static_cast<ext>(pi) * radians); }
+double toRadians(double degrees) { return store(ext(pi) / 180 * degrees); }
+double toDegrees(double radians) { return store(180 / ext(pi) * radians); }
 
 }  // namespace
 

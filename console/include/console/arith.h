@@ -45,7 +45,31 @@ ext pow(ext base, ext exponent, Location where = Location::current());
 ext asin(ext x, Location where = Location::current());
 ext acos(ext x, Location where = Location::current());
 
-// Ends the program with the fault report for `error` at `where`.
+// Ends the program with the fault report for `error` at `where`; while a
+// FaultsAsErrors is alive it throws ArithmeticFault instead.
 [[noreturn]] void fault(int error, Location where = Location::current());
+
+// An arithmetic fault that did not end the program: error 11, 6 or 5 and the
+// source line where it was noticed.
+struct ArithmeticFault {
+  int error;
+  unsigned line;
+};
+
+// While one of these is alive, a fault neither touches the screen nor ends
+// the program: it throws ArithmeticFault, so that a caller computing many
+// independent problems (one per input line) can refuse one and go on. Then
+// `store` does not look at the flags: the caller clears them before each
+// problem and calls checkFaults after it.
+class FaultsAsErrors {
+ public:
+  FaultsAsErrors();
+  ~FaultsAsErrors();
+  FaultsAsErrors(const FaultsAsErrors&) = delete;
+  FaultsAsErrors& operator=(const FaultsAsErrors&) = delete;
+
+ private:
+  bool before_;
+};
 
 }  // namespace console
