@@ -16,6 +16,7 @@
 #include "scriptbackend.h"
 #include "terminal.h"
 #include "terminal_mode.h"
+#include "write_all.h"
 
 namespace console {
 namespace {
@@ -29,7 +30,7 @@ void complain(const char* what) {
 // that must not pass for success (nor end the program by SIGPIPE).
 bool writeScreen(const std::string& text) {
   signal(SIGPIPE, SIG_IGN);
-  if (terminal::writeAll(STDOUT_FILENO, text) && close(STDOUT_FILENO) == 0) return true;
+  if (writeAll(STDOUT_FILENO, text) && close(STDOUT_FILENO) == 0) return true;
   const std::string why = std::strerror(errno);
   complain(("the screen could not be written to standard output: " + why).c_str());
   return false;
@@ -81,7 +82,7 @@ std::string wrap(std::string_view text, std::size_t width) {
 
 std::string usage(const ProgramInfo& info) {
   const std::string name = info.name;
-  return "Usage: " + name + " [--help | --version]\n" +
+  std::string text = "Usage: " + name + " [--help | --version]\n" +
          (info.batch != nullptr ? "       " + name + " -b [OPTIONS] [FILE...]\n" : "") + "\n" + wrap(info.description, 76) +
          "\n" +
          wrap("An interactive program with an Italian user interface: on a terminal of 80 "
@@ -102,8 +103,9 @@ std::string usage(const ProgramInfo& info) {
          "Options:\n"
          "  --help     print this text and exit\n"
          "  --version  print the version and exit\n\n"
-         "Every screen, key and range is described in the manual: man " + name + "\n" +
-         (info.batch != nullptr ? "\n" + batch::usage(*info.batch, info.name) : "");
+         "Every screen, key and range is described in the manual: man " + name + "\n";
+  if (info.batch != nullptr) text.append("\n").append(batch::usage(*info.batch, info.name));
+  return text;
 }
 
 }  // namespace

@@ -5,11 +5,9 @@
 
 #include <string_view>
 
-namespace console::terminal {
+#include "write_all.h"
 
-// Writes all of `data` to `fd`, through partial writes and interruptions;
-// false, with errno set, when the file cannot take it.
-bool writeAll(int fd, std::string_view data);
+namespace console::terminal {
 
 // The terminal's size in rows and columns (80 x 25 when it cannot be asked).
 void terminalSize(int fd, int& rows, int& cols);
