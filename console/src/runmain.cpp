@@ -51,9 +51,9 @@ int runFromScript(Flow flow) {
 const char* unfitTerminal() {
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == '\0')
-    return "TERM is not set, so the screen cannot be drawn (set it, e.g. TERM=xterm)";
+    return "TERM is not set: set it to the terminal's type (e.g. xterm)";
   if (std::string_view(type) == "dumb")
-    return "a terminal of type dumb cannot draw the screen (it needs cursor moves and colours)";
+    return "TERM=dumb cannot move the cursor or show colours";
   return nullptr;
 }
 

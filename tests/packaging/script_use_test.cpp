@@ -96,10 +96,9 @@ TEST(ScriptUse, TerminalThatCannotDrawIsRefused) {
     const char* said;
   };
   const Case cases[] = {
-      {{"TERM=dumb"}, "a terminal of type dumb cannot draw the screen (it needs cursor moves and "
-                      "colours)"},
-      {{"TERM="}, "TERM is not set, so the screen cannot be drawn (set it, e.g. TERM=xterm)"},
-      {{"-u", "TERM"}, "TERM is not set, so the screen cannot be drawn (set it, e.g. TERM=xterm)"},
+      {{"TERM=dumb"}, "TERM=dumb cannot move the cursor or show colours"},
+      {{"TERM="}, "TERM is not set: set it to the terminal's type (e.g. xterm)"},
+      {{"-u", "TERM"}, "TERM is not set: set it to the terminal's type (e.g. xterm)"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> argv = {"env"};
