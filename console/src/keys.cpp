@@ -1,19 +1,16 @@
-// Terminal bytes to key texts.
-//
-// Keys without a character arrive as escape sequences: CSI (ESC [ params
-// final), SS3 (ESC O final) and the Linux console's ESC [ [ letter, with
-// modifiers in xterm's form (ESC [ 1 ; 5 C) or rxvt's (ESC O a, ESC [ a,
-// ESC [ 2 ^); each gives the PC code of the key with its modifiers. What a
-// terminal sends that is no key (mouse reports, paste markers, strings,
-// answers to queries) is dropped whole rather than typed as characters.
+// Terminal bytes to key texts: the bytes are framed here (plain bytes, UTF-8
+// characters, Esc, Alt with a key, escape sequences, strings) and each
+// sequence's key is read by keysequence.cpp. What a terminal sends that is no
+// key (mouse reports, paste markers, strings, answers to queries) is dropped
+// whole rather than typed as characters.
 #include "console/keys.h"
 
 #include "keycodes.h"
+#include "keysequence.h"
 
 namespace console {
 namespace {
 
-using keycodes::Key;
 using Skip = KeyDecoder::Skip;
 
 constexpr char kEsc = 27, kBel = 7;
@@ -44,131 +41,10 @@ Step waitOrDrop(std::string_view s, const Context& c) {
   return c.more ? Step{} : Step{s.size(), {}};
 }
 
-// A parameter's number; `absent` when it has no digits.
-int number(std::string_view digits, int absent) {
-  if (digits.empty()) return absent;
-  int n = 0;
-  for (char d : digits) {
-    if (d < '0' || d > '9') break;
-    if (n < 100000) n = n * 10 + (d - '0');
-  }
-  return n;
-}
-
 bool allDigits(std::string_view s) {
   for (char d : s)
     if (d < '0' || d > '9') return false;
   return !s.empty();
-}
-
-struct Parameters {
-  int first = 1, second = 1;
-  bool hasSecond = false;
-  bool privateMarker = false;  // < = > ?: mouse reports and answers, never keys
-};
-
-Parameters parameters(std::string_view p) {
-  Parameters r;
-  if (!p.empty() && p[0] >= '<' && p[0] <= '?') {
-    r.privateMarker = true;
-    return r;
-  }
-  const std::size_t semi = p.find(';');
-  r.first = number(p.substr(0, semi), 1);
-  if (semi != std::string_view::npos) {
-    const std::string_view rest = p.substr(semi + 1);
-    r.second = number(rest.substr(0, rest.find(';')), 1);
-    r.hasSecond = true;
-  }
-  return r;
-}
-
-// xterm's modifier parameter: 1 + the modifier bits.
-int modifierBits(int parameter) { return parameter >= 2 ? (parameter - 1) & 15 : 0; }
-
-Key functionKey(int index) { return static_cast<Key>(static_cast<int>(Key::F1) + index); }
-
-struct Found {
-  Key key = Key::None;
-  int modifiers = 0;
-};
-
-// ESC [ n ~ of the VT220 keypad and function keys.
-Found tildeKey(int n) {
-  switch (n) {
-    case 1: case 7: return {Key::Home};
-    case 2: return {Key::Insert};
-    case 3: return {Key::Delete};
-    case 4: case 8: return {Key::End};
-    case 5: return {Key::PageUp};
-    case 6: return {Key::PageDown};
-    case 23: return {Key::F11};
-    case 24: return {Key::F12};
-    default: break;
-  }
-  if (n >= 11 && n <= 15) return {functionKey(n - 11)};
-  if (n >= 17 && n <= 21) return {functionKey(n - 12)};
-  // F13 to F20, which the Linux console sends for Shift+F1 to Shift+F8.
-  constexpr int kShifted[] = {25, 26, 28, 29, 31, 32, 33, 34};
-  for (int i = 0; i < 8; ++i)
-    if (kShifted[i] == n) return {functionKey(i), keycodes::kShift};
-  return {};
-}
-
-Key arrow(char lowerOrUpper) {
-  switch (lowerOrUpper | 0x20) {
-    case 'a': return Key::Up;
-    case 'b': return Key::Down;
-    case 'c': return Key::Right;
-    default: return Key::Left;
-  }
-}
-
-// The final letter shared by CSI and SS3: arrows, Home, End, keypad 5, F1-F4.
-Key letterKey(char final) {
-  switch (final) {
-    case 'A': case 'B': case 'C': case 'D': return arrow(final);
-    case 'H': return Key::Home;
-    case 'F': return Key::End;
-    case 'E': case 'G': return Key::Center;
-    case 'P': case 'Q': case 'R': case 'S': return functionKey(final - 'P');
-    default: return Key::None;
-  }
-}
-
-Text csiKey(std::string_view params, char final, const Context& c) {
-  const Parameters p = parameters(params);
-  if (p.privateMarker) return {};
-  int modifiers = c.modifiers | modifierBits(p.second);
-  Found found;
-  switch (final) {
-    case '~': found = tildeKey(p.first); break;
-    // rxvt: the final byte is the modifier.
-    case '$': found = tildeKey(p.first), modifiers |= keycodes::kShift; break;
-    case '^': found = tildeKey(p.first), modifiers |= keycodes::kCtrl; break;
-    case '@':
-      if (!params.empty()) found = tildeKey(p.first);
-      modifiers |= keycodes::kCtrl | keycodes::kShift;
-      break;
-    case 'Z': found = {Key::BackTab}; break;
-    case 'a': case 'b': case 'c': case 'd':  // rxvt's Shift+arrows
-      found = {arrow(final), keycodes::kShift};
-      break;
-    default: found = {letterKey(final)}; break;
-  }
-  return keycodes::withModifiers(found.key, modifiers | found.modifiers);
-}
-
-Text ss3Key(std::string_view params, char final, const Context& c) {
-  // The numeric keypad in application mode: Enter is ESC O M, the digits
-  // ESC O p to ESC O y, then * + , - . / from ESC O j to ESC O o.
-  if (final == 'M' || (final >= 'j' && final <= 'y')) return Text(1, static_cast<char>(final - 0x40));
-  if (final == 'X') return "=";
-  const Parameters p = parameters(params);
-  if (p.privateMarker) return {};
-  int modifiers = c.modifiers | modifierBits(p.hasSecond ? p.second : p.first);
-  if (final >= 'a' && final <= 'd') return keycodes::withModifiers(arrow(final), modifiers | keycodes::kCtrl);
-  return keycodes::withModifiers(letterKey(final), modifiers);
 }
 
 // Where the final byte of a sequence whose parameters start at `from` is:
@@ -191,13 +67,14 @@ Step sequence(std::string_view s, const Context& c) {
   if (final != '$' && (final < 0x40 || final > 0x7E)) return {i, {}};  // broken off
   if (i > kLongestSequence) return {i + 1, {}};
   const std::string_view params = s.substr(2, i - 2);
-  return {i + 1, s[1] == 'O' ? ss3Key(params, final, c) : csiKey(params, final, c)};
+  return {i + 1, s[1] == 'O' ? keysequence::ss3Key(params, final, c.modifiers)
+                                 : keysequence::csiKey(params, final, c.modifiers)};
 }
 
 Step csi(std::string_view s, const Context& c) {
   if (s[2] == '[') {  // the Linux console's F1-F5
     if (s.size() < 4) return waitOrDrop(s, c);
-    if (s[3] >= 'A' && s[3] <= 'E') return {4, keycodes::withModifiers(functionKey(s[3] - 'A'), c.modifiers)};
+    if (s[3] >= 'A' && s[3] <= 'E') return {4, keysequence::linuxFunctionKey(s[3], c.modifiers)};
     return s[3] >= 0x40 && s[3] <= 0x7E ? Step{4, {}} : Step{3, {}};
   }
   if (s[2] == 'M') {  // an X10 mouse report: button, column and row follow

@@ -277,7 +277,8 @@ TEST(KeyDecoder, FromAScriptEscIsEsc) {
       {{"abc\x1bxyz"}, {"a", "b", "c", esc, "x", "y", "z"}},
       {{"\x1b" "5\x1b-\x1b\x1b\x1b\x7f"}, {esc, "5", esc, "-", esc, esc, esc, "\b"}},
       {{"\x1bPippo\x1b]x\x1bX"}, {esc, "P", "i", "p", "p", "o", esc, "]", "x", esc, "X"}},
-      {{"\x1b[A\x1bOP\x1b[1;5C\x1bOq"}, {scanKey(scan::kUp), scanKey(scan::kF1), scanKey(116), "1"}},
+      {{"\x1b[A\x1bOP\x1b[1;5C\x1bOq"},
+       {scanKey(scan::kUp), scanKey(scan::kF1), scanKey(116), "1"}},
       {{"\x1bO\r\x1b["}, {esc, "O", "\r", esc, "["}},
   };
   expectKeys(cases, KeyOrigin::script);
