@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "terminal_notice.h"
+#include "terminfo.h"
 
 namespace console::terminal {
 namespace {
@@ -47,6 +49,7 @@ constexpr std::string_view kClear = "\x1b[0m\x1b[H\x1b[2J";
 
 TerminalBackend::TerminalBackend(int in, int out) : in_(in), out_(out), mode_(in, out) {
   terminalSize(out_, view_.rows, view_.cols);
+  view_.backColourErase = erasesInBackground(std::getenv("TERM"));
   writeAll(out_, kClear);
 }
 

@@ -75,7 +75,7 @@ void execute(const std::vector<std::string>& argv) {
 }
 
 PtyProgram::PtyProgram(const std::vector<std::string>& argv, const PtyOptions& options)
-    : record_(options.record) {
+    : record_(options.record), terminal_(options.backColourErase) {
   winsize size{};
   size.ws_row = TerminalModel::kRows;
   size.ws_col = TerminalModel::kCols;

@@ -26,6 +26,7 @@ struct PtyOptions {
   std::string term;     // TERM for the program; empty: the caller's own
   bool asJob = false;   // below a session leader, in a process group of its own
   bool record = false;  // keep every byte the program sends, for output()
+  bool backColourErase = true;  // whether the terminal erases in the background in force
 };
 
 class PtyProgram {
