@@ -177,6 +177,22 @@ std::vector<Text> formatMaskedEach(std::string_view mask, std::initializer_list<
   return pieces;
 }
 
+SexagesimalParts printableParts(const SexagesimalParts& parts, int places) {
+  SexagesimalParts shown = parts;
+  const double unit = parts.whole < 0 || parts.minutes < 0 || parts.seconds < 0 ? -1 : 1;
+  FixedDigits seconds = fixedDigits(decimalForm(std::fabs(parts.seconds)));
+  roundTo(seconds, static_cast<std::size_t>(places));
+  if (seconds.integer == "60" && seconds.fraction.find_first_not_of('0') == std::string::npos) {
+    shown.seconds = 0;
+    shown.minutes += unit;
+  }
+  if (std::fabs(shown.minutes) >= 60) {
+    shown.minutes -= 60 * unit;
+    shown.whole += unit;
+  }
+  return shown;
+}
+
 Text formatFreeBare(double value) {
   const Text text = formatFree(value);
   const std::size_t start = text[0] == ' ' ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "batch.h"
 
+#include "console/format.h"
+
 #include "angles.h"
 
 namespace angleconv {
@@ -40,10 +42,14 @@ std::span<const Field> fields() {
   return kValue;
 }
 
+// The parts as the results screen prints them: seconds that would show as 60
+// carry into the minutes (three decimals through the mask, 14 in free format).
 void addParts(const Parts& p, const char* secondsMask, Results& out) {
-  out.add(p.whole, nullptr);
-  out.add(p.minutes, nullptr);
-  out.add(p.seconds, secondsMask);
+  const console::SexagesimalParts shown =
+      console::printableParts({p.whole, p.minutes, p.seconds}, secondsMask ? 3 : 14);
+  out.add(shown.whole, nullptr);
+  out.add(shown.minutes, nullptr);
+  out.add(shown.seconds, secondsMask);
 }
 
 const char* compute(std::span<const double> in, Results& out) {
@@ -77,7 +83,7 @@ const console::batch::Program batchProgram = {
     "  mils; conventional mils (degrees, hours and minutes whole, seconds with\n"
     "  three decimals, the rest with six)\n",
     "  $ echo 45.5 | angleconv -b -u dec\n"
-    "  45 30 0.000 45.500000 50.555556 0.794125 3 1 60.000 794.124810 808.888889\n",
+    "  45 30 0.000 45.500000 50.555556 0.794125 3 2 0.000 794.124810 808.888889\n",
 };
 
 }  // namespace angleconv

@@ -65,22 +65,30 @@ Angle readAngle(Unit unit) {
   return fromValue(unit, inputNumber(singlePrompt(unit)));
 }
 
+// The decimals of the seconds' masks; the free format shows seconds near 60
+// with 14 decimals.
+constexpr int kMaskedSecondsPlaces = 3;
+constexpr int kFreeSecondsPlaces = 14;
+
 // A label, the whole part and the minutes in free format with their signs
 // after them, then the seconds through the mask or, when `freeSeconds`, in
-// free format.
+// free format. Seconds that would show as 60 show as 0 of the next minute.
 void printParts(const char* label, const Parts& parts, const Text& wholeSign,
                 const char* minuteSign, const char* secondsMask, bool freeSeconds) {
+  const SexagesimalParts shown = printableParts(
+      {parts.whole, parts.minutes, parts.seconds},
+      freeSeconds ? kFreeSecondsPlaces : kMaskedSecondsPlaces);
   printText(label);
   nextZone();
-  printNumber(parts.whole);
+  printNumber(shown.whole);
   printText(wholeSign);
-  printNumber(parts.minutes);
+  printNumber(shown.minutes);
   printText(minuteSign);
   if (freeSeconds) {
-    printNumber(parts.seconds);
+    printNumber(shown.seconds);
     printText("s");
   } else {
-    printMasked(secondsMask, parts.seconds);
+    printMasked(secondsMask, shown.seconds);
   }
 }
 

@@ -34,8 +34,10 @@ std::span<const Field> fields() {
 
 bool allZero(std::span<const double> in) { return in[0] == 0 && in[1] == 0 && in[2] == 0; }
 
-// Three zeros are no data on the entry screens: nothing is converted, and
-// the results show zeros.
+// Three zeros typed as cartesian coordinates are the ellipsoid's centre,
+// which has no geographic coordinates: as on the entry screen nothing is
+// converted and the results show zeros. Geographic zeros are a point like
+// any other.
 const char* compute(std::span<const double> in, Results& out) {
   if (inverse) {
     const Geographic g = allZero(in) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2]);
@@ -43,7 +45,7 @@ const char* compute(std::span<const double> in, Results& out) {
     out.add(g.lon, kDegrees);
     out.add(g.alt, kMetres);
   } else {
-    const Cartesian c = allZero(in) ? Cartesian{0, 0, 0} : geoToCartesian(in[0], in[1], in[2]);
+    const Cartesian c = geoToCartesian(in[0], in[1], in[2]);
     out.add(c.X, kMetres);
     out.add(c.Y, kMetres);
     out.add(c.Z, kMetres);

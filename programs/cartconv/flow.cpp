@@ -57,15 +57,18 @@ Three enterThree(const char* title, const std::array<Text, 3>& prompts) {
 
 bool allZero(const Three& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
 
-// Geographic to cartesian; zeros stand for no data and are not converted.
+// Geographic to cartesian, for every point: latitude, longitude and height 0
+// are a point on the equator at Greenwich, not the absence of data.
 void direct(Geographic& g, Cartesian& c) {
   const Three v = enterThree(" geografiche => cartesiane",
                              {" - latitudine  (x.xx°)="_cp, " - longitudine (x.xx°)="_cp,
                               " - altitudine      (m)="});
   g = {v[0], v[1], v[2]};
-  if (!allZero(v)) c = geoToCartesian(g.lat, g.lon, g.alt);
+  c = geoToCartesian(g.lat, g.lon, g.alt);
 }
 
+// Cartesian to geographic; zeros stand for no data and are not converted:
+// the centre of the ellipsoid has no latitude.
 void inverse(Geographic& g, Cartesian& c) {
   const Three v = enterThree(" cartesiane => geografiche",
                              {" - coordinata X (m)=", " - coordinata Y (m)=", " - coordinata Z (m)="});

@@ -1,5 +1,7 @@
 #include "batch.h"
 
+#include "console/format.h"
+
 #include "convert.h"
 #include "gauss_inverse.h"
 
@@ -42,13 +44,19 @@ std::span<const Field> fields() {
   return kGeographic;
 }
 
+// The parts as the results screen prints them: seconds that would show as 60
+// at the masks' six decimals carry into the minutes.
+void addThree(const console::SexagesimalParts& parts, const char* wholeMask,
+              const char* minutesMask, const char* secondsMask, Results& out) {
+  const console::SexagesimalParts shown = console::printableParts(parts, 6);
+  out.add(shown.whole, wholeMask);
+  out.add(shown.minutes, minutesMask);
+  out.add(shown.seconds, secondsMask);
+}
+
 void addParts(const LongitudeParts& p, Results& out) {
-  out.add(p.degrees, " = ##°");
-  out.add(p.minutes, " ##'");
-  out.add(p.seconds, " ##.######''");
-  out.add(p.hours, " = ##h");
-  out.add(p.timeMinutes, " ##m");
-  out.add(p.timeSeconds, " ##.######s");
+  addThree({p.degrees, p.minutes, p.seconds}, " = ##°", " ##'", " ##.######''", out);
+  addThree({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s", out);
 }
 
 const char* compute(std::span<const double> in, Results& out) {

@@ -14,16 +14,15 @@ using console::inputNumber;
 using console::newLine;
 using console::printText;
 
-// Reads the zone number; false (after a beep) when it is below 1 or above 2.
-// A number strictly between 1 and 2 keeps the last central meridian.
+// Reads the zone number; false (after a beep) when it is not exactly 1 or 2,
+// since only those two zones exist.
 bool askZone(Values& v) {
   v.fuso = inputNumber(" Fuso 1 o 32 UTM (1) oppure Fuso 2 o 33 UTM + parte 34 UTM (2)=");
-  if (v.fuso < 1 || v.fuso > 2) {
+  if (v.fuso != 1 && v.fuso != 2) {
     console::beep();
     return false;
   }
-  if (v.fuso == 1) v.longMC = 9;
-  if (v.fuso == 2) v.longMC = 15;
+  v.longMC = v.fuso == 1 ? 9 : 15;
   return true;
 }
 
@@ -50,8 +49,8 @@ void showTitle(const char* title) {
 
 void showLongitudeNote(double fuso) {
   if (fuso == 1) printText(" N.B. longitudine compresa tra i 6° e i 12° E Gw"_cp);
-  if (fuso == 2) printText(" N.B. longitudine compresa tra i 12° e i 18° 30' E Gw"_cp);
-  if (fuso == 1 || fuso == 2) newLine();
+  else printText(" N.B. longitudine compresa tra i 12° e i 18° 30' E Gw"_cp);
+  newLine();
 }
 
 }  // namespace

@@ -12,16 +12,24 @@ using console::printMasked;
 using console::printRow;
 using console::printText;
 
+// The decimals of the seconds' masks.
+constexpr int kSecondsPlaces = 6;
+
+// A whole part, minutes and seconds through their masks; seconds that would
+// show as 60 show as 0 of the next minute.
+void showThree(const console::SexagesimalParts& parts, const console::Text& wholeMask,
+               const char* minutesMask, const char* secondsMask) {
+  const console::SexagesimalParts shown = console::printableParts(parts, kSecondsPlaces);
+  printMasked(wholeMask, shown.whole);
+  printMasked(minutesMask, shown.minutes);
+  printMasked(secondsMask, shown.seconds);
+  newLine();
+}
+
 // Two rows: degrees, minutes and seconds of arc; hours, minutes and seconds of time.
 void showParts(const LongitudeParts& p) {
-  printMasked(" = ##°"_cp, p.degrees);
-  printMasked(" ##'", p.minutes);
-  printMasked(" ##.######''", p.seconds);
-  newLine();
-  printMasked(" = ##h", p.hours);
-  printMasked(" ##m", p.timeMinutes);
-  printMasked(" ##.######s", p.timeSeconds);
-  newLine();
+  showThree({p.degrees, p.minutes, p.seconds}, " = ##°"_cp, " ##'", " ##.######''");
+  showThree({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s");
 }
 
 void showCentralMeridian(const Values& v) {

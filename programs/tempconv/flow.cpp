@@ -57,14 +57,14 @@ void drawMenu() {
 }
 
 // The menu's entry, held in single precision like every value here.
-double readEntry() { return storeFloat(inputNumber(" Quale=? ", false)); }
+double readEntry() { return inputSingle(" Quale=? ", false); }
 
 void convertFrom(Scale from) {
   const ScaleScreen& screen = kScreens[static_cast<int>(from)];
   setColors(kWhite, screen.background);
   clearScreen();
   newLine();
-  const float value = storeFloat(inputNumber(screen.prompt));
+  const float value = inputSingle(screen.prompt);
   const Temperatures t = convert(from, value);
   newLine();
   for (int s = 0; s < kScales; ++s) {

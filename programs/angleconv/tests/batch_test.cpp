@@ -52,5 +52,14 @@ TEST(AngleBatch, TheUnitsOwnValuesAreAsGiven) {
   EXPECT_EQ(b.out, "-10 30 0.000 -9.500000 -10.555556 -0.165806 0 -38 0.000 -165.806279 -168.888889\n");
 }
 
+// Seconds that would show as 60 carry into the minutes, as on the screen.
+TEST(AngleBatch, SixtySecondsCarryIntoTheMinutes) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", "dec"}, "10.1\n-10.1\n");
+  EXPECT_EQ(b.out,
+            "10 6 0.000 10.100000 11.222222 0.176278 0 40 24.000 176.278254 179.555556\n"
+            "-10 -6 0.000 -10.100000 -11.222222 -0.176278 0 -40 -24.000 -176.278254 "
+            "-179.555556\n");
+}
+
 }  // namespace
 }  // namespace angleconv

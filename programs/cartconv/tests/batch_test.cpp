@@ -40,5 +40,14 @@ TEST(CartBatch, LinesAgreeWithTheResultsScreen) {
   }
 }
 
+// The origin of geographic coordinates is a point on the equator; three
+// cartesian zeros, the centre, are converted to nothing.
+TEST(CartBatch, ZerosAreThePointOnTheEquatorAndTheCentre) {
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, "0 0 0\n").out,
+            "6378388.000 0.000 0.000\n");
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-r"}, "0 0 0\n").out,
+            "0.000000000 0.000000000 0.000\n");
+}
+
 }  // namespace
 }  // namespace cartconv
