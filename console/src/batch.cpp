@@ -42,7 +42,7 @@ std::string shortest(double value) { return formatFreeBare(value); }
 class Run {
  public:
   Run(const Program& program, const char* name, const CommandLine& line, Streams io)
-      : program_(program), name_(name), line_(line), io_(io), out_(io.out) {}
+      : program_(program), name_(name), line_(line), io_(io), out_(io.out), results_(line.full) {}
 
   // Reads one input to its end; false when it cannot be read.
   bool input(int fd, std::string_view fileName);
@@ -178,6 +178,16 @@ void Run::write(const Results& results) {
 
 void Results::add(double value, const char* mask) {
   if (count_ < kCapacity) values_[count_++] = {value, mask};
+}
+
+void Results::addParts(const SexagesimalParts& parts, const char* wholeMask,
+                       const char* minutesMask, const char* secondsMask) {
+  const bool freeSeconds = free_ || secondsMask == nullptr;
+  const SexagesimalParts shown =
+      printableParts(parts, freeSeconds ? kFreeSecondsPlaces : maskPlaces(secondsMask));
+  add(shown.whole, wholeMask);
+  add(shown.minutes, minutesMask);
+  add(shown.seconds, secondsMask);
 }
 
 int run(const Program& program, const char* name, int argc, char** argv, Streams io) {

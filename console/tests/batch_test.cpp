@@ -95,6 +95,17 @@ TEST(BatchReading, EveryLineGivesOneLine) {
   }
 }
 
+TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
+  Results out;
+  out.add(1, nullptr);
+  out.add(2, nullptr);
+  EXPECT_EQ(out.shown(false).size(), 2u);
+  out.beginExtras();
+  out.add(3, nullptr);
+  EXPECT_EQ(out.shown(false).size(), 2u);
+  EXPECT_EQ(out.shown(true).size(), 3u);
+}
+
 TEST(BatchReading, MessagesNameTheFileAndTheLine) {
   const testing::BatchResult r = runBatch(kProgram, {"-b"}, "1 2\nx 2\n\n1 0\n");
   EXPECT_EQ(r.err,

@@ -1,7 +1,5 @@
 #include "batch.h"
 
-#include "console/format.h"
-
 #include "angles.h"
 
 namespace angleconv {
@@ -42,14 +40,8 @@ std::span<const Field> fields() {
   return kValue;
 }
 
-// The parts as the results screen prints them: seconds that would show as 60
-// carry into the minutes (three decimals through the mask, 14 in free format).
 void addParts(const Parts& p, const char* secondsMask, Results& out) {
-  const console::SexagesimalParts shown =
-      console::printableParts({p.whole, p.minutes, p.seconds}, secondsMask ? 3 : 14);
-  out.add(shown.whole, nullptr);
-  out.add(shown.minutes, nullptr);
-  out.add(shown.seconds, secondsMask);
+  out.addParts({p.whole, p.minutes, p.seconds}, nullptr, nullptr, secondsMask);
 }
 
 const char* compute(std::span<const double> in, Results& out) {
@@ -64,7 +56,6 @@ const char* compute(std::span<const double> in, Results& out) {
   addParts(a.hms, from == Unit::exactMils ? nullptr : " ###.### s", out);
   out.add(a.milsExact, kValueMask);
   out.add(a.milsConv, kValueMask);
-  out.beginExtras();
   return nullptr;
 }
 

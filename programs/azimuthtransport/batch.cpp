@@ -20,7 +20,6 @@ std::span<const Field> fields() { return kFields; }
 
 const char* compute(std::span<const double> in, Results& out) {
   out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, " ###.#########°");
-  out.beginExtras();
   return nullptr;
 }
 

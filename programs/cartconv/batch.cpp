@@ -50,7 +50,6 @@ const char* compute(std::span<const double> in, Results& out) {
     out.add(c.Y, kMetres);
     out.add(c.Z, kMetres);
   }
-  out.beginExtras();
   return nullptr;
 }
 

@@ -1,7 +1,5 @@
 #include "batch.h"
 
-#include "console/format.h"
-
 #include "convert.h"
 #include "gauss_inverse.h"
 
@@ -44,19 +42,9 @@ std::span<const Field> fields() {
   return kGeographic;
 }
 
-// The parts as the results screen prints them: seconds that would show as 60
-// at the masks' six decimals carry into the minutes.
-void addThree(const console::SexagesimalParts& parts, const char* wholeMask,
-              const char* minutesMask, const char* secondsMask, Results& out) {
-  const console::SexagesimalParts shown = console::printableParts(parts, 6);
-  out.add(shown.whole, wholeMask);
-  out.add(shown.minutes, minutesMask);
-  out.add(shown.seconds, secondsMask);
-}
-
 void addParts(const LongitudeParts& p, Results& out) {
-  addThree({p.degrees, p.minutes, p.seconds}, " = ##°", " ##'", " ##.######''", out);
-  addThree({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s", out);
+  out.addParts({p.degrees, p.minutes, p.seconds}, " = ##°", " ##'", " ##.######''");
+  out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s");
 }
 
 const char* compute(std::span<const double> in, Results& out) {

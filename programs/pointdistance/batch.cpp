@@ -46,7 +46,6 @@ const char* compute(std::span<const double> in, Results& out) {
   }
   out.add(dSphere, "#########.### m");
   out.add(dEllipsoid, "#########.### m");
-  out.beginExtras();
   return nullptr;
 }
 

@@ -34,7 +34,6 @@ const char* compute(std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
   const Temperatures t = convert(from, console::storeFloat(in[0]));
   for (const float value : t) out.add(value, "#####.###");
-  out.beginExtras();
   return nullptr;
 }
 

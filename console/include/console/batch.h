@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/format.h"
+
 namespace console::batch {
 
 // Exit statuses: 0 every line read, 4 some lines refused, 2 a wrong option or
@@ -70,9 +72,17 @@ struct Field {
 // prints it through (nullptr: the free format).
 class Results {
  public:
+  // `free`: every value is printed in the free format (--full).
+  explicit Results(bool free = false) : free_(free) {}
+
   void add(double value, const char* mask);
+  // An angle or a time in three parts through three masks. Seconds that
+  // would print as 60 (at the seconds mask's decimals, or in the free
+  // format) print as 0 and carry into the minutes, as on the screens.
+  void addParts(const SexagesimalParts& parts, const char* wholeMask, const char* minutesMask,
+                const char* secondsMask);
   // The values added after this are the other values of the results screen,
-  // shown only with -v.
+  // shown only with -v; without it every value is shown.
   void beginExtras() { main_ = count_; }
 
   struct Value {
@@ -80,7 +90,7 @@ class Results {
     const char* mask;
   };
   std::span<const Value> shown(bool verbose) const {
-    return {values_.data(), verbose ? count_ : main_};
+    return {values_.data(), verbose || main_ > count_ ? count_ : main_};
   }
   void clear() { count_ = 0, main_ = kCapacity; }
 
@@ -88,6 +98,7 @@ class Results {
   static constexpr std::size_t kCapacity = 24;
   std::array<Value, kCapacity> values_{};
   std::size_t count_ = 0, main_ = kCapacity;
+  bool free_;
 };
 
 struct Program {
