@@ -41,8 +41,12 @@ std::string shortest(double value) { return formatFreeBare(value); }
 
 class Run {
  public:
-  Run(const Program& program, const char* name, const CommandLine& line, Streams io)
-      : program_(program), name_(name), line_(line), io_(io), out_(io.out), results_(line.full) {}
+  Run(const Program& program, std::span<const Field> fields, const char* name,
+      const CommandLine& line, Streams io)
+      : program_(program), fields_(fields), name_(name), line_(line), io_(io), out_(io.out),
+        results_(line.full) {
+    while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
+  }
 
   // Reads one input to its end; false when it cannot be read.
   bool input(int fd, std::string_view fileName);
@@ -59,6 +63,8 @@ class Run {
   void write(const Results& results);
 
   const Program& program_;
+  const std::span<const Field> fields_;  // what a line holds
+  std::size_t required_ = 0;             // the fields before the optional ones
   const char* name_;
   const CommandLine& line_;
   Streams io_;
@@ -106,22 +112,19 @@ void Run::refuse(const std::string& reason) {
 
 // The line's fields as numbers within their ranges, or why not.
 std::string Run::read(std::string_view text, double* values, std::size_t& count) {
-  const std::span<const Field> fields = program_.fields();
   const SplitLine split = splitFields(text, line_.commaSeparates);
   if (split.empty != 0) return "field " + std::to_string(split.empty) + " is empty";
-  std::size_t required = 0;
-  while (required < fields.size() && !fields[required].optional) ++required;
   const auto expected = [&] {
-    return std::to_string(required) +
-           (required == fields.size() ? "" : " to " + std::to_string(fields.size())) +
+    return std::to_string(required_) +
+           (required_ == fields_.size() ? "" : " to " + std::to_string(fields_.size())) +
            " fields expected, " + std::to_string(split.count) + " given";
   };
-  if (split.count < required)
-    return std::string("missing field ") + fields[split.count].name + ": " + expected();
-  if (split.count > fields.size()) return "extra field: " + expected();
-  count = fields.size();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const Field& f = fields[i];
+  if (split.count < required_)
+    return std::string("missing field ") + fields_[split.count].name + ": " + expected();
+  if (split.count > fields_.size()) return "extra field: " + expected();
+  count = fields_.size();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    const Field& f = fields_[i];
     values[i] = 0;
     if (i >= split.count) continue;
     const NumberError e = readNumber(split.field[i], line_.commaSeparates, values[i]);
@@ -197,14 +200,15 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
     writeAll(io.out, usage(program, name));
     return 0;
   }
-  if (wrong.empty()) wrong = program.configure(line.options);
+  std::span<const Field> fields;
+  if (wrong.empty()) wrong = program.configure(line.options, fields);
   if (!wrong.empty()) {
     writeAll(io.err, std::string(name) + ": " + wrong + " (try --help)\n");
     return kExitTrouble;
   }
   if (line.files.empty()) line.files.push_back("-");
   FaultsAsErrors faultsEndOnlyTheLine;
-  Run run(program, name, line, io);
+  Run run(program, fields, name, line, io);
   bool trouble = false;
   for (const std::string_view file : line.files) {
     if (file == "-") {

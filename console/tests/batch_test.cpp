@@ -19,11 +19,11 @@ constexpr Option kOptions[] = {{'k', Option::number, "K", "a number"},
                                {'q', Option::flag, nullptr, "a flag"}};
 constexpr Field kFields[] = {{"x", -90, 90}, {"y"}, {"n", 0, 10, true, true}};
 
-std::string configure(const Options& given) {
+std::string configure(const Options& given, std::span<const Field>& fields) {
+  fields = kFields;
   if (given.number('k').value_or(0) < 0) return "-k must not be negative";
   return {};
 }
-std::span<const Field> fields() { return kFields; }
 const char* compute(std::span<const double> in, Results& out) {
   if (in[0] == 13) return "thirteen";
   out.add(in[0], "###.###°");
@@ -33,7 +33,7 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
-const Program kProgram = {kOptions, configure, fields, compute, "  x y [n]\n", "  x 1/y\n",
+const Program kProgram = {kOptions, configure, compute, "  x y [n]\n", "  x 1/y\n",
                           "  $ echo '1 2' | program -b\n  1.000 .5\n"};
 
 struct Case {

@@ -25,19 +25,16 @@ constexpr Field kValue[] = {{"value"}};
 // The masks of the results screen; the whole parts and minutes are in free format.
 constexpr const char* kValueMask = " #####.######";
 
-std::string configure(const Options& given) {
+std::string configure(const Options& given, std::span<const Field>& fields) {
   const auto word = given.word('u');
   if (!word) return "the unit is required: -u sex, dec, cent, rad, hours, mils or milsconv";
   const auto unit = console::batch::choose(*word, kNames);
   if (!unit) return "-u takes sex, dec, cent, rad, hours, mils or milsconv";
   from = static_cast<Unit>(*unit);
+  fields = kValue;
+  if (from == Unit::sexagesimal) fields = kSexagesimal;
+  if (from == Unit::hours) fields = kHours;
   return {};
-}
-
-std::span<const Field> fields() {
-  if (from == Unit::sexagesimal) return kSexagesimal;
-  if (from == Unit::hours) return kHours;
-  return kValue;
 }
 
 void addParts(const Parts& p, const char* secondsMask, Results& out) {
@@ -64,7 +61,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    fields,
     compute,
     "  value           the angle in the unit of -u\n"
     "  with -u sex:    degrees minutes seconds\n"

@@ -29,17 +29,13 @@ constexpr Option kOptions[] = {
 constexpr Field kGeographic[] = {{"lat"}, {"long"}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
 
-std::string configure(const Options& given) {
+std::string configure(const Options& given, std::span<const Field>& fields) {
   const auto zone = given.number('z');
   if (!zone) return "the zone is required: -z 1 or -z 2";
   if (*zone != 1 && *zone != 2) return "-z takes 1 or 2";
   setup = {*zone, *zone == 1 ? 9.0 : 15.0, given.has('r')};
+  fields = setup.inverse ? kPlane : kGeographic;
   return {};
-}
-
-std::span<const Field> fields() {
-  if (setup.inverse) return kPlane;
-  return kGeographic;
 }
 
 void addParts(const LongitudeParts& p, Results& out) {
@@ -79,7 +75,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    fields,
     compute,
     "  lat long        latitude and longitude from Greenwich, decimal degrees,\n"
     "                  north and east positive\n"

@@ -19,7 +19,8 @@ constexpr Option kOptions[] = {
 };
 constexpr Field kFields[] = {{"t"}};
 
-std::string configure(const Options& given) {
+std::string configure(const Options& given, std::span<const Field>& fields) {
+  fields = kFields;
   const auto word = given.word('u');
   if (!word) return "the scale is required: -u C, Re, K, Ra or F";
   const auto scale = console::batch::choose(*word, kNames);
@@ -27,8 +28,6 @@ std::string configure(const Options& given) {
   from = static_cast<Scale>(*scale);
   return {};
 }
-
-std::span<const Field> fields() { return kFields; }
 
 const char* compute(std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
@@ -42,7 +41,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    fields,
     compute,
     "  t               the temperature in the scale of -u\n",
     "  C Re K Ra F     the temperature in the five scales, three decimals (the\n"

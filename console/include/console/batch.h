@@ -103,11 +103,10 @@ class Results {
 
 struct Program {
   std::span<const Option> options;
-  // Checks the options and chooses what a line holds and what it gives;
-  // returns what is wrong with them, or the empty text.
-  std::string (*configure)(const Options& given);
-  // The fields of a line under the chosen options.
-  std::span<const Field> (*fields)();
+  // Checks the options and chooses what a line holds and what it gives:
+  // sets `fields` to the fields of a line under them; returns what is wrong
+  // with them, or the empty text.
+  std::string (*configure)(const Options& given, std::span<const Field>& fields);
   // Runs the formulas on one line's fields (already within their ranges) and
   // adds the results; returns why the line is refused, or nullptr.
   const char* (*compute)(std::span<const double> fields, Results& out);
