@@ -42,7 +42,10 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
   for (std::size_t i = 1; i < word.size(); ++i) {
     const char letter = word[i];
     const std::string_view rest = word.substr(i + 1);
-    if (letter == 'b') continue;
+    if (letter == 'b') {
+      out.batch = true;
+      continue;
+    }
     if (letter == 'v') {
       out.verbose = true;
       continue;
@@ -105,17 +108,10 @@ std::optional<std::size_t> choose(std::string_view word, std::span<const char* c
   return std::nullopt;
 }
 
-bool wanted(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--") return false;
-    if (arg == "--batch" || arg == "-b") return true;
-    // "-bv", "-vb": b among short options that take no argument
-    if (arg.size() > 2 && arg[0] == '-' && arg[1] != '-' && arg.find('b') != arg.npos &&
-        arg.find_first_not_of("bv", 1) == arg.npos)
-      return true;
-  }
-  return false;
+bool wanted(const Program& program, int argc, char** argv) {
+  CommandLine line;
+  parseCommandLine(program, argc, argv, line);
+  return line.batch;
 }
 
 std::string parseCommandLine(const Program& program, int argc, char** argv, CommandLine& out) {
@@ -127,6 +123,7 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
     } else if (arg == "--") {
       optionsEnd = true;
     } else if (arg == "--batch") {
+      out.batch = true;
     } else if (arg == "--full") {
       out.full = true;
     } else if (arg == "--help") {

@@ -11,6 +11,7 @@
 namespace console::batch {
 
 struct CommandLine {
+  bool batch = false;           // -b or --batch
   bool verbose = false;         // -v
   bool full = false;            // --full
   bool commaSeparates = false;  // -d ,

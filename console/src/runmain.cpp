@@ -80,7 +80,7 @@ std::string usage(const ProgramInfo& info) {
 }  // namespace
 
 int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
-  if (info.batch != nullptr && batch::wanted(argc, argv))
+  if (info.batch != nullptr && batch::wanted(*info.batch, argc, argv))
     return batch::run(*info.batch, info.name, argc, argv);
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];

@@ -126,11 +126,18 @@ TEST(BatchReading, CommandLineAsksForBatchUse) {
     args.insert(args.begin(), "program");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
-    return wanted(static_cast<int>(argv.size()), argv.data());
+    return wanted(kProgram, static_cast<int>(argv.size()), argv.data());
   };
   EXPECT_TRUE(wants({"-b"}));
-  EXPECT_TRUE(wants({"-z", "1", "--batch"}));
+  EXPECT_TRUE(wants({"-k", "1", "--batch"}));
   EXPECT_TRUE(wants({"-vb"}));
+  EXPECT_TRUE(wants({"-qb"}));
+  EXPECT_TRUE(wants({"-bk2"}));
+  EXPECT_TRUE(wants({"-qvbk", "2"}));
+  EXPECT_TRUE(wants({"-b", "-z"}));  // then refused as batch use
+  EXPECT_FALSE(wants({"-kb"}));      // b is the argument of -k
+  EXPECT_FALSE(wants({"-k", "-b"}));
+  EXPECT_FALSE(wants({"file", "-k"}));
   EXPECT_FALSE(wants({}));
   EXPECT_FALSE(wants({"--help"}));
   EXPECT_FALSE(wants({"--", "-b"}));

@@ -125,8 +125,10 @@ struct Streams {
   int in = 0, out = 1, err = 2;
 };
 
-// Whether the command line asks for batch use (-b or --batch).
-bool wanted(int argc, char** argv);
+// Whether the command line asks for batch use: -b, alone or among other
+// short options ("-rb", "-bz2"), or --batch, before any wrong argument and
+// before "--".
+bool wanted(const Program& program, int argc, char** argv);
 
 // Runs the program as a line filter with this command line; returns the exit status.
 int run(const Program& program, const char* name, int argc, char** argv, Streams io = {});
