@@ -130,7 +130,7 @@ std::string Run::read(std::string_view text, double* values, std::size_t& count)
     const NumberError e = readNumber(split.field[i], line_.commaSeparates, values[i]);
     if (e == NumberError::notNumber)
       return std::string(f.name) + " is not a number: " + quote(split.field[i]);
-    if (e == NumberError::outOfRange)
+    if (e == NumberError::outOfRange || (f.single && std::fabs(values[i]) >= kSingleOverflow))
       return std::string(f.name) + " is beyond the range of numbers: " + quote(split.field[i]);
     if (values[i] < f.low || values[i] > f.high)
       return std::string(f.name) + " out of range: " + quote(split.field[i]) + " (from " +

@@ -17,7 +17,8 @@ Scale from = Scale::celsius;
 constexpr Option kOptions[] = {
     {'u', Option::word, "SCALE", "the scale of the values: C, Re, K, Ra or F; required"},
 };
-constexpr Field kFields[] = {{"t"}};
+// As at the prompt, a value beyond the single-precision range is refused.
+constexpr Field kFields[] = {{.name = "t", .single = true}};
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
   fields = kFields;

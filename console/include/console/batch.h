@@ -66,6 +66,7 @@ struct Field {
   double high = kNoLimit;
   bool whole = false;     // must be a whole number
   bool optional = false;  // may be left out at the end of the line; then 0
+  bool single = false;    // held in single precision: beyond it, like beyond the doubles
 };
 
 // The values of one output line, each with the mask its results screen
