@@ -57,6 +57,7 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"signs and points", {"-b"}, "+.5 -5.\n", "0.500 -.2\n", 0},
       {"carriage return", {"-b"}, "1 2\r\n", "1.000 .5\n", 0},
       {"last line without line feed", {"-b"}, "1 2", "1.000 .5\n", 0},
+      {"byte-order mark", {"-b"}, "\xEF\xBB\xBF" "1 2\n\xEF\xBB\xBF" "1 2\n", "1.000 .5\nerror: x is not a number: '\xEF\xBB\xBF" "1'\n", 4},
       {"junk", {"-b"}, "1x 2\n", "error: x is not a number: '1x'\n", 4},
       {"two points", {"-b"}, "1.2.3 2\n", "error: x is not a number: '1.2.3'\n", 4},
       {"point and comma", {"-b"}, "1.2,3 2\n", "error: x is not a number: '1.2,3'\n", 4},
