@@ -55,7 +55,7 @@ std::string wrap(std::string_view text, std::size_t width) {
 
 std::string usage(const ProgramInfo& info) {
   const std::string name = info.name;
-  return "Usage: " + name + " [--help | --version]\n" +
+  std::string text = "Usage: " + name + " [--help | --version]\n" +
          (info.batch != nullptr ? "       " + name + " -b [OPTIONS] [FILE...]\n" : "") + "\n" + wrap(info.description, 76) +
          "\n" +
          wrap("An interactive program with an Italian user interface: on a terminal of 80 "
@@ -73,8 +73,9 @@ std::string usage(const ProgramInfo& info) {
          "Options:\n"
          "  --help     print this text and exit\n"
          "  --version  print the version and exit\n\n"
-         "Every screen, key and range is described in the manual: man " + name + "\n" +
-         (info.batch != nullptr ? "\n" + batch::usage(*info.batch, info.name) : "");
+         "Every screen, key and range is described in the manual: man " + name + "\n";
+  if (info.batch != nullptr) text.append("\n").append(batch::usage(*info.batch, info.name));
+  return text;
 }
 
 }  // namespace
