@@ -202,6 +202,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
     writeAll(io.out, usage(program, name));
     return 0;
   }
+  if (wrong.empty()) wrong = missingChoice(program, line.options);
   std::span<const Field> fields;
   if (wrong.empty()) wrong = program.configure(line.options, fields);
   if (!wrong.empty()) {

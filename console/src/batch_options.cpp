@@ -23,12 +23,27 @@ std::string quoted(std::string_view text) {
   return out;
 }
 
+// "sex, dec or cent".
+std::string listed(std::span<const char* const> words) {
+  std::string out;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += i + 1 == words.size() ? " or " : ", ";
+    out += words[i];
+  }
+  return out;
+}
+
 // One program option with its argument.
 std::string takeOption(const Option& option, std::string_view argument, CommandLine& out) {
   double number = 0;
   if (option.kind == Option::number &&
       readNumber(argument, false, number) != NumberError::none)
     return dashed(option.letter) + " needs a number, not " + quoted(argument);
+  if (option.kind == Option::choice) {
+    const auto place = choose(argument, option.choices);
+    if (!place) return dashed(option.letter) + " takes " + listed(option.choices);
+    number = static_cast<double>(*place);
+  }
   if (out.options.has(option.letter))
     return dashed(option.letter) + " is given twice";
   out.options.set(option.letter, argument, number);
@@ -90,6 +105,12 @@ void Options::set(char letter, std::string_view text, double number) {
   if (count_ < given_.size()) given_[count_++] = {letter, text, number};
 }
 
+std::optional<std::size_t> Options::choice(char letter) const {
+  const Given* g = find(letter);
+  if (g == nullptr) return std::nullopt;
+  return static_cast<std::size_t>(g->number);
+}
+
 const Options::Given* Options::find(char letter) const {
   for (std::size_t i = 0; i < count_; ++i)
     if (given_[i].letter == letter) return &given_[i];
@@ -106,6 +127,16 @@ std::optional<std::size_t> choose(std::string_view word, std::span<const char* c
     if (k == name.size()) return i;
   }
   return std::nullopt;
+}
+
+std::string missingChoice(const Program& program, const Options& given) {
+  for (const Option& o : program.options) {
+    if (o.kind != Option::choice || given.has(o.letter)) continue;
+    std::string name = o.argument;
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return "the " + name + " is required: " + dashed(o.letter) + " " + listed(o.choices);
+  }
+  return {};
 }
 
 bool wanted(const Program& program, int argc, char** argv) {

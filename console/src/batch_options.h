@@ -24,4 +24,8 @@ struct CommandLine {
 // them, or the empty text.
 std::string parseCommandLine(const Program& program, int argc, char** argv, CommandLine& out);
 
+// What is wrong when a choice the program requires is not given, or the
+// empty text.
+std::string missingChoice(const Program& program, const Options& given);
+
 }  // namespace console::batch

@@ -107,6 +107,34 @@ TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
   EXPECT_EQ(out.shown(true).size(), 3u);
 }
 
+// A program whose lines are lengths in the unit -u chooses.
+constexpr const char* kUnitNames[] = {"m", "ft"};
+constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", "the unit", kUnitNames}};
+constexpr Field kLength[] = {{"length"}};
+std::size_t unitChosen = 0;
+std::string configureUnit(const Options& given, std::span<const Field>& fields) {
+  fields = kLength;
+  unitChosen = given.choice('u').value_or(99);
+  return {};
+}
+const char* computeLength(std::span<const double> in, Results& out) {
+  out.add(unitChosen == 1 ? in[0] * 0.3048 : in[0], nullptr);
+  return nullptr;
+}
+const Program kUnitProgram = {kUnitOption, configureUnit, computeLength, "", "", ""};
+
+TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
+  EXPECT_EQ(runBatch(kUnitProgram, {"-b", "-u", "FT"}, "10\n").out, "3.048\n");
+  EXPECT_EQ(unitChosen, 1u);
+  const testing::BatchResult none = runBatch(kUnitProgram, {"-b"}, "10\n");
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "program: the unit is required: -u m or ft (try --help)\n");
+  const testing::BatchResult wrong = runBatch(kUnitProgram, {"-b", "-u", "yd"}, "10\n");
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.err, "program: -u takes m or ft (try --help)\n");
+  EXPECT_EQ(runBatch(kUnitProgram, {"-b", "--help"}, "").status, 0);
+}
+
 TEST(BatchReading, MessagesNameTheFileAndTheLine) {
   const testing::BatchResult r = runBatch(kProgram, {"-b"}, "1 2\nx 2\n\n1 0\n");
   EXPECT_EQ(r.err,

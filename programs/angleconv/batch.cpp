@@ -14,9 +14,10 @@ constexpr const char* kNames[kUnits] = {"sex", "dec", "cent", "rad", "hours", "m
 Unit from = Unit::decimal;
 
 constexpr Option kOptions[] = {
-    {'u', Option::word, "UNIT",
+    {'u', Option::choice, "UNIT",
      "the unit of the values: sex, dec, cent, rad, hours, mils\n"
-     "               (exact) or milsconv (conventional); required"},
+     "               (exact) or milsconv (conventional); required",
+     kNames},
 };
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
@@ -26,11 +27,7 @@ constexpr Field kValue[] = {{"value"}};
 constexpr const char* kValueMask = " #####.######";
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
-  const auto word = given.word('u');
-  if (!word) return "the unit is required: -u sex, dec, cent, rad, hours, mils or milsconv";
-  const auto unit = console::batch::choose(*word, kNames);
-  if (!unit) return "-u takes sex, dec, cent, rad, hours, mils or milsconv";
-  from = static_cast<Unit>(*unit);
+  from = static_cast<Unit>(given.choice('u').value_or(0));
   fields = kValue;
   if (from == Unit::sexagesimal) fields = kSexagesimal;
   if (from == Unit::hours) fields = kHours;

@@ -15,18 +15,14 @@ constexpr const char* kNames[kScales] = {"C", "Re", "K", "Ra", "F"};
 Scale from = Scale::celsius;
 
 constexpr Option kOptions[] = {
-    {'u', Option::word, "SCALE", "the scale of the values: C, Re, K, Ra or F; required"},
+    {'u', Option::choice, "SCALE", "the scale of the values: C, Re, K, Ra or F; required", kNames},
 };
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
   fields = kFields;
-  const auto word = given.word('u');
-  if (!word) return "the scale is required: -u C, Re, K, Ra or F";
-  const auto scale = console::batch::choose(*word, kNames);
-  if (!scale) return "-u takes C, Re, K, Ra or F";
-  from = static_cast<Scale>(*scale);
+  from = static_cast<Scale>(given.choice('u').value_or(0));
   return {};
 }
 

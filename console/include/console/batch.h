@@ -27,13 +27,15 @@ inline constexpr int kExitTrouble = 2;
 // A line longer than this (its end not counted) is refused and skipped.
 inline constexpr std::size_t kMaxLine = 4096;
 
-// An option of a program's own, "-LETTER" with or without an argument.
+// An option of a program's own, "-LETTER" with or without an argument. A
+// choice takes one of its words (upper and lower case alike) and is required.
 struct Option {
-  enum Kind { flag, number, word };
+  enum Kind { flag, number, word, choice };
   char letter;
   Kind kind;
   const char* argument;  // its name in the usage text ("KEY", "RADIUS"); none for a flag
   const char* help;      // one line
+  std::span<const char* const> choices = {};  // the words of a choice
 };
 
 // The program's options as the command line gave them (numbers already read).
@@ -42,6 +44,8 @@ class Options {
   bool has(char letter) const { return find(letter) != nullptr; }
   std::optional<double> number(char letter) const;
   std::optional<std::string_view> word(char letter) const;
+  // The place of the word given among the choices.
+  std::optional<std::size_t> choice(char letter) const;
 
   // Used by the driver.
   void set(char letter, std::string_view text, double number);
