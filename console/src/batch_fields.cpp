@@ -1,6 +1,8 @@
 #include "batch_fields.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 #include "console/batch.h"
 
@@ -80,7 +82,13 @@ NumberError readNumber(std::string_view field, bool commaSeparates, double& valu
   }
   if (i != n) return NumberError::notNumber;
   const auto [end, ec] = std::from_chars(text, text + size, value);
-  if (ec == std::errc::result_out_of_range) return NumberError::outOfRange;
+  if (ec == std::errc::result_out_of_range) {
+    // Beyond the largest double, or below the smallest subnormal, which reads
+    // as a zero with its sign, as at the prompts.
+    text[size] = '\0';
+    value = std::strtod(text, nullptr);
+    return std::isinf(value) ? NumberError::outOfRange : NumberError::none;
+  }
   if (ec != std::errc() || end != text + size) return NumberError::notNumber;
   return NumberError::none;
 }

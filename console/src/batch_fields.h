@@ -27,7 +27,8 @@ bool isBlankOrComment(std::string_view line);
 
 // A whole field read as a number: sign, digits with at most one decimal
 // point (or comma), an exponent after "E", "e", "D" or "d". The result is
-// the nearest double.
+// the nearest double; below the smallest subnormal, a zero with its sign;
+// beyond the largest double, outOfRange.
 enum class NumberError { none, notNumber, outOfRange };
 NumberError readNumber(std::string_view field, bool commaSeparates, double& value);
 

@@ -65,6 +65,7 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"exponent without digits", {"-b"}, "1e 2\n", "error: x is not a number: '1e'\n", 4},
       {"infinity is no number", {"-b"}, "inf 2\nnan 2\n", "error: x is not a number: 'inf'\nerror: x is not a number: 'nan'\n", 4},
       {"beyond the doubles", {"-b"}, "1 1e400\n", "error: y is beyond the range of numbers: '1e400'\n", 4},
+      {"below the subnormals is 0", {"-b", "--full"}, "1e-400 4\n-0." + std::string(400, '0') + "1 4\n", "0 .25\n0 .25\n", 0},
       {"missing field", {"-b"}, "1\n", "error: missing field y: 2 to 3 fields expected, 1 given\n", 4},
       {"extra field", {"-b"}, "1 2 3 4\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
       {"empty field", {"-b"}, "1;;2\n1 2;\n", "error: field 2 is empty\nerror: field 3 is empty\n", 4},
