@@ -27,16 +27,6 @@ const char* faultName(int error) {
   }
 }
 
-// Bytes of the input quoted in a message: at most 40, control codes as "?".
-std::string quote(std::string_view text) {
-  std::string out = "'";
-  for (std::size_t i = 0; i < text.size() && i < 40; ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    out += c < 32 || c == 127 ? '?' : static_cast<char>(c);
-  }
-  return out + (text.size() > 40 ? "...'" : "'");
-}
-
 std::string shortest(double value) { return formatFreeBare(value); }
 
 class Run {

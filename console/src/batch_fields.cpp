@@ -18,6 +18,15 @@ constexpr std::size_t kLongestField = kMaxLine + 2;
 
 }  // namespace
 
+std::string quote(std::string_view text) {
+  std::string out = "'";
+  for (std::size_t i = 0; i < text.size() && i < 40; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    out += c < 32 || c == 127 ? '?' : static_cast<char>(c);
+  }
+  return out + (text.size() > 40 ? "...'" : "'");
+}
+
 bool isBlankOrComment(std::string_view line) {
   for (char c : line) {
     if (!isBlank(c)) return c == '#';

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace console::batch {
@@ -20,6 +21,9 @@ struct SplitLine {
 };
 
 SplitLine splitFields(std::string_view line, bool commaSeparates);
+
+// Bytes of the input quoted in a message: at most 40, control codes as "?".
+std::string quote(std::string_view text);
 
 // Whether the line holds only blanks and tabs (and a carriage return), or
 // is a comment (its first other character is "#").

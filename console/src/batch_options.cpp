@@ -14,15 +14,6 @@ const Option* findOption(const Program& program, char letter) {
 // "-z" for the letter z.
 std::string dashed(char letter) { return std::string{'-', letter}; }
 
-std::string quoted(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out += '\'';
-  out += text;
-  out += '\'';
-  return out;
-}
-
 // "sex, dec or cent".
 std::string listed(std::span<const char* const> words) {
   std::string out;
@@ -38,7 +29,7 @@ std::string takeOption(const Option& option, std::string_view argument, CommandL
   double number = 0;
   if (option.kind == Option::number &&
       readNumber(argument, false, number) != NumberError::none)
-    return dashed(option.letter) + " needs a number, not " + quoted(argument);
+    return dashed(option.letter) + " needs a number, not " + quote(argument);
   if (option.kind == Option::choice) {
     const auto place = choose(argument, option.choices);
     if (!place) return dashed(option.letter) + " takes " + listed(option.choices);
