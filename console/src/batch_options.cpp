@@ -52,6 +52,10 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
       out.batch = true;
       continue;
     }
+    if (letter == 'h') {  // -h is --help, as without -b
+      out.help = true;
+      continue;
+    }
     if (letter == 'v') {
       out.verbose = true;
       continue;
