@@ -46,6 +46,8 @@ struct Case {
 
 TEST(BatchReading, EveryLineGivesOneLine) {
   const std::string longLine(5000, '1');
+  const std::string line4096 = std::string("1").append(4094, ' ').append("2");
+  const std::string line4097 = std::string("1").append(4095, ' ').append("2");
   const Case cases[] = {
       {"blanks", {"-b"}, "1 2\n", "1.000 .5\n", 0},
       {"tabs and many blanks", {"-b"}, "\t 1 \t\t 2  \n", "1.000 .5\n", 0},
@@ -75,6 +77,9 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"the program refuses", {"-b"}, "13 1\n", "error: thirteen\n", 4},
       {"long line", {"-b"}, longLine + "\n1 2\n", "error: line longer than 4096 bytes\n1.000 .5\n", 4},
       {"long last line", {"-b"}, "1 2\n" + longLine, "1.000 .5\nerror: line longer than 4096 bytes\n", 4},
+      {"4096 bytes and a CR LF", {"-b"}, line4096 + "\r\n" + line4097 + "\r\n", "1.000 .5\nerror: line longer than 4096 bytes\n", 4},
+      {"4096 bytes and a CR at the end", {"-b"}, line4096 + "\r", "1.000 .5\n", 0},
+      {"4097 bytes at the end", {"-b"}, line4097, "error: line longer than 4096 bytes\n", 4},
       {"comments and blank lines", {"-b"}, "# x y\n\n  \t\n  # indented\n1 2\n", "# x y\n\n  \t\n  # indented\n1.000 .5\n", 0},
       {"-v adds the rest", {"-bv"}, "1 2 3\n", "1.000 .5 4.0\n", 0},
       {"--full", {"--batch", "--full"}, "1.25 3\n", "1.25 .3333333333333333\n", 0},
