@@ -114,8 +114,12 @@ bool asksForHelp(std::string_view arg) { return arg == "-h" || arg == "--help"; 
 }  // namespace
 
 int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
-  if (info.batch != nullptr && batch::wanted(argc, argv))
+  if (info.batch != nullptr && batch::wanted(*info.batch, argc, argv)) {
+    // Results that cannot be written are reported with a status, as the
+    // final screen of script use is: a reader gone must not end it by SIGPIPE.
+    signal(SIGPIPE, SIG_IGN);
     return batch::run(*info.batch, info.name, argc, argv);
+  }
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (!asksForHelp(arg) && arg != "--version") {

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "process.h"
 #include "suite.h"
@@ -22,7 +23,8 @@ enum class Output { fullDisk, closed, readerGone };
 // Runs `program` with `keys` on standard input and standard output as
 // `output` says, SIGPIPE at its default action; the status and what it wrote
 // on standard error.
-Outcome runLosingOutput(const std::string& program, const std::string& keys, Output output) {
+Outcome runLosingOutput(const std::string& program, const std::string& keys, Output output,
+                        const std::vector<std::string>& args = {}) {
   const TempDir dir;
   const auto in = dir.path() / "in", err = dir.path() / "err";
   std::ofstream(in, std::ios::binary) << keys;
@@ -42,7 +44,10 @@ Outcome runLosingOutput(const std::string& program, const std::string& keys, Out
         dup2(pipeEnds[1], STDOUT_FILENO);
         break;
     }
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   Outcome outcome;
@@ -75,6 +80,19 @@ TEST(ScriptUse, AScreenThatCannotBeWrittenIsReportedWithStatus5) {
                 std::string("tempconv: the screen could not be written to standard output: ") +
                     c.why + "\n");
     }
+  }
+}
+
+// Batch use loses its results the same ways, with the same status.
+TEST(BatchUse, ResultsThatCannotBeWrittenAreReportedWithStatus5) {
+  const std::pair<Output, const char*> cases[] = {{Output::fullDisk, "No space left on device"},
+                                                  {Output::closed, "Bad file descriptor"},
+                                                  {Output::readerGone, "Broken pipe"}};
+  for (const auto& [output, why] : cases) {
+    SCOPED_TRACE(why);
+    const Outcome lost = runLosingOutput(builtProgram("cartconv"), "45 9 100\n", output, {"-b"});
+    EXPECT_EQ(lost.status, 5);
+    EXPECT_EQ(lost.err, std::string("cartconv: the results cannot be written: ") + why + "\n");
   }
 }
 
