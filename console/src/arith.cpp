@@ -16,12 +16,6 @@ constexpr int kDivisionByZero = 11;
 constexpr int kOverflow = 6;
 constexpr int kBadArgument = 5;
 
-// Keeps the compiler from moving the rounding of `x` past the flag test.
-template <class T>
-inline void settle(T& x) {
-  asm volatile("" : "+m"(x) : : "memory");
-}
-
 }  // namespace
 
 void checkFaults(Location where) {
@@ -33,16 +27,9 @@ void checkFaults(Location where) {
   fault(kOverflow, where);
 }
 
-double store(ext value, Location where) {
-  double rounded = static_cast<double>(value);
-  settle(rounded);
-  if (!detail::faultsAreErrors) checkFaults(where);
-  return rounded;
-}
-
 float storeFloat(ext value, Location where) {
   float rounded = static_cast<float>(value);
-  settle(rounded);
+  detail::settle(rounded);
   if (!detail::faultsAreErrors) checkFaults(where);
   return rounded;
 }

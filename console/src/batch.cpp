@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cfenv>
 #include <cstring>
 
 #include "batch_fields.h"
@@ -35,7 +34,7 @@ class Run {
   Run(const Program& program, std::span<const Field> fields, const char* name,
       const CommandLine& line, Streams io)
       : program_(program), fields_(fields), name_(name), line_(line), io_(io), out_(io.out),
-        results_(line.full) {
+        results_(line.full, line.verbose) {
     while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
   }
 
@@ -65,6 +64,7 @@ class Run {
   bool refused_ = false;
   bool interactive_ = false;  // the input is a terminal
   Results results_;
+  std::string text_;  // the output line, its room kept from line to line
 };
 
 void flushOutput(void* run) { static_cast<Run*>(run)->flush(); }
@@ -148,7 +148,7 @@ void Run::process(std::string_view text) {
   results_.clear();
   const char* reason = nullptr;
   try {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    clearFaultFlags();
     reason = program_.compute({values, count}, results_);
     checkFaults();
   } catch (const ArithmeticFault& f) {
@@ -160,14 +160,17 @@ void Run::process(std::string_view text) {
 
 void Run::write(const Results& results) {
   const char separator = line_.commaSeparates ? ',' : ' ';
-  bool first = true;
-  for (const Results::Value& v : results.shown(line_.verbose)) {
-    if (!first) out_.put(separator);
-    first = false;
-    out_.put(line_.full || v.mask == nullptr ? formatFreeBare(v.value)
-                                             : formatMaskDigits(v.mask, v.value));
+  text_.clear();
+  for (const Results::Value& v : results.shown()) {
+    if (!text_.empty()) text_ += separator;
+    if (line_.full || v.mask == nullptr) {
+      appendFreeBare(text_, v.value);
+    } else {
+      appendMaskDigits(text_, v.mask, v.value);
+    }
   }
-  out_.put('\n');
+  text_ += '\n';
+  out_.put(text_);
 }
 
 }  // namespace

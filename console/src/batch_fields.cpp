@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "console/batch.h"
 
@@ -15,6 +17,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Every field of a line that is not too long fits, with room for an "e".
 constexpr std::size_t kLongestField = kMaxLine + 2;
+
+// Whole numbers up to 2^53 and powers of ten up to 10^22 are exact doubles.
+constexpr std::uint64_t kExactWhole = std::uint64_t{1} << 53;
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
 
@@ -67,12 +75,15 @@ NumberError readNumber(std::string_view field, bool commaSeparates, double& valu
     if (field[i] == '-') text[size++] = '-';
     ++i;
   }
-  std::size_t digits = 0;
+  std::size_t digits = 0, decimals = 0;
   bool point = false;
+  std::uint64_t whole = 0;  // the digits as one number, while it stays exact
   for (; i < n; ++i) {
     const char c = field[i];
     if (isDigit(c)) {
       ++digits;
+      if (point) ++decimals;
+      if (whole <= kExactWhole) whole = whole * 10 + static_cast<unsigned>(c - '0');
     } else if (!point && (c == '.' || (c == ',' && !commaSeparates))) {
       point = true;
     } else {
@@ -81,6 +92,13 @@ NumberError readNumber(std::string_view field, bool commaSeparates, double& valu
     text[size++] = isDigit(c) ? c : '.';
   }
   if (digits == 0) return NumberError::notNumber;
+  if (i == n && whole <= kExactWhole && decimals < std::size(kExactPowers)) {
+    // Both exact as doubles: their quotient is the nearest double, as
+    // from_chars would read it.
+    value = static_cast<double>(whole) / kExactPowers[decimals];
+    if (text[0] == '-') value = -value;
+    return NumberError::none;
+  }
   if (i < n && (field[i] == 'e' || field[i] == 'E' || field[i] == 'd' || field[i] == 'D')) {
     text[size++] = 'e';
     ++i;

@@ -1,10 +1,12 @@
 // Free format and masked format of numbers.
 #include "console/format.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <string>
-#include <utility>
+#include <cstdint>
+#include <cstring>
 
 namespace console {
 namespace {
@@ -12,76 +14,161 @@ namespace {
 // A value as the sign, its significant digits (no trailing zeros) and the
 // power of ten of the first digit: 12.5 is "125" with p = 1. Whole numbers
 // below 1e16 keep all their digits; anything else is rounded to 16
-// significant digits, ties to even. Zero has no digits.
+// significant digits, ties to even. Zero has no digits. Held in place, so
+// that formatting a number allocates nothing.
 struct Decimal {
   bool negative = false;
-  std::string digits;
+  int n = 0;  // the number of digits
   int p = 0;
+  char digits[24];
 };
+
+constexpr std::uint64_t kTen15 = 1000000000000000, kTen16 = 10 * kTen15;
+
+// 5^0 to 5^27: below 2^63, so that a significand times one fits in 128 bits.
+constexpr auto kPowersOfFive = [] {
+  std::array<std::uint64_t, 28> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+  return powers;
+}();
+
+// The whole part of mag × 10^q (mag = m × 2^e) and whether the rest is
+// below, at or above one half (-1, 0, 1), exactly.
+__extension__ typedef unsigned __int128 Wide;
+
+struct Scaled {
+  Wide whole;
+  int rest;
+};
+
+Scaled scaled(std::uint64_t m, int e, int q) {
+  const Wide x = static_cast<Wide>(m) * kPowersOfFive[q];
+  const int shift = e + q;
+  if (shift >= 0) return {x << shift, -1};
+  const int right = -shift;
+  const Wide whole = x >> right;
+  const Wide rest = x - (whole << right), half = static_cast<Wide>(1) << (right - 1);
+  return {whole, rest < half ? -1 : rest == half ? 0 : 1};
+}
+
+// The value rounded to 16 significant digits, ties to even, as a whole number
+// of 16 digits and the power of ten of its first digit: computed exactly in
+// 128-bit integers for 1e-11 <= mag < 1e16 (false beyond), as to_chars does
+// for any value, several times faster.
+bool sixteenDigits(double mag, std::uint64_t& digits, int& p) {
+  if (!(mag >= 1e-11 && mag < 1e16)) return false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &mag, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);  // mag is normal and positive
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+  const int e = biased - 1075;  // mag = m × 2^e
+  // 2^(e+52) <= mag: p is the floor of (e+52) log10(2) or one more.
+  p = ((e + 52) * 78913) >> 18;
+  Scaled t = scaled(m, e, 15 - p);
+  if (t.whole >= kTen16) t = scaled(m, e, 15 - ++p);
+  auto whole = static_cast<std::uint64_t>(t.whole);
+  if (t.rest > 0 || (t.rest == 0 && (whole & 1) != 0)) ++whole;
+  if (whole == kTen16) whole = kTen15, ++p;
+  digits = whole;
+  return true;
+}
+
+// The decimal digits of a whole number below 10^17, into `out`; their count.
+int wholeDigits(std::uint64_t n, char* out) {
+  char reversed[20];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  for (int i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
+  return count;
+}
 
 Decimal decimalForm(double value) {
   Decimal d;
   if (value == 0) return d;
   d.negative = std::signbit(value);
   double mag = std::fabs(value);
-  char buf[64];
+  char* const first = d.digits;
+  std::uint64_t sixteen;
   if (mag < 1e16 && std::trunc(mag) == mag) {
-    auto end = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::fixed, 0).ptr;
-    d.digits.assign(buf, end);
-    d.p = static_cast<int>(d.digits.size()) - 1;
+    d.n = wholeDigits(static_cast<std::uint64_t>(mag), first);
+    d.p = d.n - 1;
+  } else if (sixteenDigits(mag, sixteen, d.p)) {
+    d.n = wholeDigits(sixteen, first);
   } else {
     // "d.ddddddddddddddde±x"
-    auto end = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, 15).ptr;
-    std::string_view text(buf, static_cast<std::size_t>(end - buf));
-    auto e = text.find('e');
-    d.digits.assign(1, text[0]);
-    d.digits.append(text.substr(2, e - 2));
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), end, d.p);
+    char buf[32];
+    const char* end = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, 15).ptr;
+    const char* e = buf + 17;  // after the point and 15 digits
+    d.digits[0] = buf[0];
+    std::memcpy(first + 1, buf + 2, 15);
+    d.n = 16;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, d.p);
   }
-  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  while (d.n > 0 && d.digits[d.n - 1] == '0') --d.n;
   return d;
 }
 
-std::string threeDigits(int n) {
-  std::string s = std::to_string(n);
-  return std::string(s.size() < 3 ? 3 - s.size() : 0, '0') + s;
-}
-
-// The digits of a value split at its decimal point, without leading zeros
-// in the integer part: 0.05 is "" and "05", 1e16 is seventeen digits and "".
-struct FixedDigits {
-  std::string integer, fraction;
-};
-
-FixedDigits fixedDigits(const Decimal& d) {
-  const int n = static_cast<int>(d.digits.size());
-  const int point = d.p + 1;  // digits before the point
-  if (n == 0) return {};
-  if (point <= 0) return {"", std::string(-point, '0') + d.digits};
-  if (point >= n) return {d.digits + std::string(point - n, '0'), ""};
-  return {d.digits.substr(0, point), d.digits.substr(point)};
-}
-
-// Rounds half-up to `places` fraction digits, padding with zeros; a carry
-// through nines may add a leading integer digit.
-void roundTo(FixedDigits& f, std::size_t places) {
-  if (f.fraction.size() <= places) {
-    f.fraction.append(places - f.fraction.size(), '0');
-    return;
+// Appends the digits of |d| at `places` decimals (rounded half-up, padded
+// with zeros; a carry through nines may add an integer digit): the integer
+// part without leading zeros, "0" for none when `leadingZero`, then, when
+// `point`, the point and the fraction. Returns the number of characters
+// before the point. 0.05 at three places is "0.050", 9.996 at two "10.00".
+std::size_t appendFixed(Text& out, const Decimal& d, std::size_t places, bool leadingZero,
+                        bool point) {
+  const int integer = d.n == 0 ? 0 : std::max(d.p + 1, 0);
+  const std::size_t start = out.size();
+  if (integer == 0 && leadingZero) out += '0';
+  // The digit of d at position k of the integer part followed by the fraction.
+  const int shift = d.p + 1 - integer;
+  const auto digit = [&](int k) {
+    const int i = k + shift;
+    return i >= 0 && i < d.n ? d.digits[i] : '0';
+  };
+  const int total = integer + static_cast<int>(places);
+  for (int k = 0; k < integer; ++k) out += digit(k);
+  if (point) out += '.';
+  for (int k = integer; k < total; ++k) out += digit(k);
+  std::size_t before = out.size() - start - (point ? places + 1 : places);
+  const int cut = total + shift;  // the first digit left out
+  if (cut < 0 || cut >= d.n || d.digits[cut] < '5') return before;
+  std::size_t i = out.size();
+  while (i > start) {
+    char& c = out[--i];
+    if (c == '.') continue;
+    if (c != '9') {
+      ++c;
+      return before;
+    }
+    c = '0';
   }
-  bool up = f.fraction[places] >= '5';
-  f.fraction.resize(places);
-  if (!up) return;
-  std::string all = f.integer + f.fraction;
-  auto i = all.size();
-  while (i > 0 && all[i - 1] == '9') all[--i] = '0';
-  if (i == 0) {
-    all.insert(all.begin(), '1');
+  out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), '1');
+  return before + 1;
+}
+
+// The free format's text of a value, without its sign position and
+// trailing blank.
+void appendFreeDigits(Text& out, const Decimal& d) {
+  if (d.n == 0) {
+    out += '0';
+  } else if (d.p >= -1 && d.p <= 15) {
+    const std::size_t places = static_cast<std::size_t>(std::max(d.n - d.p - 1, 0));
+    appendFixed(out, d, places, false, places > 0);
   } else {
-    ++all[i - 1];
+    out += d.digits[0];
+    if (d.n > 1) {
+      out += '.';
+      out.append(d.digits + 1, static_cast<std::size_t>(d.n - 1));
+    }
+    out += d.p < 0 ? "E-" : "E+";
+    const int e = std::abs(d.p);
+    out += static_cast<char>('0' + e / 100);
+    out += static_cast<char>('0' + e / 10 % 10);
+    out += static_cast<char>('0' + e % 10);
   }
-  f.integer = all.substr(0, all.size() - places);
-  f.fraction = all.substr(all.size() - places);
 }
 
 bool startsField(std::string_view mask, std::size_t i) {
@@ -108,55 +195,40 @@ Field readField(std::string_view mask, std::size_t& pos) {
   return f;
 }
 
-// The digits a field shows for a value, before any padding: the sign, the
-// integer part ("0" when it has none and the field has integer positions)
-// and the fraction rounded to the field's places.
-struct ShownDigits {
-  bool negative;
-  FixedDigits f;
-};
-
-ShownDigits shownDigits(const Field& field, double value) {
+// The value as a field shows it, the sign and then appendFixed's digits;
+// below 1e-37 a value shows as a zero without sign. Returns the characters
+// before the point, the sign included.
+std::size_t appendShown(Text& out, const Field& field, double value) {
   Decimal d = decimalForm(value);
-  if (!d.digits.empty() && d.p <= -37) d = {};
-  FixedDigits f = fixedDigits(d);
-  roundTo(f, field.fraction);
-  if (f.integer.empty() && field.integer >= 1) f.integer.push_back('0');
-  return {d.negative, std::move(f)};
+  if (d.n != 0 && d.p <= -37) d = {};
+  if (d.negative) out += '-';
+  return (d.negative ? 1 : 0) + appendFixed(out, d, field.fraction, field.integer >= 1, field.point);
+}
+
+void appendFree(Text& out, double value) {
+  const Decimal d = decimalForm(value);
+  if (d.negative) out += '-';
+  appendFreeDigits(out, d);
 }
 
 Text formatField(const Field& field, double value) {
-  const ShownDigits shown = shownDigits(field, value);
-  std::size_t width = shown.f.integer.size() + (shown.negative ? 1 : 0);
+  Text shown;
+  const std::size_t width = appendShown(shown, field, value);
   if (width > field.integer) {
-    const Text free = formatFree(value);
     Text text(1, '%');
-    return text.append(free, free[0] == ' ' ? 1 : 0);
+    appendFree(text, value);
+    return text += ' ';
   }
-  Text text(field.integer - width, ' ');
-  if (shown.negative) text += '-';
-  text += shown.f.integer;
-  if (field.point) text += '.' + shown.f.fraction;
-  return text;
+  return Text(field.integer - width, ' ') + shown;
 }
 
 }  // namespace
 
 Text formatFree(double value) {
-  Decimal d = decimalForm(value);
-  if (d.digits.empty()) return " 0 ";
+  const Decimal d = decimalForm(value);
   Text text(1, d.negative ? '-' : ' ');
-  if (d.p >= -1 && d.p <= 15) {
-    FixedDigits f = fixedDigits(d);
-    text += f.integer;
-    if (!f.fraction.empty()) text += '.' + f.fraction;
-  } else {
-    text += d.digits[0];
-    if (d.digits.size() > 1) text += '.' + d.digits.substr(1);
-    text += d.p < 0 ? "E-" : "E+";
-    text += threeDigits(std::abs(d.p));
-  }
-  return text + ' ';
+  appendFreeDigits(text, d);
+  return text += ' ';
 }
 
 std::vector<Text> formatMaskedEach(std::string_view mask, std::initializer_list<double> values) {
@@ -180,9 +252,10 @@ std::vector<Text> formatMaskedEach(std::string_view mask, std::initializer_list<
 SexagesimalParts printableParts(const SexagesimalParts& parts, int places) {
   SexagesimalParts shown = parts;
   const double unit = parts.whole < 0 || parts.minutes < 0 || parts.seconds < 0 ? -1 : 1;
-  FixedDigits seconds = fixedDigits(decimalForm(std::fabs(parts.seconds)));
-  roundTo(seconds, static_cast<std::size_t>(places));
-  if (seconds.integer == "60" && seconds.fraction.find_first_not_of('0') == std::string::npos) {
+  Text seconds;
+  appendFixed(seconds, decimalForm(std::fabs(parts.seconds)), static_cast<std::size_t>(places),
+              false, true);
+  if (seconds.starts_with("60.") && seconds.find_first_not_of('0', 3) == Text::npos) {
     shown.seconds = 0;
     shown.minutes += unit;
   }
@@ -199,21 +272,24 @@ int maskPlaces(std::string_view mask) {
   return static_cast<int>(readField(mask, pos).fraction);
 }
 
+void appendFreeBare(Text& out, double value) { appendFree(out, value); }
+
+void appendMaskDigits(Text& out, std::string_view mask, double value) {
+  std::size_t pos = 0;
+  while (pos < mask.size() && !startsField(mask, pos)) ++pos;
+  if (pos == mask.size()) return appendFree(out, value);
+  appendShown(out, readField(mask, pos), value);
+}
+
 Text formatFreeBare(double value) {
-  const Text text = formatFree(value);
-  const std::size_t start = text[0] == ' ' ? 1 : 0;
-  return text.substr(start, text.size() - 1 - start);
+  Text text;
+  appendFree(text, value);
+  return text;
 }
 
 Text formatMaskDigits(std::string_view mask, double value) {
-  std::size_t pos = 0;
-  while (pos < mask.size() && !startsField(mask, pos)) ++pos;
-  if (pos == mask.size()) return formatFreeBare(value);
-  const Field field = readField(mask, pos);
-  const ShownDigits shown = shownDigits(field, value);
-  Text text = shown.negative ? "-" : "";
-  text += shown.f.integer;
-  if (field.point) text += '.' + shown.f.fraction;
+  Text text;
+  appendMaskDigits(text, mask, value);
   return text;
 }
 

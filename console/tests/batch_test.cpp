@@ -103,14 +103,16 @@ TEST(BatchReading, EveryLineGivesOneLine) {
 }
 
 TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
-  Results out;
-  out.add(1, nullptr);
-  out.add(2, nullptr);
-  EXPECT_EQ(out.shown(false).size(), 2u);
-  out.beginExtras();
-  out.add(3, nullptr);
-  EXPECT_EQ(out.shown(false).size(), 2u);
-  EXPECT_EQ(out.shown(true).size(), 3u);
+  for (const bool extras : {false, true}) {
+    Results out(false, extras);
+    EXPECT_EQ(out.wantsExtras(), extras);
+    out.add(1, nullptr);
+    out.add(2, nullptr);
+    EXPECT_EQ(out.shown().size(), 2u);
+    out.beginExtras();
+    out.add(3, nullptr);
+    EXPECT_EQ(out.shown().size(), extras ? 3u : 2u);
+  }
 }
 
 // A program whose lines are lengths in the unit -u chooses.

@@ -68,7 +68,7 @@ double clairaut(double phi, double N, double alpha) {
 
 TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double lat0,
                                      double long0, double sigma, double alfa0, double nIter,
-                                     const StepReport& onStep) {
+                                     const StepReport& onStep, bool screenValues) {
   const double a = ellipsoid.a;
   const double phi0 = toRadians(lat0);
   const double alpha0 = toRadians(alfa0);
@@ -85,6 +85,10 @@ TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double
     az = end.az1;
     onStep(r.iterCount, end.lat1, end.long1, end.az1);
   }
+  r.lat1 = end.lat1;
+  r.long1 = end.long1;
+  r.alfa1 = end.az1;
+  if (!screenValues) return r;
 
   r.N0 = geodesy::primeVerticalRadius(a, e2, phi0);
   r.RO0 = geodesy::meridianRadius(a, e2, phi0);
@@ -94,9 +98,6 @@ TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double
   r.latm = store((180 * ext(phim)) / pi);
   r.Nm = geodesy::primeVerticalRadius(a, e2, phim);
   r.ROm = geodesy::meridianRadius(a, e2, phim);
-  r.lat1 = end.lat1;
-  r.long1 = end.long1;
-  r.alfa1 = end.az1;
   r.sigma01 = store(ext(nIter) * sigma);
   r.C0 = clairaut(phi0, r.N0, alpha0);
   r.C1 = clairaut(end.phi1, r.N1, end.alpha1);

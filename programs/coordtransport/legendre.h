@@ -39,9 +39,11 @@ struct TransportResult {
 using StepReport = std::function<void(double iterCount, double lat1, double long1, double az1)>;
 
 // Runs `nIter` steps of `sigma` metres from (`lat0`, `long0`) with azimuth
-// `alfa0`. `nIter` must be a whole number of at least 1.
+// `alfa0`. `nIter` must be a whole number of at least 1. Without
+// `screenValues` only the end point, the end azimuth and the count are
+// computed (the radii, latm, sigma01 and Clairaut's constants stay 0).
 TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double lat0,
                                      double long0, double sigma, double alfa0, double nIter,
-                                     const StepReport& onStep);
+                                     const StepReport& onStep, bool screenValues = true);
 
 }  // namespace coordtransport

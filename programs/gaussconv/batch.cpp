@@ -52,16 +52,17 @@ const char* compute(std::span<const double> in, Results& out) {
     v.coordE = in[0] == 0 ? 500000 : in[0];
     if (!eastingUsable(v.coordE)) return "E lies too far from the central meridian";
     v.coordN = in[1];
-    convertInverse(v);
+    convertInverse(v, out.wantsExtras());
     out.add(v.lat, kDegrees);
     out.add(v.longGw, kDegrees);
   } else {
     v.lat = in[0];
     v.longGw = in[1];
-    convertDirect(v);
+    convertDirect(v, out.wantsExtras());
     out.add(v.coordE, kMetres);
     out.add(v.coordN, kMetres);
   }
+  if (!out.wantsExtras()) return nullptr;
   out.beginExtras();
   out.add(v.longRel, kDegrees);
   addParts(v.timeZone.partsGw, out);

@@ -6,20 +6,20 @@
 
 namespace gaussconv {
 
-void convertInverse(Values& v) {
+void convertInverse(Values& v, bool timeZone) {
   const GeographicCoordinates g = gaussInverse(v.coordE, v.coordN);
   v.lat = g.lat;
   v.longRel = g.longRel;
   v.longGw = console::store(console::ext(v.longMC) + v.longRel);
-  v.timeZone = timeZoneLongitude(v.longGw);
+  if (timeZone) v.timeZone = timeZoneLongitude(v.longGw);
 }
 
-void convertDirect(Values& v) {
+void convertDirect(Values& v, bool timeZone) {
   v.longRel = console::store(console::ext(v.longGw) - v.longMC);
   const GaussCoordinates g = gaussDirect(v.lat, v.longRel);
   v.coordE = g.coordE;
   v.coordN = g.coordN;
-  v.timeZone = timeZoneLongitude(v.longGw);
+  if (timeZone) v.timeZone = timeZoneLongitude(v.longGw);
 }
 
 }  // namespace gaussconv

@@ -6,10 +6,12 @@
 
 namespace gaussconv {
 
-// From `coordE`, `coordN` and `longMC`: `lat`, `longRel`, `longGw` and the time zone.
-void convertInverse(Values& v);
+// From `coordE`, `coordN` and `longMC`: `lat`, `longRel`, `longGw` and, when
+// `timeZone`, the time zone (only the results screen shows it).
+void convertInverse(Values& v, bool timeZone = true);
 
-// From `lat`, `longGw` and `longMC`: `longRel`, `coordE`, `coordN` and the time zone.
-void convertDirect(Values& v);
+// From `lat`, `longGw` and `longMC`: `longRel`, `coordE`, `coordN` and, when
+// `timeZone`, the time zone.
+void convertDirect(Values& v, bool timeZone = true);
 
 }  // namespace gaussconv

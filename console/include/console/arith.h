@@ -16,6 +16,7 @@
 // fault. Use std::trunc, std::floor or std::nearbyint on the floating value.
 #pragma once
 
+#include <cfenv>
 #include <source_location>
 
 namespace console {
@@ -23,22 +24,53 @@ namespace console {
 using ext = long double;
 using Location = std::source_location;
 
-// Rounds to double, then checks for a fault (error 11 or 6).
-double store(ext value, Location where = Location::current());
+// Ends the program with the fault report if an arithmetic fault has occurred
+// since the program started: division by zero or 0 / 0 (error 11), overflow
+// (error 6).
+void checkFaults(Location where = Location::current());
+
+namespace detail {
+// While a FaultsAsErrors is alive: faults throw ArithmeticFault, and `store`
+// leaves the flags for the caller's checkFaults once the problem is computed.
+extern bool faultsAreErrors;
+
+// Keeps the compiler from moving the rounding of `x` past the flag test.
+template <class T>
+inline void settle(T& x) {
+  asm volatile("" : "+m"(x) : : "memory");
+}
+}  // namespace detail
+
+// Rounds to double, then checks for a fault (error 11 or 6). Inline: the
+// formulas store every named quantity.
+inline double store(ext value, Location where = Location::current()) {
+  double rounded = static_cast<double>(value);
+  detail::settle(rounded);
+  if (!detail::faultsAreErrors) checkFaults(where);
+  return rounded;
+}
 
 // Rounds to single precision, then checks for a fault; a value beyond the
 // single-precision range is an overflow (error 6).
 float storeFloat(ext value, Location where = Location::current());
 
+// Clears every exception flag, as feclearexcept(FE_ALL_EXCEPT) does, at a
+// fraction of its cost: for a caller that computes one problem after another.
+inline void clearFaultFlags() {
+#if defined(__x86_64__) || defined(__i386__)
+  unsigned csr;
+  asm volatile("fnclex\n\tstmxcsr %0" : "=m"(csr) : : "memory");
+  csr &= ~0x3fu;
+  asm volatile("ldmxcsr %0" : : "m"(csr) : "memory");
+#else
+  std::feclearexcept(FE_ALL_EXCEPT);
+#endif
+}
+
 // The least magnitude that rounds to an infinity in single precision: halfway
 // between the largest single and 2^128. A typed number this large cannot be
 // held in single precision.
 inline constexpr double kSingleOverflow = 0x1.ffffffp127;
-
-// Ends the program with the fault report if an arithmetic fault has occurred
-// since the program started: division by zero or 0 / 0 (error 11), overflow
-// (error 6).
-void checkFaults(Location where = Location::current());
 
 // Square root; a negative argument is error 5.
 ext sqrt(ext x, Location where = Location::current());

@@ -77,8 +77,13 @@ struct Field {
 // prints it through (nullptr: the free format).
 class Results {
  public:
-  // `free`: every value is printed in the free format (--full).
-  explicit Results(bool free = false) : free_(free) {}
+  // `free`: every value is printed in the free format (--full); `extras`:
+  // the other values of the results screen are printed too (-v).
+  explicit Results(bool free = false, bool extras = true) : free_(free), extras_(extras) {}
+
+  // Whether the values after beginExtras are printed: a program computes
+  // them only then.
+  bool wantsExtras() const { return extras_; }
 
   void add(double value, const char* mask);
   // An angle or a time in three parts through three masks. Seconds that
@@ -94,8 +99,8 @@ class Results {
     double value;
     const char* mask;
   };
-  std::span<const Value> shown(bool verbose) const {
-    return {values_.data(), verbose || main_ > count_ ? count_ : main_};
+  std::span<const Value> shown() const {
+    return {values_.data(), extras_ || main_ > count_ ? count_ : main_};
   }
   void clear() { count_ = 0, main_ = kCapacity; }
 
@@ -104,6 +109,7 @@ class Results {
   std::array<Value, kCapacity> values_{};
   std::size_t count_ = 0, main_ = kCapacity;
   bool free_;
+  bool extras_;
 };
 
 struct Program {

@@ -54,4 +54,9 @@ Text formatFreeBare(double value);
 // field's decimals: -145.5 gives "-145.500000000".
 Text formatMaskDigits(std::string_view mask, double value);
 
+// The same two texts appended to `out`: with its room kept from one number
+// to the next, formatting allocates nothing.
+void appendFreeBare(Text& out, double value);
+void appendMaskDigits(Text& out, std::string_view mask, double value);
+
 }  // namespace console
