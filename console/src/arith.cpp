@@ -31,6 +31,10 @@ void checkFaults(Location where) {
   fault(kOverflow, where);
 }
 
+bool faultRaised() { return std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW) != 0; }
+
+void clearFaults() { std::feclearexcept(FE_ALL_EXCEPT); }
+
 double store(ext value, Location where) {
   double rounded = static_cast<double>(value);
   settle(rounded);

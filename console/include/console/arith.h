@@ -16,6 +16,9 @@
 // fault. Use std::trunc, std::floor or std::nearbyint on the floating value.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <source_location>
 
 namespace console {
@@ -34,6 +37,42 @@ float storeFloat(ext value, Location where = Location::current());
 // since the program started: division by zero or 0 / 0 (error 11), overflow
 // (error 6).
 void checkFaults(Location where = Location::current());
+
+// For a block of statements computed unchecked, the flags tested once at its
+// end: whether a fault flag (division by zero, 0 / 0, overflow, an unsuitable
+// argument) is raised once `results`, the block's outcome, has been computed.
+// The flags are clear when such a block starts, since everything before it was
+// checked. When one is raised, clearFaults and compute the block again in its
+// checked form: that one names the statement where the fault arises.
+bool faultRaised();
+void clearFaults();
+template <class T>
+bool faultRaisedBy(const T& results) {
+  asm volatile("" : : "m"(results) : "memory");  // the block is done before the test
+  return faultRaised();
+}
+
+// Whether every value within `units` units in the last place of `x` rounds to
+// the same double as `x` does: `x` lies that far from a halfway point between
+// two doubles, in the range of normal doubles. What lets a cheaper form of a
+// value be used when it differs from the exact form by at most `units` units.
+//
+// The extended format keeps 64 significand bits, a double 53: the low 11 bits
+// decide the rounding, 1024 of them being the halfway point. Only values in
+// the range of normal doubles are judged: near the overflow threshold and
+// among subnormals the rounding falls elsewhere.
+inline bool roundsAlikeWithin(ext x, int units) {
+  static_assert(std::numeric_limits<ext>::digits == 64, "x87 extended format");
+  std::uint64_t significand;
+  std::uint16_t signAndExponent;
+  std::memcpy(&significand, &x, sizeof significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof significand,
+              sizeof signAndExponent);
+  const int exponent = (signAndExponent & 0x7FFF) - 16383;  // zero, NaN, infinity fall outside
+  if (exponent < -1021 || exponent >= 1023) return false;
+  const int low = static_cast<int>(significand & 0x7FF);
+  return (low > 1024 ? low - 1024 : 1024 - low) > units;
+}
 
 // Square root; a negative argument is error 5.
 ext sqrt(ext x, Location where = Location::current());
