@@ -7,7 +7,7 @@
 
 #include "console/format.h"
 #include "console/keys.h"
-#include "console/lineinput.h"
+#include "console/items.h"
 #include "console/text.h"
 #include "terminal_render.h"
 

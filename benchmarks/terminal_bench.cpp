@@ -15,8 +15,8 @@
 
 #include "console/format.h"
 #include "console/testing.h"
+#include "console/testing_pty.h"
 #include "plain_loop.h"
-#include "pty_program.h"
 #include "replay.h"
 #include "sessions.h"
 
@@ -25,7 +25,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+using Clock = console::testing::PtyProgram::Clock;
+
 std::string binDir = GEOSUITE_BIN_DIR;
+
+// A built program on a pseudo-terminal of 80 x 25, as a user's terminal runs it.
+struct PtyProgram : console::testing::PtyProgram {
+  explicit PtyProgram(const std::string& path) : console::testing::PtyProgram({path}, {"xterm-256color"}) {}
+};
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console/format.h"
-#include "console/lineinput.h"
+#include "console/items.h"
 #include "fuzz_input.h"
 
 namespace {
@@ -70,14 +70,8 @@ void checkShape(const std::string& text, double value) {
   }
 }
 
-void checkReadBack(const std::string& text, const Decimal& shown) {
-  const double read = console::numberItem(text);
-  if (read != 0) {
-    FUZZ_CHECK(read == std::strtod(text.c_str(), nullptr));
-  } else {
-    // Only exponents near the ends of the range are beyond numberItem.
-    FUZZ_CHECK(shown.digits.empty() || shown.p <= -291 || shown.p >= 291);
-  }
+void checkReadBack(const std::string& text) {
+  FUZZ_CHECK(console::numberItem(text) == std::strtod(text.c_str(), nullptr));
 }
 
 }  // namespace
@@ -90,6 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkShape(text, value);
   const Decimal shown = reduce(text);
   FUZZ_CHECK(shown == expected(value));
-  checkReadBack(text, shown);
+  checkReadBack(text);
   return 0;
 }

@@ -1,13 +1,15 @@
 // The number and text items of a typed entry, for any entry: the number is
-// finite, raises no floating-point fault flag, is 0 beyond 18 digits, is a
-// whole number of 16 bits after "&", and a plain decimal reads as strtod reads
-// it; the text item is a piece of the entry without its delimiters.
+// not a NaN, raises no floating-point fault flag, is a whole number of 16 bits
+// after "&", and a plain decimal (a comma in place of its point) reads as
+// strtod reads it, an infinity beyond the largest double; the text item is a
+// piece of the entry without its delimiters.
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "console/lineinput.h"
+#include "console/items.h"
 #include "fuzz_input.h"
 
 namespace {
@@ -35,7 +37,7 @@ Mantissa mantissa(std::string_view s) {
   for (; i < s.size(); ++i) {
     if (isDigit(s[i])) {
       ++m.digits;
-    } else if (s[i] == '.' && !point) {
+    } else if ((s[i] == '.' || s[i] == ',') && !point) {
       point = true;
     } else {
       break;
@@ -51,7 +53,7 @@ void checkNumber(std::string_view entry) {
   std::feclearexcept(FE_ALL_EXCEPT);
   const double value = console::numberItem(entry);
   FUZZ_CHECK(std::fetestexcept(kFaultFlags) == 0);
-  FUZZ_CHECK(std::isfinite(value));
+  FUZZ_CHECK(!std::isnan(value));
 
   const std::string_view s = afterBlanks(entry);
   if (!s.empty() && s[0] == '&') {
@@ -59,11 +61,10 @@ void checkNumber(std::string_view entry) {
     return;
   }
   const Mantissa m = mantissa(s);
-  if (m.digits > 18) FUZZ_CHECK(value == 0);
-  const bool plain = m.digits > 0 && m.digits <= 18 &&
-                     (m.length == s.size() || !isExponentLetter(s[m.length]));
+  const bool plain = m.digits > 0 && (m.length == s.size() || !isExponentLetter(s[m.length]));
   if (plain) {
-    const std::string text(s.substr(0, m.length));
+    std::string text(s.substr(0, m.length));
+    std::replace(text.begin(), text.end(), ',', '.');
     FUZZ_CHECK(value == std::strtod(text.c_str(), nullptr));
   }
 }

@@ -7,6 +7,8 @@
 #include <cfenv>
 #include <cmath>
 
+#include "state.h"
+
 namespace console {
 namespace {
 
@@ -31,21 +33,28 @@ void checkFaults(Location where) {
   fault(kOverflow, where);
 }
 
-bool faultRaised() { return std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW) != 0; }
+constexpr int kFaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
-void clearFaults() { std::feclearexcept(FE_ALL_EXCEPT); }
+bool faultRaised() { return std::fetestexcept(kFaultFlags) != 0; }
+
+int faultFlags() { return std::fetestexcept(kFaultFlags); }
+
+void resetFaults(int flags) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  if (flags != 0) std::feraiseexcept(flags);
+}
 
 double store(ext value, Location where) {
   double rounded = static_cast<double>(value);
   settle(rounded);
-  checkFaults(where);
+  if (!detail::faultsAreErrors) checkFaults(where);
   return rounded;
 }
 
 float storeFloat(ext value, Location where) {
   float rounded = static_cast<float>(value);
   settle(rounded);
-  checkFaults(where);
+  if (!detail::faultsAreErrors) checkFaults(where);
   return rounded;
 }
 

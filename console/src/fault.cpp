@@ -9,11 +9,21 @@
 
 namespace console {
 
+namespace detail {
+bool faultsAreErrors = false;
+}  // namespace detail
+
+using detail::faultsAreErrors;
+
+FaultsAsErrors::FaultsAsErrors() : before_(faultsAreErrors) { faultsAreErrors = true; }
+FaultsAsErrors::~FaultsAsErrors() { faultsAreErrors = before_; }
+
 // The location number is the source line of the statement where the fault
 // was noticed.
 void fault(int error, Location where) {
   // Cleared first: the report's own printing looks at the flags again.
   std::feclearexcept(FE_ALL_EXCEPT);
+  if (faultsAreErrors) throw ArithmeticFault{error, where.line()};
   Screen& screen = detail::state().screen;
   screen.setColors(Attr{});
   screen.newLine();

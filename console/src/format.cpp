@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace console {
 namespace {
@@ -107,22 +108,35 @@ Field readField(std::string_view mask, std::size_t& pos) {
   return f;
 }
 
-Text formatField(const Field& field, double value) {
+// The digits a field shows for a value, before any padding: the sign, the
+// integer part ("0" when it has none and the field has integer positions)
+// and the fraction rounded to the field's places.
+struct ShownDigits {
+  bool negative;
+  FixedDigits f;
+};
+
+ShownDigits shownDigits(const Field& field, double value) {
   Decimal d = decimalForm(value);
   if (!d.digits.empty() && d.p <= -37) d = {};
   FixedDigits f = fixedDigits(d);
   roundTo(f, field.fraction);
   if (f.integer.empty() && field.integer >= 1) f.integer.push_back('0');
-  std::size_t width = f.integer.size() + (d.negative ? 1 : 0);
+  return {d.negative, std::move(f)};
+}
+
+Text formatField(const Field& field, double value) {
+  const ShownDigits shown = shownDigits(field, value);
+  std::size_t width = shown.f.integer.size() + (shown.negative ? 1 : 0);
   if (width > field.integer) {
     const Text free = formatFree(value);
     Text text(1, '%');
     return text.append(free, free[0] == ' ' ? 1 : 0);
   }
   Text text(field.integer - width, ' ');
-  if (d.negative) text += '-';
-  text += f.integer;
-  if (field.point) text += '.' + f.fraction;
+  if (shown.negative) text += '-';
+  text += shown.f.integer;
+  if (field.point) text += '.' + shown.f.fraction;
   return text;
 }
 
@@ -161,6 +175,40 @@ std::vector<Text> formatMaskedEach(std::string_view mask, std::initializer_list<
     if (pos == mask.size()) pos = 0;
   }
   return pieces;
+}
+
+SexagesimalParts printableParts(const SexagesimalParts& parts, int places) {
+  SexagesimalParts shown = parts;
+  const double unit = parts.whole < 0 || parts.minutes < 0 || parts.seconds < 0 ? -1 : 1;
+  FixedDigits seconds = fixedDigits(decimalForm(std::fabs(parts.seconds)));
+  roundTo(seconds, static_cast<std::size_t>(places));
+  if (seconds.integer == "60" && seconds.fraction.find_first_not_of('0') == std::string::npos) {
+    shown.seconds = 0;
+    shown.minutes += unit;
+  }
+  if (std::fabs(shown.minutes) >= 60) {
+    shown.minutes -= 60 * unit;
+    shown.whole += unit;
+  }
+  return shown;
+}
+
+Text formatFreeBare(double value) {
+  const Text text = formatFree(value);
+  const std::size_t start = text[0] == ' ' ? 1 : 0;
+  return text.substr(start, text.size() - 1 - start);
+}
+
+Text formatMaskDigits(std::string_view mask, double value) {
+  std::size_t pos = 0;
+  while (pos < mask.size() && !startsField(mask, pos)) ++pos;
+  if (pos == mask.size()) return formatFreeBare(value);
+  const Field field = readField(mask, pos);
+  const ShownDigits shown = shownDigits(field, value);
+  Text text = shown.negative ? "-" : "";
+  text += shown.f.integer;
+  if (field.point) text += '.' + shown.f.fraction;
+  return text;
 }
 
 Text formatMasked(std::string_view mask, std::initializer_list<double> values) {

@@ -112,7 +112,7 @@ Step escape(std::string_view s, bool fresh) {
 // A character of several UTF-8 bytes: its code page 437 code, if it has one.
 Step utf8Character(std::string_view s) {
   auto lead = static_cast<unsigned char>(s[0]);
-  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  const std::size_t length = utf8Length(lead);
   if (length == 1) return {1, {}};
   for (std::size_t k = 1; k < length; ++k) {
     if (k >= s.size()) return {};

@@ -9,7 +9,7 @@ namespace console {
 
 void requestBreak() noexcept { detail::breakFlag.store(true); }
 
-int runFlow(Flow flow, Backend& backend) {
+int runFlow(const Flow& flow, Backend& backend) {
   detail::ConsoleState& s = detail::state();
   s = detail::ConsoleState{};
   s.backend = &backend;

@@ -55,7 +55,8 @@ std::string wrap(std::string_view text, std::size_t width) {
 
 std::string usage(const ProgramInfo& info) {
   const std::string name = info.name;
-  return "Usage: " + name + " [--help | --version]\n\n" + wrap(info.description, 76) +
+  return "Usage: " + name + " [--help | --version]\n" +
+         (info.batch != nullptr ? "       " + name + " -b [OPTIONS] [FILE...]\n" : "") + "\n" + wrap(info.description, 76) +
          "\n" +
          wrap("An interactive program with an Italian user interface: on a terminal of 80 "
               "columns by 25 rows it draws its screens in colour, asks for its data on "
@@ -72,12 +73,15 @@ std::string usage(const ProgramInfo& info) {
          "Options:\n"
          "  --help     print this text and exit\n"
          "  --version  print the version and exit\n\n"
-         "Every screen, key and range is described in the manual: man " + name + "\n";
+         "Every screen, key and range is described in the manual: man " + name + "\n" +
+         (info.batch != nullptr ? "\n" + batch::usage(*info.batch, info.name) : "");
 }
 
 }  // namespace
 
 int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
+  if (info.batch != nullptr && batch::wanted(argc, argv))
+    return batch::run(*info.batch, info.name, argc, argv);
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg != "--help" && arg != "--version") {

@@ -14,12 +14,11 @@ constexpr int kTabWidth = 8;
 constexpr int kLastTabStop = 73;
 constexpr int kZoneWidth = 14;
 
-// Codes that act instead of being drawn.
-constexpr bool acts(std::uint8_t code) {
+}  // namespace
+
+bool Screen::acts(std::uint8_t code) {
   return code == 7 || (code >= 9 && code <= 13) || (code >= 28 && code <= 31);
 }
-
-}  // namespace
 
 void Screen::clear() {
   cells_.fill(Cell{' ', colors_});
@@ -30,6 +29,12 @@ void Screen::locate(int row, int col) {
   row_ = row;
   col_ = col;
   pending_ = false;
+}
+
+void Screen::moveTo(Position p) {
+  row_ = p.row;
+  col_ = p.col;
+  pending_ = p.pending;
 }
 
 void Screen::advance() {
@@ -47,6 +52,7 @@ void Screen::scroll() {
   auto rowStart = [this](int row) { return cells_.begin() + index(row, 1); };
   std::copy(rowStart(2), rowStart(kScrollRows + 1), rowStart(1));
   std::fill(rowStart(kScrollRows), rowStart(kScrollRows + 1), Cell{' ', colors_});
+  ++scrolls_;
 }
 
 void Screen::draw(std::uint8_t code, bool lastOfText) {

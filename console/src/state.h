@@ -18,6 +18,10 @@ struct ConsoleState {
 
 ConsoleState& state();
 
+// While a FaultsAsErrors is alive: faults throw ArithmeticFault, and `store`
+// leaves the flags for the caller's checkFaults once the problem is computed.
+extern bool faultsAreErrors;
+
 // Set by the break key; read by the printing operations.
 extern std::atomic<bool> breakFlag;
 

@@ -31,11 +31,6 @@ int arg(const std::vector<int>& n, std::size_t i, int fallback) {
 
 bool blank(const console::Cell& c) { return c.code == ' ' || c.code == 0; }
 
-// Length of the UTF-8 character that starts with `lead` (1 for a stray byte).
-std::size_t utf8Length(unsigned char lead) {
-  return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-}
-
 }  // namespace
 
 void TerminalModel::feed(std::string_view bytes) {

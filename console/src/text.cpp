@@ -45,7 +45,7 @@ constexpr std::array<char32_t, 256> kGlyphs = [] {
 std::optional<char32_t> readUtf8(std::string_view s, std::size_t& pos) {
   auto lead = static_cast<unsigned char>(s[pos++]);
   if (lead < 0x80) return lead;
-  int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  const int more = static_cast<int>(utf8Length(lead)) - 1;
   if (more == 0 || lead > 0xF4) return std::nullopt;
   char32_t cp = lead & (0x3F >> more);
   std::size_t p = pos;

@@ -50,9 +50,8 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 class Fault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(Fault, ReportShowsErrorAndLineThenEnds) {
-  static Flow faulting;
-  faulting = GetParam().flow;
-  const auto result = run([] {
+  const Flow faulting = GetParam().flow;
+  const auto result = run([&faulting] {
     setColors(15, 1);
     clearScreen();
     printText("before");
@@ -87,8 +86,8 @@ TEST(Faults, UnsuitableArgumentsJustInsideTheRangesAreFine) {
 }
 
 TEST(Faults, ReportOnRow24ScrollsLikeAnyOutput) {
-  static unsigned line;
-  const auto result = run([] {
+  unsigned line = 0;
+  const auto result = run([&line] {
     locate(24, 1);
     printText("last");
     line = __LINE__; locate(99);
@@ -117,13 +116,23 @@ TEST(Faults, RoundsAlikeWithin) {
   }
 }
 
-// A block computed unchecked: its flag is seen once, and cleared for the
-// checked form to compute it again.
-TEST(Faults, RaisedByABlockThenCleared) {
+// A block computed unchecked: its flag is seen once, and the flags go back to
+// what they were before it for the checked form to compute it again.
+TEST(Faults, RaisedByABlockThenPutBack) {
+  const int before = faultFlags();
+  EXPECT_EQ(before, 0);
   const double quotient = 1 / zero;
   EXPECT_TRUE(faultRaisedBy(quotient));
-  clearFaults();
+  resetFaults(before);
   EXPECT_FALSE(faultRaised());
+
+  const double overflow = huge * 10;
+  EXPECT_TRUE(faultRaisedBy(overflow));
+  const int raised = faultFlags();
+  EXPECT_TRUE(faultRaisedBy(1 / zero));
+  resetFaults(raised);
+  EXPECT_EQ(faultFlags(), FE_OVERFLOW);
+  resetFaults(0);
 }
 
 }  // namespace

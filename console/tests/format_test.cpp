@@ -129,6 +129,39 @@ TEST(FormatMasked, EveryMaskOfThePrograms) {
   for (const auto& c : cases) EXPECT_EQ(formatMasked(c.mask, c.values), c.text) << c.mask;
 }
 
+// Seconds that would print as 60 at the mask's decimals print as 0 and carry
+// one minute; 60 minutes carry one degree or hour; a negative angle carries
+// away from zero. Anything else prints as computed.
+TEST(PrintableParts, SixtySecondsCarry) {
+  const struct {
+    SexagesimalParts parts;
+    int places;
+    SexagesimalParts shown;
+  } cases[] = {
+      {{10, 5, 59.99999999999872}, 3, {10, 6, 0}},
+      {{3, 1, 59.99999999999957}, 3, {3, 2, 0}},
+      {{8, 59, 59.99999963958}, 6, {9, 0, 0}},
+      {{-10, -5, -59.99999999999872}, 3, {-10, -6, 0}},
+      {{-0.0, -59, -59.9999999}, 3, {-1, 0, 0}},
+      {{10, 59, 60}, 0, {11, 0, 0}},
+      {{10, 60, 1}, 3, {11, 0, 1}},
+      {{-10, -60, -1}, 3, {-11, 0, -1}},
+      // Shown below 60: unchanged.
+      {{10, 5, 59.9994}, 3, {10, 5, 59.9994}},
+      {{10, 5, 59.99999949}, 6, {10, 5, 59.99999949}},
+      {{10, 59, 59.99999999999999}, 14, {10, 59, 59.99999999999999}},
+      {{0, 0, 0}, 3, {0, 0, 0}},
+      {{-45, -30, -0.0}, 3, {-45, -30, -0.0}},
+  };
+  for (const auto& c : cases) {
+    const SexagesimalParts shown = printableParts(c.parts, c.places);
+    EXPECT_EQ(shown.whole, c.shown.whole) << c.parts.seconds;
+    EXPECT_EQ(shown.minutes, c.shown.minutes) << c.parts.seconds;
+    EXPECT_EQ(shown.seconds, c.shown.seconds) << c.parts.seconds;
+    EXPECT_FALSE(std::signbit(shown.seconds) && shown.seconds != c.parts.seconds);
+  }
+}
+
 // The floating-point flags signal the programs' arithmetic faults, so the
 // formats must not raise them, whatever the value.
 TEST(Format, ExtremeValuesRaiseNoFaultFlags) {

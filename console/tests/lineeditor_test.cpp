@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/testing.h"
@@ -29,7 +30,7 @@ TEST(LineEditor, EditingKeysShapeTheEntry) {
       {"12\x7f" "3\r", 13},       // DEL is Backspace too
       {"12\x1b[D3\r", 13},        // Left arrow erases
       {"\b\x1b" "5\r", 5},        // nothing to erase
-      {"1,5\r", 1},
+      {"1,5\r", 1.5},            // a decimal comma
       {"-2.5e1\r", -25},
   };
   for (const auto& c : cases) {
@@ -120,12 +121,10 @@ TEST(LineEditor, BackspaceAcrossAWrappedRow) {
 // A character typed into the last column of row 24 or 25 waits there for the
 // advance; erasing it blanks that cell and scrolls nothing.
 TEST(LineEditor, ErasingTheLastCellOfTheBottomRows) {
-  static int row;
   for (int r : {24, 25}) {
-    row = r;
-    auto flow = [] {
+    auto flow = [r] {
       printText("top");
-      locate(row, 70);
+      locate(r, 70);
       readNumber();  // " Gradi =? " fills columns 70 to 79
     };
     const auto erased = run(flow, "1\b");
@@ -148,6 +147,80 @@ TEST(LineEditor, TypedControlCodesActAsInOutput) {
   }, "a\tb\a\r");
   EXPECT_EQ(result.screen.rowText(1), " Nome =? a      b");
   EXPECT_EQ(result.bells, 1);
+}
+
+// A number beyond the largest double (beyond the largest single for
+// inputSingle) is asked again on the next row; the largest is still taken.
+TEST(LineEditor, NumberBeyondTheLargestIsAskedAgain) {
+  const struct {
+    bool single;
+    const char* keys;
+    double value;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {false, "1E400\r5\r", 5, {" Gradi =? 1E400", " Gradi =? 5"}},
+      {false, "-1E309\r-1E308\r", -1e308, {" Gradi =? -1E309", " Gradi =? -1E308", ""}},
+      {false, "1E-400\r", 0, {" Gradi =? 1E-400", ""}},
+      {true, "1E39\r3.4028235E38\r", 3.4028235e38f, {" T =? 1E39", " T =? 3.4028235E38", ""}},
+      {true, "3.40282357E38\r-2\r", -2, {" T =? 3.40282357E38", " T =? -2"}},
+  };
+  for (const auto& c : cases) {
+    double value = -1;
+    const auto result = run([&] {
+      value = c.single ? inputSingle(" T =") : inputNumber(" Gradi =");
+    }, c.keys);
+    EXPECT_EQ(result.status, kExitNormal) << c.keys;
+    EXPECT_EQ(value, c.value) << c.keys;
+    EXPECT_EQ(testing::rows(result.screen, 1, static_cast<int>(c.rows.size())), c.rows) << c.keys;
+  }
+}
+
+// Erasing a code puts back the print position from before it was typed: a
+// bell did not move it, a Tab moved it to the next tab stop, a line feed to
+// the next row. It used to go back one column per code, into the prompt.
+// The prompt " Gradi =? " ends at column 10.
+TEST(LineEditor, ErasingPutsBackThePositionOfEachCode) {
+  const struct {
+    const char* keys;
+    const char* before;  // row 1 when each code was erased as one column
+    const char* now;
+    int col;             // where typing goes on
+  } cases[] = {
+      {"\a\a\a\b\b\b", " Gradi", " Gradi =?", 11},
+      {"\a\a\a\x1b", " Gradi", " Gradi =?", 11},
+      {"12\a\a\a\x1b", " Gradi", " Gradi =?", 11},
+      {"1\t\b2", " Gradi =? 1    2", " Gradi =? 12", 13},
+      {"1\t\t\b\b2", " Gradi =? 1           2", " Gradi =? 12", 13},
+      {"\t\x1b" "5", " Gradi =?      5", " Gradi =? 5", 12},
+      {"1\a2\b\b3", " Gradi =? 3", " Gradi =? 13", 13},  // the entry is 13
+      {"1\x1f\b2", " Gradi =? 1", " Gradi =? 12", 13},      // code 31, one row down
+  };
+  for (const auto& c : cases) {
+    const auto result = run(readNumber, c.keys);
+    EXPECT_EQ(result.screen.rowText(1), c.now) << c.keys;
+    EXPECT_NE(result.screen.rowText(1), c.before) << c.keys;
+    EXPECT_EQ(result.screen.row(), 1) << c.keys;
+    EXPECT_EQ(result.screen.col(), c.col) << c.keys;
+  }
+}
+
+// An entry that scrolled the screen: Esc goes back to where the entry began,
+// right after the prompt, which scrolled with it.
+TEST(LineEditor, ErasingAfterTheEntryScrolled) {
+  auto flow = [] {
+    printText("top");
+    locate(24, 70);
+    readNumber();  // " Gradi =? " fills columns 70 to 79
+  };
+  const auto erased = run(flow, "12\x1b");
+  EXPECT_EQ(erased.screen.rowText(23).substr(69), " Gradi =?");
+  EXPECT_EQ(erased.screen.rowText(24), "");
+  EXPECT_EQ(erased.screen.row(), 23);
+  EXPECT_EQ(erased.screen.col(), 80);
+  const auto retyped = run(flow, "12\x1b" "7\r");
+  EXPECT_EQ(retyped.screen.rowText(22).substr(69), " Gradi =? 7");
+  EXPECT_EQ(retyped.screen.rowText(23), "");
+  EXPECT_EQ(number, 7);
 }
 
 TEST(LineEditor, CursorShowsOnlyWhileTyping) {

@@ -63,8 +63,6 @@ TEST(Operations, LocateKeepsOmittedRowOrColumn) {
 }
 
 TEST(Operations, PrintTextStartsTextThatDoesNotFitOnNextRow) {
-  static int column;
-  static std::size_t length;
   const struct {
     int column;
     std::size_t length;
@@ -76,11 +74,9 @@ TEST(Operations, PrintTextStartsTextThatDoesNotFitOnNextRow) {
       {80, 1, 10, 80, 11, 1},
   };
   for (const auto& c : cases) {
-    column = c.column;
-    length = c.length;
-    const auto result = run([] {
-      locate(10, column);
-      printText(std::string(length, 'x'));
+    const auto result = run([&c] {
+      locate(10, c.column);
+      printText(std::string(c.length, 'x'));
       printText("!");
     }, "");
     const Screen& screen = result.screen;
@@ -121,8 +117,8 @@ TEST(Operations, NextZoneAndNewLine) {
 }
 
 TEST(Operations, PollKeyGivesKeysWithoutEcho) {
-  static Text keys[3];
-  const auto result = run([] {
+  Text keys[3];
+  const auto result = run([&keys] {
     for (Text& key : keys) key = pollKey();
   }, "n\x1bOPN");
   EXPECT_EQ(keys[0], "n");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "console/console.h"
+#include "console/menus.h"
 
 namespace geodesy {
 
@@ -81,19 +82,10 @@ Selection selectEllipsoid(const SelectionVariant& variant) {
   return {Selection::chosen, ellipsoidCatalogue[static_cast<std::size_t>(key - 'a')]};
 }
 
-void exitSequence() {
-  console::setColors(7, 0);
-  console::clearScreen();
-  console::endProgram();
-}
-
 char awaitKey(std::string_view keys) {
-  for (;;) {
-    const Text key = console::pollKey();
-    if (key.size() != 1) continue;
-    if (key[0] == 'u' && keys.find('u') != std::string_view::npos) exitSequence();
-    if (keys.find(key[0]) != std::string_view::npos) return key[0];
-  }
+  const char key = console::awaitKey(keys);
+  if (key == 'u') console::leaveProgram();
+  return key;
 }
 
 }  // namespace geodesy

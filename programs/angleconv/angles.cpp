@@ -16,9 +16,9 @@ ext circle(Unit unit) {
     case Unit::sexagesimal:
     case Unit::decimal: return 360;
     case Unit::centesimal: return 400;
-    case Unit::radians: return static_cast<ext>(pi) * 2;
+    case Unit::radians: return ext(pi) * 2;
     case Unit::hours: return 24;
-    case Unit::exactMils: return static_cast<ext>(pi) * 2 * 1000;
+    case Unit::exactMils: return ext(pi) * 2 * 1000;
     case Unit::conventionalMils: break;
   }
   return 6400;

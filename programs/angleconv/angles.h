@@ -1,4 +1,5 @@
 // Conversion of one angle between the seven units of the program.
+// Fixed ratios between the units: they hold for any angle.
 #pragma once
 
 namespace angleconv {

@@ -1,9 +1,8 @@
 #include "flow.h"
 
-#include <cmath>
-
 #include "angles.h"
 #include "console/console.h"
+#include "console/menus.h"
 
 namespace angleconv {
 namespace {
@@ -13,11 +12,6 @@ using namespace console::literals;
 
 constexpr int kExitEntry = 8;
 constexpr int kHighestEntry = 10;  // 9 and 10 pass the check and convert nothing
-
-void printLine(const Text& text) {
-  printText(text);
-  newLine();
-}
 
 void drawMenu() {
   clearScreen();
@@ -41,16 +35,7 @@ void drawMenu() {
   newLine();
 }
 
-// Shows the menu until an entry within the bounds is typed, and returns it
-// rounded to a whole number, halves to even.
-int menuEntry() {
-  for (;;) {
-    drawMenu();
-    const double choice = inputNumber("     Quale=");
-    if (choice >= 1 && choice <= kHighestEntry) return static_cast<int>(std::nearbyint(choice));
-    beep();
-  }
-}
+double readEntry() { return inputNumber("     Quale="); }
 
 // The prompts of the units entered as one number.
 const char* singlePrompt(Unit unit) {
@@ -80,22 +65,30 @@ Angle readAngle(Unit unit) {
   return fromValue(unit, inputNumber(singlePrompt(unit)));
 }
 
+// The decimals of the seconds' masks; the free format shows seconds near 60
+// with 14 decimals.
+constexpr int kMaskedSecondsPlaces = 3;
+constexpr int kFreeSecondsPlaces = 14;
+
 // A label, the whole part and the minutes in free format with their signs
 // after them, then the seconds through the mask or, when `freeSeconds`, in
-// free format.
+// free format. Seconds that would show as 60 show as 0 of the next minute.
 void printParts(const char* label, const Parts& parts, const Text& wholeSign,
                 const char* minuteSign, const char* secondsMask, bool freeSeconds) {
+  const SexagesimalParts shown = printableParts(
+      {parts.whole, parts.minutes, parts.seconds},
+      freeSeconds ? kFreeSecondsPlaces : kMaskedSecondsPlaces);
   printText(label);
   nextZone();
-  printNumber(parts.whole);
+  printNumber(shown.whole);
   printText(wholeSign);
-  printNumber(parts.minutes);
+  printNumber(shown.minutes);
   printText(minuteSign);
   if (freeSeconds) {
-    printNumber(parts.seconds);
+    printNumber(shown.seconds);
     printText("s");
   } else {
-    printMasked(secondsMask, parts.seconds);
+    printMasked(secondsMask, shown.seconds);
   }
 }
 
@@ -127,17 +120,6 @@ void convertFrom(Unit from) {
   }
 }
 
-// The key line, then "n" for the menu and "u" for the end.
-void awaitNextProblem() {
-  locate(23);
-  printLine("              <n> nuovo problema     <= digitare =>     <u> uscita");
-  for (;;) {
-    const Text key = pollKey();
-    if (key == "n") return;
-    if (key == "u") endProgram();
-  }
-}
-
 }  // namespace
 
 void run() {
@@ -146,10 +128,11 @@ void run() {
   clearScreen();
   newLine();
   for (;;) {
-    const int entry = menuEntry();
+    const int entry = menuEntry(drawMenu, readEntry, kHighestEntry);
     if (entry == kExitEntry) endProgram();
     if (entry < kExitEntry) convertFrom(static_cast<Unit>(entry - 1));
-    awaitNextProblem();
+    awaitNextProblem("              <n> nuovo problema     <= digitare =>     <u> uscita", "n",
+                     'u');
   }
 }
 

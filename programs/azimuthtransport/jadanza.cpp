@@ -19,8 +19,8 @@ struct Working {
 
 Working workingValues(const geodesy::Ellipsoid& ellipsoid, double lat, double alfa1) {
   Working w{};
-  w.phi = store(static_cast<ext>(pi) / 180 * lat);
-  w.alpha = store(static_cast<ext>(pi) / 180 * alfa1);
+  w.phi = store(ext(pi) / 180 * lat);
+  w.alpha = store(ext(pi) / 180 * alfa1);
   w.e2 = geodesy::eccentricitySquared(ellipsoid.s);
   w.N = geodesy::primeVerticalRadius(ellipsoid.a, w.e2, w.phi);
   w.sa = store(std::sin(ext(w.alpha)));

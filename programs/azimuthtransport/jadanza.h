@@ -1,6 +1,8 @@
 // Transport of the azimuth along a geodesic arc by Jadanza's series (1891):
 // powers of the arc over the prime-vertical radius up to the fifth, with
 // eccentricity corrections up to the fourth power of the arc.
+// A series in arc / N: it holds for arcs short beside the Earth's radius, at
+// any latitude short of the poles, where it means nothing.
 #pragma once
 
 #include "geodesy/ellipsoid.h"

@@ -1,5 +1,8 @@
 // Conversion between geographic coordinates with height and geocentric
 // cartesian coordinates on the international ellipsoid of 1924. Pure functions.
+// Direct through the prime-vertical radius of curvature; inverse in closed form
+// by Bowring's formula, to 1e-9 degree and a millimetre for heights from
+// -500 m to 9000 m.
 #pragma once
 
 namespace cartconv {

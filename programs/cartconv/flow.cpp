@@ -3,10 +3,10 @@
 #include "flow.h"
 
 #include <array>
-#include <string_view>
 
 #include "cartesian.h"
 #include "console/console.h"
+#include "console/menus.h"
 
 namespace cartconv {
 namespace {
@@ -15,19 +15,6 @@ using namespace console;
 using namespace console::literals;
 
 using Three = std::array<double, 3>;
-
-// Polls until one of `keys` (lower-case letters) comes and returns it.
-char waitForKey(std::string_view keys) {
-  for (;;) {
-    const Text key = pollKey();
-    if (key.size() == 1 && keys.find(key[0]) != std::string_view::npos) return key[0];
-  }
-}
-
-void printLine(const Text& text) {
-  printText(text);
-  newLine();
-}
 
 void showMenu() {
   locate(2, 23);
@@ -48,15 +35,7 @@ void showMenu() {
 
 // True when the user asks to change the values: "s"; "n" keeps them; any
 // other answer is asked for again, two rows lower.
-bool wantsChange() {
-  for (;;) {
-    newLine();
-    newLine();
-    const Text answer = inputText(" Vuoi cambiare (s/n)=");
-    if (answer == "s") return true;
-    if (answer == "n") return false;
-  }
-}
+bool wantsChange() { return console::wantsChange(" Vuoi cambiare (s/n)=", "s", "n"); }
 
 // The entry screen of one direction: three values, asked for again on a
 // cleared screen for as long as the user wants to change them.
@@ -78,27 +57,23 @@ Three enterThree(const char* title, const std::array<Text, 3>& prompts) {
 
 bool allZero(const Three& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
 
-// Geographic to cartesian; zeros stand for no data and are not converted.
+// Geographic to cartesian, for every point: latitude, longitude and height 0
+// are a point on the equator at Greenwich, not the absence of data.
 void direct(Geographic& g, Cartesian& c) {
   const Three v = enterThree(" geografiche => cartesiane",
                              {" - latitudine  (x.xx°)="_cp, " - longitudine (x.xx°)="_cp,
                               " - altitudine      (m)="});
   g = {v[0], v[1], v[2]};
-  if (!allZero(v)) c = geoToCartesian(g.lat, g.lon, g.alt);
+  c = geoToCartesian(g.lat, g.lon, g.alt);
 }
 
+// Cartesian to geographic; zeros stand for no data and are not converted:
+// the centre of the ellipsoid has no latitude.
 void inverse(Geographic& g, Cartesian& c) {
   const Three v = enterThree(" cartesiane => geografiche",
                              {" - coordinata X (m)=", " - coordinata Y (m)=", " - coordinata Z (m)="});
   c = {v[0], v[1], v[2]};
   if (!allZero(v)) g = cartesianToGeo(c.X, c.Y, c.Z);
-}
-
-// A label followed directly by its value through the mask.
-void printRow(const char* label, const Text& mask, double value) {
-  printText(label);
-  printMasked(mask, value);
-  newLine();
 }
 
 void showResults(const Geographic& g, const Cartesian& c) {
@@ -131,7 +106,7 @@ void run() {
     clearScreen();
     newLine();
     showMenu();
-    const char choice = waitForKey("abc");
+    const char choice = awaitKey("abc");
     if (choice == 'c') {
       clearScreen();
       endProgram();
@@ -139,11 +114,7 @@ void run() {
     if (choice == 'a') direct(g, c);
     else inverse(g, c);
     showResults(g, c);
-    if (waitForKey("nu") == 'u') {
-      setColors(7, 0);
-      clearScreen();
-      endProgram();
-    }
+    if (awaitKey("nu") == 'u') leaveProgram();
   }
 }
 

@@ -108,14 +108,17 @@ StepEnd legendreStep(double a, double e2, double lat, double lon, double az, dou
   return seriesStep<CheckedForm>(a, e2, lat, lon, az, sigma);
 }
 
-// The flags are clear when a step starts: everything before it was checked.
+// The flags are clear when a step starts, as everything before it was checked
+// (under FaultsAsErrors, those raised before it are kept as they were).
 StepEnd quickLegendreStep(double a, double e2, double lat, double lon, double az, double sigma,
                           const StepNotice& beforeCheck) {
+  const int before = console::faultFlags();
+  console::blockStartsFrom(a, e2, lat, lon, az, sigma);
   StepEnd end = seriesStep<DerivedForm>(a, e2, lat, lon, az, sigma);
   if (std::isnan(end.phi1) || std::isnan(end.lambda1) || std::isnan(end.alpha1))
     end = seriesStep<QuickForm>(a, e2, lat, lon, az, sigma);
   if (!console::faultRaisedBy(end)) return end;
-  console::clearFaults();
+  console::resetFaults(before);
   if (beforeCheck) beforeCheck();
   return legendreStep(a, e2, lat, lon, az, sigma);
 }

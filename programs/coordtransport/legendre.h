@@ -2,6 +2,7 @@
 // third order in the distance for latitude and longitude, second order for
 // the azimuth. Long arcs are covered in equal steps, each one starting from
 // the end point and end azimuth of the step before.
+// The series hold for steps of up to 100 km.
 #pragma once
 
 #include <functional>

@@ -2,7 +2,8 @@
 
 #include "console/arith.h"
 #include "console/console.h"
-#include "gauss_direct.h"
+#include "console/menus.h"
+#include "convert.h"
 #include "gauss_inverse.h"
 
 namespace gaussconv {
@@ -13,16 +14,15 @@ using console::inputNumber;
 using console::newLine;
 using console::printText;
 
-// Reads the zone number; false (after a beep) when it is below 1 or above 2.
-// A number strictly between 1 and 2 keeps the last central meridian.
+// Reads the zone number; false (after a beep) when it is not exactly 1 or 2,
+// since only those two zones exist.
 bool askZone(Values& v) {
   v.fuso = inputNumber(" Fuso 1 o 32 UTM (1) oppure Fuso 2 o 33 UTM + parte 34 UTM (2)=");
-  if (v.fuso < 1 || v.fuso > 2) {
+  if (v.fuso != 1 && v.fuso != 2) {
     console::beep();
     return false;
   }
-  if (v.fuso == 1) v.longMC = 9;
-  if (v.fuso == 2) v.longMC = 15;
+  v.longMC = v.fuso == 1 ? 9 : 15;
   return true;
 }
 
@@ -37,15 +37,7 @@ double askEasting() {
 }
 
 // "s" to enter the data again, "n" to go on; anything else asks again lower down.
-bool wantsChange() {
-  for (;;) {
-    newLine();
-    newLine();
-    const console::Text answer = console::inputText(" Vuoi cambiare (s/n)=");
-    if (answer == "s") return true;
-    if (answer == "n") return false;
-  }
-}
+bool wantsChange() { return console::wantsChange(" Vuoi cambiare (s/n)=", "s", "n"); }
 
 void showTitle(const char* title) {
   console::clearScreen();
@@ -57,8 +49,8 @@ void showTitle(const char* title) {
 
 void showLongitudeNote(double fuso) {
   if (fuso == 1) printText(" N.B. longitudine compresa tra i 6° e i 12° E Gw"_cp);
-  if (fuso == 2) printText(" N.B. longitudine compresa tra i 12° e i 18° 30' E Gw"_cp);
-  if (fuso == 1 || fuso == 2) newLine();
+  else printText(" N.B. longitudine compresa tra i 12° e i 18° 30' E Gw"_cp);
+  newLine();
 }
 
 }  // namespace
@@ -73,11 +65,7 @@ void inverseEntry(Values& v) {
     v.coordN = inputNumber(" - Coordinata N (nord) (m)=");
     if (!wantsChange()) break;
   }
-  const GeographicCoordinates g = gaussInverse(v.coordE, v.coordN);
-  v.lat = g.lat;
-  v.longRel = g.longRel;
-  v.longGw = console::store(static_cast<console::ext>(v.longMC) + v.longRel);
-  v.timeZone = timeZoneLongitude(v.longGw);
+  convertInverse(v);
 }
 
 void directEntry(Values& v) {
@@ -93,11 +81,7 @@ void directEntry(Values& v) {
     v.longGw = inputNumber(" - Longitudine (x.xx°)="_cp);
     if (!wantsChange()) break;
   }
-  v.longRel = console::store(static_cast<console::ext>(v.longGw) - v.longMC);
-  const GaussCoordinates g = gaussDirect(v.lat, v.longRel);
-  v.coordE = g.coordE;
-  v.coordN = g.coordN;
-  v.timeZone = timeZoneLongitude(v.longGw);
+  convertDirect(v);
 }
 
 }  // namespace gaussconv

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "console/arith.h"
-#include "ellipsoid.h"
+#include "constants.h"
 
 namespace gaussconv {
 namespace {
@@ -25,14 +25,14 @@ constexpr double arcSin6 = 0.02226;
 // sum cancels to nothing; there the mirrored form -ln(sqrt(q^2 + 1) - q) gives
 // the value, exactly opposite to that of -q, instead of a logarithm of zero.
 double inverseHyperbolicSine(double q) {
-  const ext root = console::sqrt(static_cast<ext>(q) * q + 1);
+  const ext root = console::sqrt(ext(q) * q + 1);
   if (root + q > 0) return store(console::log(root + q));
   return store(-console::log(root - q));
 }
 
 double meridianArc(double phiAux, double phiAuxDegrees) {
   const ext p = phiAux;
-  return store(((phiAuxDegrees * static_cast<ext>(metresPerDegree) - std::sin(p * 2) * arcSin2) +
+  return store(((phiAuxDegrees * ext(metresPerDegree) - std::sin(p * 2) * arcSin2) +
                 std::sin(p * 4) * arcSin4) -
                std::sin(p * 6) * arcSin6);
 }
@@ -40,19 +40,19 @@ double meridianArc(double phiAux, double phiAuxDegrees) {
 }  // namespace
 
 GaussCoordinates gaussDirect(double lat, double longRel) {
-  const double lambdaR = store(static_cast<ext>(pi) * longRel / 180);
-  const double phi = store(static_cast<ext>(pi) / 180 * lat);
+  const double lambdaR = store(ext(pi) * longRel / 180);
+  const double phi = store(ext(pi) / 180 * lat);
   const double v = curvatureRatio(phi);
   const double phiAux =
-      store(std::atan(std::tan(static_cast<ext>(phi)) / std::cos(static_cast<ext>(lambdaR) * v)));
-  const double phiAuxDegrees = store(180 * static_cast<ext>(phiAux) / pi);
+      store(std::atan(std::tan(ext(phi)) / std::cos(ext(lambdaR) * v)));
+  const double phiAuxDegrees = store(180 * ext(phiAux) / pi);
   const double vAux = curvatureRatio(phiAux);
   const double q =
-      store(std::tan(static_cast<ext>(lambdaR)) * std::cos(static_cast<ext>(phiAux)) / vAux);
+      store(std::tan(ext(lambdaR)) * std::cos(ext(phiAux)) / vAux);
   const double psi = inverseHyperbolicSine(q);
-  const double x = store(static_cast<ext>(psi) * polarRadius);
+  const double x = store(ext(psi) * polarRadius);
   GaussCoordinates result;
-  result.coordE = store(static_cast<ext>(falseEasting) + x);
+  result.coordE = store(ext(falseEasting) + x);
   result.coordN = meridianArc(phiAux, phiAuxDegrees);
   return result;
 }

@@ -1,4 +1,8 @@
 // Geographic to Gauss plane coordinates. Pure.
+// Gauss conformal projection in closed form (auxiliary latitude, inverse
+// hyperbolic sine, four-term meridian-arc series) on the 1924 international
+// ellipsoid, scale 0.9996: it holds across the two Italian zones, 3 degrees
+// west to 3.5 degrees east of the central meridian.
 #pragma once
 
 namespace gaussconv {

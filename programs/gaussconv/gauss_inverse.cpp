@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "console/arith.h"
-#include "ellipsoid.h"
+#include "constants.h"
 
 namespace gaussconv {
 namespace {
@@ -38,21 +38,21 @@ double footPointDegrees(double mu) {
 bool eastingUsable(double coordE) { return std::fabs(coordE - falseEasting) <= maxEastingOffset; }
 
 GeographicCoordinates gaussInverse(double coordE, double coordN) {
-  const double muDegrees = store(static_cast<ext>(coordN) / metresPerDegree);
-  const double mu = store(static_cast<ext>(pi) / 180 * muDegrees);
-  const double d = store(static_cast<ext>(coordE) - falseEasting);
-  const double xPrime = store(static_cast<ext>(d) / polarRadius);
+  const double muDegrees = store(ext(coordN) / metresPerDegree);
+  const double mu = store(ext(pi) / 180 * muDegrees);
+  const double d = store(ext(coordE) - falseEasting);
+  const double xPrime = store(ext(d) / polarRadius);
   const double sigma = hyperbolicSine(xPrime);
   const double phi1Degrees = footPointDegrees(mu);
-  const double phi1 = store(static_cast<ext>(pi) / 180 * phi1Degrees);
+  const double phi1 = store(ext(pi) / 180 * phi1Degrees);
   const double v1 = curvatureRatio(phi1);
   const double lambdaR =
-      store(std::atan(static_cast<ext>(sigma) * v1 / std::cos(static_cast<ext>(phi1))));
+      store(std::atan(ext(sigma) * v1 / std::cos(ext(phi1))));
   GeographicCoordinates result;
-  result.longRel = store(180 / static_cast<ext>(pi) * lambdaR);
-  const double phi = store(std::atan(std::cos(static_cast<ext>(lambdaR) * v1) *
-                                     std::tan(static_cast<ext>(phi1))));
-  result.lat = store(180 / static_cast<ext>(pi) * phi);
+  result.longRel = store(180 / ext(pi) * lambdaR);
+  const double phi = store(std::atan(std::cos(ext(lambdaR) * v1) *
+                                     std::tan(ext(phi1))));
+  result.lat = store(180 / ext(pi) * phi);
   return result;
 }
 

@@ -1,4 +1,7 @@
 // Gauss plane coordinates to geographic. Pure.
+// Gauss conformal projection inverted in closed form (foot-point latitude by a
+// three-term sine series, hyperbolic sine, two arctangents), with the
+// constants of the direct one: it holds across the same two Italian zones.
 #pragma once
 
 namespace gaussconv {

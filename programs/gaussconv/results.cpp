@@ -1,6 +1,7 @@
 #include "results.h"
 
 #include "console/console.h"
+#include "console/menus.h"
 
 namespace gaussconv {
 namespace {
@@ -8,24 +9,27 @@ namespace {
 using namespace console::literals;
 using console::newLine;
 using console::printMasked;
+using console::printRow;
 using console::printText;
 
-void labelled(const char* label, const console::Text& mask, double value) {
-  printText(label);
-  printMasked(mask, value);
+// The decimals of the seconds' masks.
+constexpr int kSecondsPlaces = 6;
+
+// A whole part, minutes and seconds through their masks; seconds that would
+// show as 60 show as 0 of the next minute.
+void showThree(const console::SexagesimalParts& parts, const console::Text& wholeMask,
+               const char* minutesMask, const char* secondsMask) {
+  const console::SexagesimalParts shown = console::printableParts(parts, kSecondsPlaces);
+  printMasked(wholeMask, shown.whole);
+  printMasked(minutesMask, shown.minutes);
+  printMasked(secondsMask, shown.seconds);
   newLine();
 }
 
 // Two rows: degrees, minutes and seconds of arc; hours, minutes and seconds of time.
 void showParts(const LongitudeParts& p) {
-  printMasked(" = ##°"_cp, p.degrees);
-  printMasked(" ##'", p.minutes);
-  printMasked(" ##.######''", p.seconds);
-  newLine();
-  printMasked(" = ##h", p.hours);
-  printMasked(" ##m", p.timeMinutes);
-  printMasked(" ##.######s", p.timeSeconds);
-  newLine();
+  showThree({p.degrees, p.minutes, p.seconds}, " = ##°"_cp, " ##'", " ##.######''");
+  showThree({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s");
 }
 
 void showCentralMeridian(const Values& v) {
@@ -46,16 +50,16 @@ void showResults(const Values& v) {
   printText(" Risultati:");
   newLine();
   newLine();
-  labelled(" Coordinata E= ", "########.### m", v.coordE);
-  labelled(" Coordinata N= ", "########.### m", v.coordN);
+  printRow(" Coordinata E= ", "########.### m", v.coordE);
+  printRow(" Coordinata N= ", "########.### m", v.coordN);
   showCentralMeridian(v);
   newLine();
-  labelled(" Latitudine  = ", degrees, v.lat);
-  labelled(" Longitudine = ", degrees, v.longRel);
+  printRow(" Latitudine  = ", degrees, v.lat);
+  printRow(" Longitudine = ", degrees, v.longRel);
   printText(" (+ ad est ; - ad ovest dal meridiano centrale del fuso)");
   newLine();
   newLine();
-  labelled(" Longitudine da Greenwich = ", degrees, v.longGw);
+  printRow(" Longitudine da Greenwich = ", degrees, v.longGw);
   showParts(v.timeZone.partsGw);
   newLine();
   printText(" Longitudine dal fuso orario di 15° E da Gw ="_cp);

@@ -21,10 +21,10 @@ struct WholeAndSixtieths {
 // Splits a value into its whole part, whole sixtieths and the sixtieths left.
 WholeAndSixtieths sexagesimal(double value) {
   const double whole = std::trunc(value);
-  const double f = store(static_cast<ext>(value) - whole);
-  const double m = store(60 * static_cast<ext>(f));
+  const double f = store(ext(value) - whole);
+  const double m = store(60 * ext(f));
   const double sixtieths = std::trunc(m);
-  return {whole, sixtieths, store(60 * (static_cast<ext>(m) - sixtieths))};
+  return {whole, sixtieths, store(60 * (ext(m) - sixtieths))};
 }
 
 LongitudeParts negated(LongitudeParts p) {
@@ -35,14 +35,14 @@ LongitudeParts negated(LongitudeParts p) {
 
 LongitudeParts splitLongitude(double value) {
   const WholeAndSixtieths arc = sexagesimal(value);
-  const double t = store(static_cast<ext>(24) / 360 * value);
+  const double t = store(ext(24) / 360 * value);
   const WholeAndSixtieths time = sexagesimal(t);
   return {arc.whole, arc.sixtieths, arc.rest, time.whole, time.sixtieths, time.rest};
 }
 
 TimeZoneLongitude timeZoneLongitude(double longGw) {
   TimeZoneLongitude result;
-  result.longFuso15 = store(static_cast<ext>(longGw) - timeZoneMeridian);
+  result.longFuso15 = store(ext(longGw) - timeZoneMeridian);
   result.partsGw = splitLongitude(longGw);
   result.partsFuso15 = splitLongitude(result.longFuso15);
   if (result.longFuso15 < 0) result.partsFuso15 = negated(result.partsFuso15);

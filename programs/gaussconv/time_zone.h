@@ -1,5 +1,6 @@
 // A longitude in degrees, minutes and seconds of arc and of time, from
 // Greenwich and from the time-zone meridian 15 degrees east. Pure.
+// Fifteen degrees of longitude to the hour: it holds for any longitude.
 #pragma once
 
 namespace gaussconv {

@@ -1,6 +1,8 @@
 // The distance between two points given by latitude and longitude in decimal
 // degrees: on a sphere by the haversine, on an ellipsoid by Andoyer's
 // first-order correction of the spherical distance. Pure functions.
+// Both hold for any two distinct points that are not antipodal; there the
+// formulas divide by zero.
 #pragma once
 
 namespace pointdistance {

@@ -2,9 +2,8 @@
 // points, the choice to vary, continue or leave, and the results.
 #include "flow.h"
 
-#include <string_view>
-
 #include "console/console.h"
+#include "console/menus.h"
 #include "distance.h"
 
 namespace pointdistance {
@@ -20,20 +19,6 @@ struct Parameters {
 struct Points {
   double lat1, long1, lat2, long2;
 };
-
-// Polls until one of `keys` (lower-case letters) comes and returns it.
-char waitForKey(std::string_view keys) {
-  for (;;) {
-    const Text key = pollKey();
-    if (key.size() == 1 && keys.find(key[0]) != std::string_view::npos) return key[0];
-  }
-}
-
-[[noreturn]] void quit() {
-  setColors(7, 0);
-  clearScreen();
-  endProgram();
-}
 
 void printTitle() {
   locate(2, 18);
@@ -98,18 +83,6 @@ Points enterPoints() {
   return p;
 }
 
-// A label followed directly by its values through one mask.
-void printRow(const char* label, const Text& mask, std::initializer_list<double> values) {
-  printText(label);
-  printMasked(mask, values);
-  newLine();
-}
-
-void printLine(const char* text) {
-  printText(text);
-  newLine();
-}
-
 void showResults(const Parameters& par, const Points& pts, double dSphere, double dEllipsoid) {
   clearScreen();
   locate(2);
@@ -145,16 +118,16 @@ void measure(const Parameters& par) {
     if (!allZero(pts)) {
       locate(23);
       printLine(" <v> variare       <c> continuare       <u>= uscita");
-      const char key = waitForKey("vcu");
+      const char key = awaitKey("vcu");
       if (key == 'v') return;
-      if (key == 'u') quit();
+      if (key == 'u') leaveProgram();
       dSphere = sphereDistance(pts.lat1, pts.long1, pts.lat2, pts.long2, par.R);
       dEllipsoid = ellipsoidDistance(pts.lat1, pts.long1, pts.lat2, pts.long2, par.a, par.s);
     }
     showResults(par, pts, dSphere, dEllipsoid);
-    const char key = waitForKey("ndu");
+    const char key = awaitKey("ndu");
     if (key == 'd') return;
-    if (key == 'u') quit();
+    if (key == 'u') leaveProgram();
     clearScreen();
   }
 }

@@ -1,8 +1,7 @@
 #include "flow.h"
 
-#include <cmath>
-
 #include "console/console.h"
+#include "console/menus.h"
 #include "slope.h"
 
 namespace slopeconv {
@@ -12,11 +11,6 @@ using namespace console;
 using namespace console::literals;
 
 constexpr int kHighestEntry = 3;
-
-void printLine(const Text& text) {
-  printText(text);
-  newLine();
-}
 
 // Everything of the menu below its top border; printed again over itself
 // after a refused entry.
@@ -37,18 +31,12 @@ void drawMenuBody() {
   newLine();
 }
 
-// Shows the menu until an entry within the bounds is typed, and returns it
-// rounded to a whole number, halves to even.
-int menuEntry() {
+// The menu's entry; a refused one brings the menu body again over itself.
+int chooseEntry() {
   clearScreen();
   locate(2, 23);
   printLine("╔════════════════════════════════════╗"_cp);
-  for (;;) {
-    drawMenuBody();
-    const double choice = inputNumber(" Quale=");
-    if (choice >= 1 && choice <= kHighestEntry) return static_cast<int>(std::nearbyint(choice));
-    beep();
-  }
+  return menuEntry(drawMenuBody, [] { return inputNumber(" Quale="); }, kHighestEntry);
 }
 
 void printCoefficient(const char* label, const char* mask, double coef) {
@@ -86,17 +74,6 @@ void slopeToInclination() {
   newLine();
 }
 
-// The key line, then "n" for the menu and "u" for the end.
-void awaitNextProblem() {
-  locate(23);
-  printLine("              <n> nuovo problema     <= digitare =>     <u> uscita");
-  for (;;) {
-    const Text key = pollKey();
-    if (key == "n") return;
-    if (key == "u") endProgram();
-  }
-}
-
 }  // namespace
 
 void run() {
@@ -104,11 +81,12 @@ void run() {
   setColors(15, 1);
   clearScreen();
   for (;;) {
-    const int entry = menuEntry();
+    const int entry = chooseEntry();
     if (entry == kHighestEntry) endProgram();
     if (entry == 1) inclinationToSlope();
     if (entry == 2) slopeToInclination();
-    awaitNextProblem();
+    awaitNextProblem("              <n> nuovo problema     <= digitare =>     <u> uscita", "n",
+                     'u');
   }
 }
 

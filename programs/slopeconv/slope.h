@@ -1,5 +1,6 @@
 // Inclination and slope of a line, and the coefficient that turns a
 // topographic (horizontal) distance into the real (sloping) one.
+// Trigonometry of the right triangle: it holds for inclinations short of 90 degrees.
 #pragma once
 
 namespace slopeconv {

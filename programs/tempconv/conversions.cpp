@@ -8,14 +8,16 @@ namespace {
 using console::ext;
 using console::storeFloat;
 
-// The offsets as the program keeps them; 255.37 is rounded on purpose, so
-// 32 degrees Fahrenheit give 273.148 kelvins.
+// The offsets as the program keeps them.
 constexpr double kKelvinOffset = 273.15;
 constexpr double kRankineOfZero = 491.67;
 constexpr double kReaumurOffset = 218.52;
 constexpr double kFahrenheitRankine = 459.67;
-constexpr double kFahrenheitKelvin = 255.37;
 constexpr double kFahrenheitOfZero = 32;
+// 0 kelvin is -459.67 degrees Fahrenheit: the offset is 255.3722..., formed
+// in the working precision, so that 32 degrees Fahrenheit give 273.150 kelvins
+// as 0 degrees Celsius do.
+constexpr ext kFahrenheitKelvin = ext(kFahrenheitRankine) * 5 / 9;
 
 Temperatures fromCelsius(float tC) {
   return {tC, storeFloat(ext(4) / 5 * tC), storeFloat(kKelvinOffset + ext(tC)),

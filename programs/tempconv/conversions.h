@@ -1,5 +1,6 @@
 // The five temperature scales and the conversion of a value from one of them
 // into all five, in single precision.
+// The linear relations that define the scales: they hold for any temperature.
 #pragma once
 
 #include <array>

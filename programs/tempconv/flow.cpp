@@ -1,8 +1,7 @@
 #include "flow.h"
 
-#include <cmath>
-
 #include "console/console.h"
+#include "console/menus.h"
 #include "conversions.h"
 
 namespace tempconv {
@@ -32,11 +31,6 @@ constexpr ScaleScreen kScreens[kScales] = {
     {" Gradi Fahrenheit  =", " Gradi Fahrenheit =", 6},
 };
 
-void printLine(const Text& text) {
-  printText(text);
-  newLine();
-}
-
 void drawMenu() {
   setColors(kWhite, kBlue);
   hideKeyLine();
@@ -62,23 +56,15 @@ void drawMenu() {
   newLine();
 }
 
-// Shows the menu until an entry within the bounds is typed, and returns it
-// rounded to a whole number, halves to even.
-int menuEntry() {
-  for (;;) {
-    drawMenu();
-    const float choice = storeFloat(inputNumber(" Quale=? ", false));
-    if (choice >= 1 && choice <= kHighestEntry) return static_cast<int>(std::nearbyint(choice));
-    beep();
-  }
-}
+// The menu's entry, held in single precision like every value here.
+double readEntry() { return inputSingle(" Quale=? ", false); }
 
 void convertFrom(Scale from) {
   const ScaleScreen& screen = kScreens[static_cast<int>(from)];
   setColors(kWhite, screen.background);
   clearScreen();
   newLine();
-  const float value = storeFloat(inputNumber(screen.prompt));
+  const float value = inputSingle(screen.prompt);
   const Temperatures t = convert(from, value);
   newLine();
   for (int s = 0; s < kScales; ++s) {
@@ -89,25 +75,15 @@ void convertFrom(Scale from) {
   }
 }
 
-// The key line, then "n" or "s" for the menu and "u" for the end.
-void awaitNextProblem() {
-  locate(23);
-  printLine("           <n> nuovo problema     <= digitare =>     <u> uscita");
-  for (;;) {
-    const Text key = pollKey();
-    if (key == "n" || key == "s") return;
-    if (key == "u") endProgram();
-  }
-}
-
 }  // namespace
 
 void run() {
   for (;;) {
-    const int entry = menuEntry();
+    const int entry = menuEntry(drawMenu, readEntry, kHighestEntry);
     if (entry == kExitEntry) endProgram();
     if (entry < kExitEntry) convertFrom(static_cast<Scale>(entry - 1));
-    awaitNextProblem();
+    // "n" or "s" for the menu.
+    awaitNextProblem("           <n> nuovo problema     <= digitare =>     <u> uscita", "ns", 'u');
   }
 }
 

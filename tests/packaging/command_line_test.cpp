@@ -22,12 +22,40 @@ TEST_P(CommandLine, HelpTellsWhatTheProgramIsAndWhereTheManualIs) {
   const Outcome help = run({program, "--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  EXPECT_TRUE(help.out.starts_with("Usage: " + name + " [--help | --version]\n\n")) << help.out;
+  EXPECT_TRUE(help.out.starts_with("Usage: " + name + " [--help | --version]\n       " + name +
+                                   " -b [OPTIONS] [FILE...]\n\n"))
+      << help.out;
   EXPECT_TRUE(contains(help.out, "interactive"));
   EXPECT_TRUE(contains(help.out, "printf 'KEYS' | " + name + " > screen.txt\n"));
   EXPECT_TRUE(contains(help.out, "man " + name + "\n"));
   std::istringstream lines(help.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
+
+// The batch part of --help ends with an example command and its output;
+// the built program, run on that input, prints that output.
+TEST_P(CommandLine, HelpsBatchExampleIsTrue) {
+  const std::string help = run({program, "--help"}).out;
+  EXPECT_TRUE(contains(help, "Batch use: " + name + " -b [OPTIONS] [FILE...]"));
+  EXPECT_TRUE(contains(help, "Exit status: 0 every line read, 4 some lines refused"));
+  const std::size_t example = help.find("Example:\n  $ echo ");
+  ASSERT_NE(example, std::string::npos) << help;
+  std::istringstream lines(help.substr(example));
+  std::string title, command, output;
+  std::getline(lines, title);
+  std::getline(lines, command);
+  std::getline(lines, output);
+  // "  $ echo 'INPUT' | NAME OPTION..." or "  $ echo INPUT | NAME OPTION..."
+  const std::size_t bar = command.find(" | " + name + " ");
+  ASSERT_NE(bar, std::string::npos) << command;
+  std::string input = command.substr(9, bar - 9);
+  if (input.front() == '\'') input = input.substr(1, input.size() - 2);
+  std::vector<std::string> argv = {program};
+  std::istringstream options(command.substr(bar + 3 + name.size()));
+  for (std::string word; options >> word;) argv.push_back(word);
+  const Outcome b = run(argv, input + "\n");
+  EXPECT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ("  " + b.out, output + "\n");
 }
 
 TEST_P(CommandLine, VersionIsTheSuites) {

@@ -1,8 +1,6 @@
 #include "process.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,20 +13,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "console/testing_pty.h"
+
 namespace packaging {
 namespace {
 
 // How long a program in a terminal may stay silent before it counts as
 // waiting for keys.
-constexpr int kTerminalWaitMs = 5000;
-
-[[noreturn]] void execute(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(127);
-}
+constexpr std::chrono::seconds kTerminalWait{5};
 
 int statusOf(pid_t pid) {
   int wstatus = 0;
@@ -58,7 +50,7 @@ Outcome run(const std::vector<std::string>& argv, const std::string& input) {
                        open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
     for (int i = 0; i < 3; ++i)
       if (fds[i] < 0 || dup2(fds[i], i) < 0) _exit(127);
-    execute(argv);
+    console::testing::execute(argv);
   }
   Outcome outcome;
   outcome.status = statusOf(pid);
@@ -68,27 +60,13 @@ Outcome run(const std::vector<std::string>& argv, const std::string& input) {
 }
 
 Outcome runInTerminal(const std::vector<std::string>& argv) {
-  int master = -1;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-  if (pid < 0) throw std::runtime_error("forkpty failed");
-  if (pid == 0) execute(argv);
+  console::testing::PtyProgram program(argv, {.record = true});
+  program.readUntilQuiet(kTerminalWait);  // until it has closed the terminal
+  if (!program.ended()) program.signal(SIGKILL);  // it waits for keys: it has taken the terminal
+  program.waitExit();
   Outcome outcome;
-  char buffer[4096];
-  for (;;) {  // until the program has closed the terminal (EIO)
-    pollfd ready{master, POLLIN, 0};
-    if (poll(&ready, 1, kTerminalWaitMs) == 0) {
-      kill(pid, SIGKILL);  // it waits for keys: it has taken the terminal
-      break;
-    }
-    const ssize_t n = read(master, buffer, sizeof buffer);
-    if (n > 0) {
-      outcome.out.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0 || errno != EINTR) {
-      break;
-    }
-  }
-  close(master);
-  outcome.status = statusOf(pid);
+  outcome.status = program.exitStatus();
+  outcome.out = program.output();
   std::erase(outcome.out, '\r');
   return outcome;
 }

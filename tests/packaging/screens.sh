@@ -26,6 +26,32 @@ sessions=(
   'tempconv 1\n100\nu'
 )
 
+# Each program, its batch options and its input lines, as a printf format.
+batches=(
+  'coordtransport|-b|45 10 50000 30 2\n45 10 100000 30\n'
+  'gaussconv|-b -z 1|45 12\n44,5;10,25\n'
+  'azimuthtransport|-b -e WGS84|45 100000 30\n'
+  'pointdistance|-b|45 7 41 12\n91 7 41 12\n'
+  'angleconv|-b -u dec|45.5\n-10.5\n'
+  'cartconv|-b -r|4462248.936 706750.8 4487499.747\n'
+  'slopeconv|-b -v|45\n-10\n'
+  'tempconv|-b -u F|32\n212\n'
+)
+
+# A batch run as a terminal shows it: the command, its output, what was
+# said on standard error, the exit status.
+batchTranscript() {
+  local name=$1 options=$2 input=$3 output errors status=0
+  errors=$(mktemp)
+  # shellcheck disable=SC2059,SC2086  # the input is a printf format; the options are words
+  output=$(printf "$input" | "$bin/$name" $options 2>"$errors") || status=$?
+  printf '$ printf '\''%s'\'' | %s %s\n' "$input" "$name" "$options"
+  printf '%s\n' "$output"
+  cat "$errors"
+  printf '$ echo $?\n%s\n' "$status"
+  rm -f "$errors"
+}
+
 # The session as a terminal shows it: the command, the screen without its
 # empty rows at the end, what was said on standard error, the exit status.
 transcript() {
@@ -85,6 +111,14 @@ for session in "${sessions[@]}"; do
   markdown <"$work/$name.txt" |
     fill "$work/README.md" "<!-- screen of $name -->" "<!-- end of the screen -->"
   roff <"$work/$name.txt" | fill "$work/man/$name.1" '.\" screen begin' '.\" screen end'
+done
+
+for batch in "${batches[@]}"; do
+  IFS='|' read -r name options input <<<"$batch"
+  batchTranscript "$name" "$options" "$input" >"$work/$name.batch.txt"
+  markdown <"$work/$name.batch.txt" |
+    fill "$work/README.md" "<!-- batch of $name -->" "<!-- end of the batch -->"
+  roff <"$work/$name.batch.txt" | fill "$work/man/$name.1" '.\" batch begin' '.\" batch end'
 done
 
 stale=0

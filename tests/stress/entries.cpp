@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/keys.h"
-#include "console/lineinput.h"
+#include "console/items.h"
 
 namespace stress {
 namespace {

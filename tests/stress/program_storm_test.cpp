@@ -12,7 +12,7 @@
 #include "azimuthtransport/flow.h"
 #include "cartconv/flow.h"
 #include "coordtransport/flow.h"
-#include "gaussconv/gaussconv.h"
+#include "gaussconv/flow.h"
 #include "pointdistance/flow.h"
 #include "slopeconv/flow.h"
 #include "storm_backend.h"

@@ -13,14 +13,22 @@
 #include <thread>
 
 #include "console/testing.h"
+#include "console/testing_pty.h"
 #include "coordtransport/flow.h"
-#include "pty_session.h"
 #include "tempconv/flow.h"
 
 namespace stress {
 namespace {
 
 using namespace std::chrono_literals;
+using console::testing::sameSettings;
+using console::testing::shownText;
+
+// A built program run as a job-control shell runs it, so that Ctrl+Z really
+// stops it and the terminal's settings can be looked at.
+struct PtySession : console::testing::PtyProgram {
+  explicit PtySession(const std::string& path) : PtyProgram({path}, {"xterm", true}) {}
+};
 
 std::string program(const char* name) { return std::string(STRESS_BIN_DIR) + "/" + name; }
 

@@ -41,15 +41,23 @@ void checkFaults(Location where = Location::current());
 // For a block of statements computed unchecked, the flags tested once at its
 // end: whether a fault flag (division by zero, 0 / 0, overflow, an unsuitable
 // argument) is raised once `results`, the block's outcome, has been computed.
-// The flags are clear when such a block starts, since everything before it was
-// checked. When one is raised, clearFaults and compute the block again in its
-// checked form: that one names the statement where the fault arises.
+// When one is raised, put the flags back as they were before the block
+// (faultFlags, resetFaults: none when every statement before it was checked;
+// under FaultsAsErrors they may be raised already) and compute the block
+// again in its checked form, which names the statement where a fault arises.
 bool faultRaised();
-void clearFaults();
 template <class T>
 bool faultRaisedBy(const T& results) {
   asm volatile("" : : "m"(results) : "memory");  // the block is done before the test
   return faultRaised();
+}
+int faultFlags();
+void resetFaults(int flags);
+// The values a block starts from, made to look changed here, so that none of
+// its work is moved before the flags were read.
+template <class... T>
+void blockStartsFrom(T&... inputs) {
+  (..., [](auto& input) { asm volatile("" : "+m"(input)); }(inputs));
 }
 
 // Whether every value within `units` units in the last place of `x` rounds to
@@ -84,7 +92,31 @@ ext pow(ext base, ext exponent, Location where = Location::current());
 ext asin(ext x, Location where = Location::current());
 ext acos(ext x, Location where = Location::current());
 
-// Ends the program with the fault report for `error` at `where`.
+// Ends the program with the fault report for `error` at `where`; while a
+// FaultsAsErrors is alive it throws ArithmeticFault instead.
 [[noreturn]] void fault(int error, Location where = Location::current());
+
+// An arithmetic fault that did not end the program: error 11, 6 or 5 and the
+// source line where it was noticed.
+struct ArithmeticFault {
+  int error;
+  unsigned line;
+};
+
+// While one of these is alive, a fault neither touches the screen nor ends
+// the program: it throws ArithmeticFault, so that a caller computing many
+// independent problems (one per input line) can refuse one and go on. Then
+// `store` does not look at the flags: the caller clears them before each
+// problem and calls checkFaults after it.
+class FaultsAsErrors {
+ public:
+  FaultsAsErrors();
+  ~FaultsAsErrors();
+  FaultsAsErrors(const FaultsAsErrors&) = delete;
+  FaultsAsErrors& operator=(const FaultsAsErrors&) = delete;
+
+ private:
+  bool before_;
+};
 
 }  // namespace console

@@ -3,6 +3,8 @@
 // an in-memory one with a scripted key queue (tests and use from a script).
 #pragma once
 
+#include <functional>
+
 #include "console/screen.h"
 #include "console/text.h"
 
@@ -70,7 +72,7 @@ void requestBreak() noexcept;
 // Runs a program's flow on `backend` from a fresh start (screen blank in
 // light grey on black, cursor hidden, no fault, break flag clear) and returns
 // its exit status. Nothing but the back-end is touched.
-using Flow = void (*)();
-int runFlow(Flow flow, Backend& backend);
+using Flow = std::function<void()>;
+int runFlow(const Flow& flow, Backend& backend);
 
 }  // namespace console

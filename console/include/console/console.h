@@ -78,9 +78,14 @@ void printMasked(const Text& mask, std::initializer_list<double> values,
 
 // Shows the prompt and "? " (unless `questionMark` is false), reads one line
 // with the line editor, moves to the next row and returns the line's first
-// number (0 when it is not a number) or first text item.
+// number (0 when it is not a number) or first text item. A number beyond the
+// largest double is asked again, the prompt on the next row.
 double inputNumber(const Text& prompt, bool questionMark = true,
                    Location where = Location::current());
+// inputNumber for a program that keeps single precision: the number rounded
+// to a single; one beyond the largest single is asked again.
+float inputSingle(const Text& prompt, bool questionMark = true,
+                  Location where = Location::current());
 Text inputText(const Text& prompt, bool questionMark = true,
                Location where = Location::current());
 

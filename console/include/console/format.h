@@ -22,4 +22,28 @@ Text formatMasked(std::string_view mask, std::initializer_list<double> values);
 // The same text in pieces, one for each value: its prefix, field and suffix.
 std::vector<Text> formatMaskedEach(std::string_view mask, std::initializer_list<double> values);
 
+// An angle or a time in a whole part, whole minutes and seconds with their
+// fraction, each with the sign of the value (degrees or hours, ' and '').
+struct SexagesimalParts {
+  double whole = 0;
+  double minutes = 0;
+  double seconds = 0;
+};
+
+// The parts as they are printed when the seconds show `places` decimals:
+// seconds that would show as 60 print as 0 and carry one minute, and 60
+// minutes carry one into the whole part, away from zero for a negative
+// angle. 10, 5, 59.99999999999872 with 3 places print as 10, 6, 0.
+SexagesimalParts printableParts(const SexagesimalParts& parts, int places);
+
+// The free format without its sign position and trailing blank: "5", ".5",
+// "-2.5E+300".
+Text formatFreeBare(double value);
+
+// The number the mask's field shows for `value`, without the padding and the
+// literal text: "###.#########°" with 45.5 gives "45.500000000". A value too
+// wide for the field, which the mask shows in the "%" form, keeps the
+// field's decimals: -145.5 gives "-145.500000000".
+Text formatMaskDigits(std::string_view mask, double value);
+
 }  // namespace console

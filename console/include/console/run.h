@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console/backend.h"
+#include "console/batch.h"
 
 namespace console {
 
@@ -14,6 +15,7 @@ inline constexpr int kExitWrongArgument = 2;
 struct ProgramInfo {
   const char* name;         // the program's name, as typed to start it
   const char* description;  // one paragraph: what it computes, on one line
+  const batch::Program* batch = nullptr;  // its table for batch use (-b)
 };
 
 // Runs the flow on the real terminal; when standard input is not a terminal,
@@ -24,7 +26,8 @@ int runMain(Flow flow);
 // The same after a look at the command line: no argument runs the flow as
 // above; "--help" prints the usage text and "--version" the suite's version
 // on standard output and return 0 without touching the terminal; any other
-// argument is named in one line on standard error, with status 2.
+// argument is named in one line on standard error, with status 2. With -b
+// (or --batch) among the arguments the program runs as a line filter.
 int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info);
 
 }  // namespace console

@@ -34,6 +34,21 @@ class Screen {
   int col() const { return col_; }
   bool advancePending() const { return pending_; }
 
+  // The print position with its postponed advance, to be put back later.
+  struct Position {
+    int row = 1;
+    int col = 1;
+    bool pending = false;
+  };
+  Position position() const { return {row_, col_, pending_}; }
+  void moveTo(Position p);
+  // How many times rows 1-24 have scrolled up since the screen was made: a
+  // row kept from earlier now stands that many rows higher.
+  long scrolls() const { return scrolls_; }
+  // Whether a code acts (bell, tab, line feed, cursor moves...) instead of
+  // being drawn.
+  static bool acts(std::uint8_t code);
+
   // The colours given to every cell written from now on.
   const Attr& colors() const { return colors_; }
   void setColors(Attr attr) { colors_ = attr; }
@@ -75,6 +90,7 @@ class Screen {
   int col_ = 1;
   bool pending_ = false;
   int bells_ = 0;
+  long scrolls_ = 0;
 };
 
 }  // namespace console

@@ -19,6 +19,12 @@ char32_t cp437ToUnicode(std::uint8_t code);
 // The code page 437 code whose glyph is `cp`, if there is one.
 std::optional<std::uint8_t> unicodeToCp437(char32_t cp);
 
+// The length in bytes of the UTF-8 character whose first byte is `lead`, by
+// that byte alone: 1 for ASCII and for a byte that cannot start a character.
+inline std::size_t utf8Length(unsigned char lead) {
+  return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
 // Converts a UTF-8 string to a Text; characters without a glyph in code page
 // 437 are dropped. ASCII passes unchanged.
 Text fromUtf8(std::string_view utf8);

@@ -22,7 +22,7 @@ void startUp(const TitleScreen& title);
 
 // Start-up and selection, then `computeWith` until it returns (the user asks
 // for another ellipsoid), over and over; a restart of the selection starts
-// over too. The program ends only through exitSequence.
+// over too. The program ends only through console::leaveProgram.
 [[noreturn]] void runTransportProgram(const TitleScreen& title, const SelectionVariant& variant,
                                       void (*computeWith)(const Ellipsoid&));
 

@@ -27,16 +27,12 @@ struct Selection {
 };
 
 // Runs the selection screen below the caller's title box (white on blue,
-// rows 2 to 6 drawn). On "u" the program ends through exitSequence.
+// rows 2 to 6 drawn). On "u" the program ends through console::leaveProgram.
 // `restart`: both typed parameters were zero, and the program starts over.
 Selection selectEllipsoid(const SelectionVariant& variant);
 
-// Light grey on black, a clear screen, and the end of the program.
-[[noreturn]] void exitSequence();
-
-// Polls until a key equal to one of the one-letter texts in `keys` arrives
-// and returns it; every other key, upper case and extended keys included, is
-// ignored without a sound. A "u" among `keys` runs exitSequence instead.
+// console::awaitKey, except that a "u" among `keys` ends the program through
+// console::leaveProgram.
 char awaitKey(std::string_view keys);
 
 }  // namespace geodesy

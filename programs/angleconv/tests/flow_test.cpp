@@ -71,12 +71,10 @@ TEST(Conversion, ResultRows) {
       {"2\r45.5\r",
        {{2, " Gradi sessadecimali   =? 45.5"},
         {3, ""},
-        {4, " Gradi sessagesimali     =   45 ° 30 '   0.000 ''"},
-        {7, " Gradi orari             =   3 h 1 m  60.000 s"}}},
+        {4, " Gradi sessagesimali     =   45 ° 30 '   0.000 ''"}}},
       {"2\r-10.5\r",
        {{4, " Gradi sessagesimali     =  -10 °-30 '   0.000 ''"},
         {7, " Gradi orari             =   0 h-42 m   0.000 s"}}},
-      {"2\r10.1\r", {{4, " Gradi sessagesimali     =   10 ° 5 '  60.000 ''"}}},
       {"2\r200000\r", {{5, " Gradi centesimali       = %222222.2222222222"}}},
       {"3\r100\r",
        {{2, " Gradi centesimali   =? 100"},
@@ -116,6 +114,42 @@ TEST(Conversion, ResultRows) {
   }
 }
 
+// Seconds that the mask would show as 60 show as 0 of the next minute, and
+// 60 minutes as 0 of the next degree or hour, a negative angle keeping its
+// sign. `before` is what the screen showed when the parts were printed as
+// computed.
+TEST(Conversion, NoSixtySecondsOrMinutes) {
+  const struct {
+    const char* keys;
+    int row;
+    const char* before;
+    const char* now;
+  } cases[] = {
+      {"2\r10.1\r", 4, " Gradi sessagesimali     =   10 ° 5 '  60.000 ''",
+       " Gradi sessagesimali     =   10 ° 6 '   0.000 ''"},
+      {"2\r45.5\r", 7, " Gradi orari             =   3 h 1 m  60.000 s",
+       " Gradi orari             =   3 h 2 m   0.000 s"},
+      {"2\r-10.1\r", 4, " Gradi sessagesimali     =  -10 °-5 ' -60.000 ''",
+       " Gradi sessagesimali     =  -10 °-6 '   0.000 ''"},
+      {"2\r-45.5\r", 7, " Gradi orari             =  -3 h-1 m -60.000 s",
+       " Gradi orari             =  -3 h-2 m   0.000 s"},
+      {"2\r10.9999999999999\r", 4, " Gradi sessagesimali     =   10 ° 59 '  60.000 ''",
+       " Gradi sessagesimali     =   11 ° 0 '   0.000 ''"},
+      {"2\r-0.9999999999999\r", 4, " Gradi sessagesimali     =   0 °-59 ' -60.000 ''",
+       " Gradi sessagesimali     =  -1 ° 0 '   0.000 ''"},
+      {"2\r359.9999999999\r", 7, " Gradi orari             =   23 h 59 m  60.000 s",
+       " Gradi orari             =   24 h 0 m   0.000 s"},
+      {"5\r3\r59\r59.9999999\r", 6, " Gradi sessagesimali     =   59 ° 59 '  60.000 ''",
+       " Gradi sessagesimali     =   60 ° 0 '   0.000 ''"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const RunResult r = runWith(c.keys);
+    EXPECT_EQ(r.screen.rowText(c.row), c.now);
+    EXPECT_NE(r.screen.rowText(c.row), c.before);
+  }
+}
+
 TEST(Menu, EntriesOutsideOneToTenBeepAndDrawTheMenuAgain) {
   for (const char* entry : {"0\r", "0.9\r", "10.5\r", "11\r", "\r"}) {
     SCOPED_TRACE(entry);
@@ -126,6 +160,18 @@ TEST(Menu, EntriesOutsideOneToTenBeepAndDrawTheMenuAgain) {
     EXPECT_EQ(r.screen.rowText(18), "     Quale=?");
     EXPECT_EQ(r.screen.rowText(19), "");
   }
+}
+
+// Three bells and three Backspaces, or one Esc, used to erase "=? " of the
+// menu prompt ("     Quale"); the prompt stays whole.
+TEST(Menu, ErasingNeverReachesIntoThePrompt) {
+  for (const char* keys : {"\a\a\a\b\b\b", "\a\a\a\x1b", "\t\x1b"}) {
+    const RunResult r = runWith(keys);
+    EXPECT_EQ(r.screen.rowText(18), "     Quale=?") << keys;
+    EXPECT_EQ(r.screen.col(), 14) << keys;
+  }
+  EXPECT_EQ(runWith("2\t\b\r10.5\r").screen.rowText(4),
+            " Gradi sessagesimali     =   10 ° 30 '   0.000 ''");
 }
 
 TEST(Menu, NineAndTenShowOnlyTheKeyLine) {

@@ -22,7 +22,7 @@ TEST(Terminal, DecimalDegreesThenExit) {
   term.answer({"45.5"});
   ASSERT_TRUE(term.waitFor("<u> uscita"));
   EXPECT_EQ(term.row(4), " Gradi sessagesimali     =   45 ° 30 '   0.000 ''");
-  EXPECT_EQ(term.row(7), " Gradi orari             =   3 h 1 m  60.000 s");
+  EXPECT_EQ(term.row(7), " Gradi orari             =   3 h 2 m   0.000 s");
   EXPECT_FALSE(term.cursor().visible);
 
   term.type("u");

@@ -128,13 +128,27 @@ TEST(CartconvFlow, PolesAndTheMeridianOf180) {
   EXPECT_EQ(results("b-6378388\r0\r0\rn\r")[1], " longitudine  =180.000000000°");
 }
 
-TEST(CartconvFlow, ZerosAreNotConvertedEvenAfterAnEarlierProblem) {
+// The centre of the ellipsoid has no latitude: cartesian zeros are not
+// converted, even after an earlier problem.
+TEST(CartconvFlow, CartesianZerosAreNotConvertedEvenAfterAnEarlierProblem) {
   const auto zeros = shown("  0.000000000°", "  0.000000000°", "       0.000 m", "       0.000 m",
                            "       0.000 m", "       0.000 m");
-  EXPECT_EQ(results("a0\r0\r0\rn\r"), zeros);
   EXPECT_EQ(results("b0\r0\r0\rn\r"), zeros);
   EXPECT_EQ(results("a45\r9\r100\rn\rnb0\r0\r0\rn\r"), zeros);
-  EXPECT_EQ(results("b0\r6378388\r0\rn\rna0\r0\r0\rn\r"), zeros);
+}
+
+// Latitude, longitude and height 0 are the point on the equator at Greenwich:
+// X is the equatorial radius. It used to be left at 0, as if nothing had
+// been typed.
+TEST(CartconvFlow, TheOriginPointIsConverted) {
+  const auto before = shown("  0.000000000°", "  0.000000000°", "       0.000 m", "       0.000 m",
+                            "       0.000 m", "       0.000 m");
+  const auto now = shown("  0.000000000°", "  0.000000000°", "       0.000 m", " 6378388.000 m",
+                         "       0.000 m", "       0.000 m");
+  for (const char* keys : {"a0\r0\r0\rn\r", "b0\r6378388\r0\rn\rna0\r0\r0\rn\r", "a\r\r\rn\r"}) {
+    EXPECT_EQ(results(keys), now) << keys;
+    EXPECT_NE(results(keys), before) << keys;
+  }
 }
 
 TEST(CartconvFlow, OnlyLowerCaseKeysAct) {

@@ -5,6 +5,7 @@
 // sine, cosine, tangent and power, the progress rows printed after every step.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +15,7 @@
 
 #include "console/arith.h"
 #include "console/console.h"
-#include "console/lineinput.h"
+#include "console/items.h"
 #include "console/testing.h"
 #include "flow.h"
 #include "legendre.h"
@@ -227,6 +228,21 @@ TEST(QuickTransport, FaultAtALaterStep) {
     EXPECT_NE(program.screen.text().find("\nError 6  at pgm-ctr: "), std::string::npos) << keys;
     EXPECT_EQ(program.screen.text(), expected.screen.text()) << keys;
   }
+}
+
+// A caller that takes faults as errors (batch use) tests the flags itself after
+// its problem: flags raised before a step stay raised, and the step's values
+// are those of the checked step.
+TEST(QuickTransport, FlagsRaisedBeforeAStepStay) {
+  const geodesy::Ellipsoid& ire24 = geodesy::ellipsoidCatalogue[0];
+  const double e2 = geodesy::eccentricitySquared(ire24.s);
+  const console::FaultsAsErrors asErrors;
+  console::resetFaults(FE_OVERFLOW);
+  const StepEnd quick = coordtransport::quickLegendreStep(ire24.a, e2, 45, 10, 30, 100000);
+  EXPECT_EQ(console::faultFlags(), FE_OVERFLOW);
+  console::resetFaults(0);
+  const StepEnd checked = coordtransport::legendreStep(ire24.a, e2, 45, 10, 30, 100000);
+  EXPECT_EQ(std::memcmp(&quick, &checked, sizeof quick), 0);
 }
 
 }  // namespace

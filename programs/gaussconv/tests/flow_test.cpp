@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/testing.h"
-#include "gaussconv.h"
+#include "flow.h"
 
 namespace gaussconv {
 namespace {
@@ -98,14 +98,6 @@ TEST(GaussFlow, InverseConversionResults) {
         {9, " Longitudine =    1.182634°"},
         {12, " Longitudine da Greenwich =   16.182634°"},
         {16, " Longitudine dal fuso orario di 15° E da Gw =   1.182634°"}}},
-      // A zone between 1 and 2 right after the start selects no meridian: 0.
-      {"a1.5\r500000\r0\rn\r",
-       {{6, " Longitudine meridiano centrale del fuso 1.5 = 0 °"},
-        {12, " Longitudine da Greenwich =    0.000000°"},
-        {13, " =  0°  0'  0.000000''"},
-        {16, " Longitudine dal fuso orario di 15° E da Gw = -15.000000°"},
-        {18, " = 15°  0'  0.000000''"},
-        {19, " =  1h  0m  0.000000s"}}},
   };
   for (const Case& c : cases) {
     const RunResult r = play(c.keys);
@@ -113,6 +105,96 @@ TEST(GaussFlow, InverseConversionResults) {
     EXPECT_EQ(r.screen.rowText(22), keyLine) << c.keys;
     EXPECT_EQ(r.screen.at(22, 1).attr, whiteOnBlue) << c.keys;
   }
+}
+
+// Seconds of arc or of time that the mask would show as 60 show as 0 of the
+// next minute, and 60 minutes as 0 of the next degree or hour, in both
+// longitudes, a negative one keeping its sign. `before` holds rows 13, 14, 18
+// and 19 as they were when the parts were printed as computed.
+TEST(GaussFlow, NoSixtySecondsOrMinutes) {
+  const struct {
+    const char* keys;
+    std::vector<std::string> before, now;
+  } cases[] = {
+      {"b1\r45\r8.9999999999999\rn\r",
+       {" =  8° 59' 60.000000''", " =  0h 35m 60.000000s", " =  6°  0'  0.000000''",
+        " =  0h 24m  0.000000s"},
+       {" =  9°  0'  0.000000''", " =  0h 36m  0.000000s", " =  6°  0'  0.000000''",
+        " =  0h 24m  0.000000s"}},
+      {"b2\r45\r16.9999999999999\rn\r",
+       {" = 16° 59' 60.000000''", " =  1h  7m 60.000000s", " =  1° 59' 60.000000''",
+        " =  0h  7m 60.000000s"},
+       {" = 17°  0'  0.000000''", " =  1h  8m  0.000000s", " =  2°  0'  0.000000''",
+        " =  0h  8m  0.000000s"}},
+      {"b1\r45\r-0.9999999999999\rn\r",
+       {" =  0° %-59 ' %-59.99999999963975 ''", " =  0h -3m %-59.99999999997602 s",
+        " = 15° 59' 60.000000''", " =  1h  3m 60.000000s"},
+       {" = -1°  0'  0.000000''", " =  0h -4m  0.000000s", " = 16°  0'  0.000000''",
+        " =  1h  4m  0.000000s"}},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = play(c.keys);
+    const std::vector<std::string> shown = {r.screen.rowText(13), r.screen.rowText(14),
+                                            r.screen.rowText(18), r.screen.rowText(19)};
+    EXPECT_EQ(shown, c.now) << c.keys;
+    EXPECT_NE(shown, c.before) << c.keys;
+  }
+}
+
+// Rows 4, 5, 8 and 9 of the results: E, N, latitude and longitude from the
+// central meridian.
+std::vector<std::string> planeAndGeographic(const RunResult& r) {
+  return {r.screen.rowText(4), r.screen.rowText(5), r.screen.rowText(8), r.screen.rowText(9)};
+}
+
+struct TypedCase {
+  const char* keys;
+  std::vector<std::string> before, now;
+};
+
+// A decimal comma reads as the decimal point; it used to end the number.
+TEST(GaussFlow, DecimalCommaIsTheDecimalPoint) {
+  const TypedCase cases[] = {
+      {"b1\r41,9\r12\rn\r",
+       {" Coordinata E=   752332.318 m", " Coordinata N=  4543172.256 m",
+        " Latitudine  =   41.000000°", " Longitudine =    3.000000°"},
+       {" Coordinata E=   748865.319 m", " Coordinata N=  4643108.717 m",
+        " Latitudine  =   41.900000°", " Longitudine =    3.000000°"}},
+      {"a2\r600000,5\r4500000\rn\r",
+       {" Coordinata E=   600000.000 m", " Coordinata N=  4500000.000 m",
+        " Latitudine  =   40.644098°", " Longitudine =    1.182634°"},
+       {" Coordinata E=   600000.500 m", " Coordinata N=  4500000.000 m",
+        " Latitudine  =   40.644098°", " Longitudine =    1.182639°"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(planeAndGeographic(play(c.keys)), c.now) << c.keys;
+    EXPECT_NE(c.now, c.before);
+  }
+}
+
+// An entry of more than 18 digits is its nearest double, not 0; one beyond
+// the largest double is asked again on the next row.
+TEST(GaussFlow, LongNumbersAreRead) {
+  const TypedCase cases[] = {
+      {"b1\r45.000000000000000001\r12\rn\r",
+       {" Coordinata E=   833991.696 m", " Coordinata N=        0.000 m",
+        " Latitudine  =    0.000000°", " Longitudine =    3.000000°"},
+       {" Coordinata E=   736457.009 m", " Coordinata N=  4987422.440 m",
+        " Latitudine  =   45.000000°", " Longitudine =    3.000000°"}},
+      {"a2\r600000.0000000000001\r4500000\rn\r",
+       {" Coordinata E=   500000.000 m", " Coordinata N=  4500000.000 m",
+        " Latitudine  =   40.650154°", " Longitudine =    0.000000°"},
+       {" Coordinata E=   600000.000 m", " Coordinata N=  4500000.000 m",
+        " Latitudine  =   40.644098°", " Longitudine =    1.182634°"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(planeAndGeographic(play(c.keys)), c.now) << c.keys;
+    EXPECT_NE(c.now, c.before);
+  }
+  const RunResult asked = play("b1\r1E400\r45\r");
+  EXPECT_EQ(asked.screen.rowText(6), " - Latitudine  (x.xx°)=? 1E400");
+  EXPECT_EQ(asked.screen.rowText(7), " - Latitudine  (x.xx°)=? 45");
+  EXPECT_EQ(asked.screen.rowText(9), " N.B. longitudine compresa tra i 6° e i 12° E Gw");
 }
 
 TEST(GaussFlow, ZoneOutsideOneToTwoBeepsAndStartsTheScreenAgain) {
@@ -136,9 +218,6 @@ TEST(GaussFlow, DirectEntryNoteMovesTheLongitudePrompt) {
   EXPECT_EQ(zone2.screen.row(), 10);
   EXPECT_EQ(play("b1\r40\r").screen.rowText(8),
             " N.B. longitudine compresa tra i 6° e i 12° E Gw");
-  const RunResult between = play("b1.5\r40\r");
-  EXPECT_EQ(between.screen.rowText(8), "");
-  EXPECT_EQ(between.screen.rowText(9), " - Longitudine (x.xx°)=?");
 }
 
 TEST(GaussFlow, ConfirmationAsksAgainThreeRowsLower) {
@@ -154,13 +233,12 @@ TEST(GaussFlow, ConfirmationAsksAgainThreeRowsLower) {
 }
 
 TEST(GaussFlow, ChangeEntersTheSameDirectionAgain) {
-  // "s" clears the screen back to the zone prompt; a zone of 1.5 then keeps
-  // the meridian of the zone chosen before.
+  // "s" clears the screen back to the zone prompt.
   const RunResult again = play("b2\r45\r12\rs\r");
   expectRows(again, {{2, " geografiche => gaussiane"}, {4, zonePrompt}});
   expectAllCells(again, yellowOnBlue);
-  const RunResult r = play("b2\r45\r12\rs\r1.5\r45\r16\rn\r");
-  EXPECT_EQ(r.screen.rowText(6), " Longitudine meridiano centrale del fuso 1.5 = 15 °");
+  const RunResult r = play("b2\r45\r12\rs\r1\r45\r10\rn\r");
+  EXPECT_EQ(r.screen.rowText(6), " Longitudine meridiano centrale del fuso 1 = 9 °");
   EXPECT_EQ(r.screen.rowText(9), " Longitudine =    1.000000°");
 }
 
@@ -168,8 +246,36 @@ TEST(GaussFlow, NewConversionRestartsWithEveryValueAtZero) {
   const RunResult menu = play("b2\r45\r16\rn\rnN\x1b[An");
   EXPECT_EQ(menu.screen.rowText(3), "                         ║ TRASFORMAZIONE COORDINATE ║");
   expectAllCells(menu, whiteOnBlue);
-  const RunResult r = play("b2\r45\r16\rn\rna1.5\r500000\r0\rn\r");
-  EXPECT_EQ(r.screen.rowText(6), " Longitudine meridiano centrale del fuso 1.5 = 0 °");
+}
+
+// Only zones 1 and 2 exist: any other number, 1.5 included, brings the beep
+// and the same entry screen again, as 0 and 3 do. `before` is row 6 of the
+// results a zone between 1 and 2 used to reach, with the meridian left from
+// before (0 after a start).
+TEST(GaussFlow, ZoneNotExactlyOneOrTwoIsRefused) {
+  const struct {
+    const char* keys;
+    const char* before;
+    bool direct;
+  } cases[] = {
+      {"a1.5\r", " Longitudine meridiano centrale del fuso 1.5 = 0 °", false},
+      {"b1.5\r", " Longitudine meridiano centrale del fuso 1.5 = 0 °", true},
+      {"b2\r45\r12\rs\r1.5\r", " Longitudine meridiano centrale del fuso 1.5 = 15 °", true},
+      {"b2\r45\r16\rn\rna1.5\r", " Longitudine meridiano centrale del fuso 1.5 = 0 °", false},
+      {"a1.0000001\r", " Longitudine meridiano centrale del fuso 1.0000001 = 0 °", false},
+      {"b1,5\r", " Longitudine meridiano centrale del fuso 1 = 9 °", true},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = play(c.keys);
+    EXPECT_EQ(r.bells, 1) << c.keys;
+    expectRows(r, {{2, c.direct ? " geografiche => gaussiane" : " gaussiane => geografiche"},
+                   {4, zonePrompt}});
+    EXPECT_NE(r.screen.rowText(6), c.before);
+    expectAllCells(r, c.direct ? yellowOnBlue : whiteOnBlue);
+  }
+  // The zone typed next is taken.
+  const RunResult next = play("a1.5\r2\r600000\r4500000\rn\r");
+  EXPECT_EQ(next.screen.rowText(6), " Longitudine meridiano centrale del fuso 2 = 15 °");
 }
 
 TEST(GaussFlow, EastingTooFarFromTheMeridianIsAskedAgain) {

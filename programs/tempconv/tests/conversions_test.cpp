@@ -35,13 +35,32 @@ TEST(Convert, PrintsEveryScaleToThreeDecimals) {
       {Scale::reaumur, 80, {"  100.000", "  373.150", "  671.670", "  212.000"}},
       {Scale::kelvin, 0, {" -273.150", " -218.520", "    0.000", " -459.670"}},
       {Scale::rankine, 0, {" -273.150", " -218.520", "    0.000", " -459.670"}},
-      // 255.37 is the program's rounded Fahrenheit offset: 32 F is 273.148 K.
-      {Scale::fahrenheit, 32, {"    0.000", "    0.000", "  273.148", "  491.670"}},
-      {Scale::fahrenheit, 212, {"  100.000", "   80.000", "  373.148", "  671.670"}},
-      {Scale::fahrenheit, 0, {"  -17.778", "  -14.222", "  255.370", "  459.670"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(printed(c.from, c.value), c.rows) << static_cast<int>(c.from) << " " << c.value;
+}
+
+// Kelvin from Fahrenheit with the exact offset 459.67 x 5 / 9 = 255.3722...:
+// the same kelvins as the Celsius screen. `before` is the Kelvin row with the
+// offset rounded to 255.37.
+TEST(Convert, KelvinFromFahrenheitAgreesWithCelsius) {
+  const struct {
+    float fahrenheit;
+    const char* before;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {32, "  273.148", {"    0.000", "    0.000", "  273.150", "  491.670"}},
+      {98.6f, "  310.148", {"   37.000", "   29.600", "  310.150", "  558.270"}},
+      {212, "  373.148", {"  100.000", "   80.000", "  373.150", "  671.670"}},
+      {0, "  255.370", {"  -17.778", "  -14.222", "  255.372", "  459.670"}},
+      {-40, "  233.148", {"  -40.000", "  -32.000", "  233.150", "  419.670"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> rows = printed(Scale::fahrenheit, c.fahrenheit);
+    EXPECT_EQ(rows, c.rows) << c.fahrenheit;
+    EXPECT_NE(rows[2], c.before) << c.fahrenheit;
+    EXPECT_EQ(rows[2], printed(Scale::celsius, convert(Scale::fahrenheit, c.fahrenheit)[0])[1]);
+  }
 }
 
 // Values are single precision: the typed number is held as the nearest float

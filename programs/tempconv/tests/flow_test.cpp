@@ -84,7 +84,7 @@ TEST(Conversion, ScreensOfTheFiveScales) {
       {"5\r32\r",
        6,
        {" Gradi Celsius    =    0.000", " Gradi Reaumur    =    0.000",
-        " Gradi Kelvin     =  273.148", " Gradi Rankine    =  491.670"}},
+        " Gradi Kelvin     =  273.150", " Gradi Rankine    =  491.670"}},
   };
   const char* prompts[] = {" Gradi Celsius  =? ", " Gradi Reaumur  =? ", " Gradi Kelvin  =? ",
                            " Gradi Rankine  =? ", " Gradi Fahrenheit  =? "};
@@ -101,6 +101,23 @@ TEST(Conversion, ScreensOfTheFiveScales) {
     EXPECT_FALSE(r.cursorVisible);
     expectWholeScreen(r.screen, Attr{15, static_cast<std::uint8_t>(c.background), false});
   }
+}
+
+// A number beyond the largest single used to end the program with error 6;
+// it is asked again on the next row.
+TEST(Conversion, NumberBeyondTheLargestSingleIsAskedAgain) {
+  RunResult r = runWith("1\r1E39\r100\r");
+  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.screen.rowText(2), " Gradi Celsius  =? 1E39");
+  EXPECT_EQ(r.screen.rowText(3), " Gradi Celsius  =? 100");
+  EXPECT_EQ(r.screen.rowText(5), " Gradi Reaumur    =   80.000");
+  EXPECT_EQ(r.screen.rowText(23), kKeyLine);
+
+  r = runWith("1E39\r");
+  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.bells, 0);
+  EXPECT_EQ(r.screen.rowText(20), " Quale=? 1E39");
+  EXPECT_EQ(r.screen.rowText(21), " Quale=?");
 }
 
 TEST(Menu, EntriesOutsideTheBoundsBeepAndDrawTheMenuAgain) {

@@ -8,8 +8,10 @@
 
 namespace console {
 
-// The number item of an entry: "42" 42, "-3.5" -3.5, "2.5d-3" 0.0025,
-// "&HFF" 255, "1,5" 1; anything that is not a number gives 0.
+// The number item of an entry, correctly rounded whatever its digits: "42"
+// 42, "-3.5" -3.5, "2.5d-3" 0.0025, "&HFF" 255, "41,9" 41.9 (a decimal comma
+// reads as the point), "1E-400" 0; anything that is not a number gives 0.
+// A number beyond the largest double gives an infinity with its sign.
 double numberItem(std::string_view entry);
 
 // The text item of an entry: up to the first comma, or the text between

@@ -1,5 +1,5 @@
-// The fixed ellipsoid of both conversions (radius 6378388 m, flattening
-// 1/297) as the program stores it, the scale factor 0.9996 multiplied in.
+// The constants of both conversions, derived from their one fixed ellipsoid
+// (radius 6378388 m, flattening 1/297) with the scale factor 0.9996 multiplied in.
 #pragma once
 
 #include <cmath>
@@ -20,7 +20,7 @@ inline constexpr float falseEasting = 500000;
 
 // sqrt(cos^2 x * e'^2 + 1) for a latitude x in radians, stored.
 inline double curvatureRatio(double x) {
-  const console::ext c = std::cos(static_cast<console::ext>(x));
+  const console::ext c = std::cos(console::ext(x));
   return console::store(console::sqrt(c * c * secondEccentricity2 + 1));
 }
 

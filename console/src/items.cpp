@@ -1,6 +1,7 @@
 // The number item and the text item of a typed entry.
-#include "console/lineinput.h"
+#include "console/items.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -57,27 +58,34 @@ std::size_t readDigits(std::string_view s, std::size_t& pos, std::string& out) {
   return pos - start;
 }
 
+// An Italian writes a decimal comma: it stands for the point.
+bool isDecimalPoint(char c) { return c == '.' || c == ','; }
+
 bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
-// The exponent after its letter, or nothing when it has no digit or is
-// beyond 324. `pos` is at the letter.
-std::optional<int> readExponent(std::string_view s, std::size_t pos) {
+// Exponents beyond this cannot change the outcome of at most 255 typed
+// digits: the value is beyond the largest double or below the smallest one.
+constexpr long kExponentCap = 99999;
+
+// The exponent after its letter, or nothing when it has no digit. `pos` is
+// at the letter.
+std::optional<long> readExponent(std::string_view s, std::size_t pos) {
   ++pos;
   bool negative = false;
   if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) negative = s[pos++] == '-';
-  int value = 0;
+  long value = 0;
   std::size_t start = pos;
-  for (; pos < s.size() && isDigit(s[pos]); ++pos) {
-    value = value * 10 + (s[pos] - '0');
-    if (value > 324) return std::nullopt;
-  }
+  for (; pos < s.size() && isDigit(s[pos]); ++pos)
+    value = std::min(value * 10 + (s[pos] - '0'), kExponentCap);
   if (pos == start) return std::nullopt;
   return negative ? -value : value;
 }
 
-// Sign, digits, point, digits, exponent. The digits and the power of ten are
-// handed to from_chars as one decimal string, so the result is the double
-// nearest to the exact value.
+// Sign, digits, point (or comma), digits, exponent. The digits and the power
+// of ten go to from_chars as one decimal string, so the result is the double
+// nearest to the exact value, whatever the number of digits. A value beyond
+// the largest double gives an infinity with its sign, one below the smallest
+// subnormal a zero with its sign.
 double decimalNumber(std::string_view s) {
   std::size_t pos = 0;
   std::string text;
@@ -85,25 +93,26 @@ double decimalNumber(std::string_view s) {
     if (s[pos] == '-') text += '-';
     ++pos;
   }
-  std::size_t digits = readDigits(s, pos, text);
+  const std::size_t signLength = text.size();
+  const std::size_t whole = readDigits(s, pos, text);
   std::size_t fraction = 0;
-  if (pos < s.size() && s[pos] == '.') fraction = readDigits(s, ++pos, text);
-  digits += fraction;
-  if (digits == 0 || digits > 18) return 0;
-  int exponent = 0;
+  if (pos < s.size() && isDecimalPoint(s[pos])) fraction = readDigits(s, ++pos, text);
+  if (whole + fraction == 0) return 0;
+  long exponent = 0;
   if (pos < s.size() && isExponentLetter(s[pos])) {
     auto e = readExponent(s, pos);
     if (!e) return 0;
     exponent = *e;
   }
-  int power = exponent - static_cast<int>(fraction);
-  if (power < -306 || power > 306) return 0;
-  text += 'e' + std::to_string(power);
+  text += 'e' + std::to_string(exponent - static_cast<long>(fraction));
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  // 18 digits with a power near 306 exceed the largest double.
-  if (ec != std::errc() || std::isinf(value)) return 0;
-  return value;
+  if (ec == std::errc()) return value;
+  // Out of range: the power of ten of the first significant digit says which end.
+  const std::size_t first = text.find_first_not_of('0', signLength);
+  const long power = static_cast<long>(whole) - 1 - static_cast<long>(first - signLength) + exponent;
+  value = power > 0 ? HUGE_VAL : 0.0;
+  return signLength > 0 ? -value : value;
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "gaussconv.h"
-
-#include <string_view>
+#include "flow.h"
 
 #include "console/console.h"
+#include "console/menus.h"
 #include "entry.h"
 #include "results.h"
 
@@ -43,14 +42,6 @@ void showMenu() {
   newLine();
 }
 
-// Polls until one of the single-letter keys in `keys` comes, and returns it.
-char waitFor(std::string_view keys) {
-  for (;;) {
-    const console::Text key = console::pollKey();
-    if (key.size() == 1 && keys.find(key[0]) != std::string_view::npos) return key[0];
-  }
-}
-
 }  // namespace
 
 void run() {
@@ -62,7 +53,7 @@ void run() {
     newLine();
     showTitleBox();
     showMenu();
-    const char choice = waitFor("abc");
+    const char choice = console::awaitKey("abc");
     if (choice == 'c') {
       console::clearScreen();
       console::endProgram();
@@ -70,11 +61,7 @@ void run() {
     if (choice == 'a') inverseEntry(v);
     if (choice == 'b') directEntry(v);
     showResults(v);
-    if (waitFor("nu") == 'u') {
-      console::setColors(7, 0);
-      console::clearScreen();
-      console::endProgram();
-    }
+    if (console::awaitKey("nu") == 'u') console::leaveProgram();
   }
 }
 

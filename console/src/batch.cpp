@@ -1,0 +1,222 @@
+// The batch driver: every line of every input becomes one output line, a
+// result or "error: REASON"; blank lines and comments pass unchanged.
+#include "console/batch.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cfenv>
+#include <cstring>
+
+#include "batch_fields.h"
+#include "batch_io.h"
+#include "batch_options.h"
+#include "console/arith.h"
+#include "console/format.h"
+
+namespace console::batch {
+namespace {
+
+const char* faultName(int error) {
+  switch (error) {
+    case 11: return "arithmetic fault: division by zero (error 11)";
+    case 6: return "arithmetic fault: overflow (error 6)";
+    default: return "arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)";
+  }
+}
+
+// Bytes of the input quoted in a message: at most 40, control codes as "?".
+std::string quote(std::string_view text) {
+  std::string out = "'";
+  for (std::size_t i = 0; i < text.size() && i < 40; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    out += c < 32 || c == 127 ? '?' : static_cast<char>(c);
+  }
+  return out + (text.size() > 40 ? "...'" : "'");
+}
+
+std::string shortest(double value) { return formatFreeBare(value); }
+
+class Run {
+ public:
+  Run(const Program& program, const char* name, const CommandLine& line, Streams io)
+      : program_(program), name_(name), line_(line), io_(io), out_(io.out) {}
+
+  // Reads one input to its end; false when it cannot be read.
+  bool input(int fd, std::string_view fileName);
+  bool refused() const { return refused_; }
+  bool flush() { return out_.flush(); }
+  void complain(const std::string& text) {
+    writeAll(io_.err, std::string(name_) + ": " + text + "\n");
+  }
+
+ private:
+  void process(std::string_view text);
+  std::string read(std::string_view text, double* values, std::size_t& count);
+  void refuse(const std::string& reason);
+  void write(const Results& results);
+
+  const Program& program_;
+  const char* name_;
+  const CommandLine& line_;
+  Streams io_;
+  Output out_;
+  std::string_view file_;
+  unsigned long lineNumber_ = 0;
+  bool refused_ = false;
+  bool interactive_ = false;  // the input is a terminal
+  Results results_;
+};
+
+void flushOutput(void* run) { static_cast<Run*>(run)->flush(); }
+
+bool Run::input(int fd, std::string_view fileName) {
+  file_ = fileName;
+  lineNumber_ = 0;
+  interactive_ = isatty(fd) != 0;
+  LineReader reader(fd, interactive_ ? flushOutput : nullptr, this);
+  for (;;) {
+    std::string_view text;
+    const LineReader::Outcome outcome = reader.next(text);
+    if (outcome == LineReader::end) return true;
+    if (outcome == LineReader::failed) {
+      complain(std::string(fileName) + ": cannot be read: " + std::strerror(errno));
+      return false;
+    }
+    ++lineNumber_;
+    if (outcome == LineReader::tooLong) {
+      refuse("line longer than " + std::to_string(kMaxLine) + " bytes");
+    } else {
+      process(text);
+    }
+    if (!out_.ok()) return true;
+  }
+}
+
+void Run::refuse(const std::string& reason) {
+  refused_ = true;
+  out_.put("error: ");
+  out_.put(reason);
+  out_.put('\n');
+  if (interactive_) out_.flush();  // the error line before the message, on a terminal
+  complain(std::string(file_) + ":" + std::to_string(lineNumber_) + ": " + reason);
+}
+
+// The line's fields as numbers within their ranges, or why not.
+std::string Run::read(std::string_view text, double* values, std::size_t& count) {
+  const std::span<const Field> fields = program_.fields();
+  const SplitLine split = splitFields(text, line_.commaSeparates);
+  if (split.empty != 0) return "field " + std::to_string(split.empty) + " is empty";
+  std::size_t required = 0;
+  while (required < fields.size() && !fields[required].optional) ++required;
+  const auto expected = [&] {
+    return std::to_string(required) +
+           (required == fields.size() ? "" : " to " + std::to_string(fields.size())) +
+           " fields expected, " + std::to_string(split.count) + " given";
+  };
+  if (split.count < required)
+    return std::string("missing field ") + fields[split.count].name + ": " + expected();
+  if (split.count > fields.size()) return "extra field: " + expected();
+  count = fields.size();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Field& f = fields[i];
+    values[i] = 0;
+    if (i >= split.count) continue;
+    const NumberError e = readNumber(split.field[i], line_.commaSeparates, values[i]);
+    if (e == NumberError::notNumber)
+      return std::string(f.name) + " is not a number: " + quote(split.field[i]);
+    if (e == NumberError::outOfRange)
+      return std::string(f.name) + " is beyond the range of numbers: " + quote(split.field[i]);
+    if (values[i] < f.low || values[i] > f.high)
+      return std::string(f.name) + " out of range: " + quote(split.field[i]) + " (from " +
+             (f.low == -kNoLimit ? "any" : shortest(f.low)) + " to " +
+             (f.high == kNoLimit ? "any" : shortest(f.high)) + ")";
+    if (f.whole && std::trunc(values[i]) != values[i])
+      return std::string(f.name) + " must be a whole number: " + quote(split.field[i]);
+  }
+  return {};
+}
+
+void Run::process(std::string_view text) {
+  if (isBlankOrComment(text)) {
+    out_.put(text);
+    out_.put('\n');
+    return;
+  }
+  double values[SplitLine::kMaxFields];
+  std::size_t count = 0;
+  std::string wrong = read(text, values, count);
+  if (!wrong.empty()) return refuse(wrong);
+  results_.clear();
+  const char* reason = nullptr;
+  try {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    reason = program_.compute({values, count}, results_);
+    checkFaults();
+  } catch (const ArithmeticFault& f) {
+    reason = faultName(f.error);
+  }
+  if (reason != nullptr) return refuse(reason);
+  write(results_);
+}
+
+void Run::write(const Results& results) {
+  const char separator = line_.commaSeparates ? ',' : ' ';
+  bool first = true;
+  for (const Results::Value& v : results.shown(line_.verbose)) {
+    if (!first) out_.put(separator);
+    first = false;
+    out_.put(line_.full || v.mask == nullptr ? formatFreeBare(v.value)
+                                             : formatMaskDigits(v.mask, v.value));
+  }
+  out_.put('\n');
+}
+
+}  // namespace
+
+void Results::add(double value, const char* mask) {
+  if (count_ < kCapacity) values_[count_++] = {value, mask};
+}
+
+int run(const Program& program, const char* name, int argc, char** argv, Streams io) {
+  CommandLine line;
+  std::string wrong = parseCommandLine(program, argc, argv, line);
+  if (wrong.empty() && line.help) {
+    writeAll(io.out, usage(program, name));
+    return 0;
+  }
+  if (wrong.empty()) wrong = program.configure(line.options);
+  if (!wrong.empty()) {
+    writeAll(io.err, std::string(name) + ": " + wrong + " (try --help)\n");
+    return kExitTrouble;
+  }
+  if (line.files.empty()) line.files.push_back("-");
+  FaultsAsErrors faultsEndOnlyTheLine;
+  Run run(program, name, line, io);
+  bool trouble = false;
+  for (const std::string_view file : line.files) {
+    if (file == "-") {
+      trouble |= !run.input(io.in, file);
+    } else {
+      const std::string path(file);
+      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) {
+        run.complain(path + ": cannot be opened: " + std::strerror(errno));
+        trouble = true;
+        continue;
+      }
+      trouble |= !run.input(fd, file);
+      ::close(fd);
+    }
+  }
+  if (!run.flush()) {
+    run.complain(std::string("the results cannot be written: ") + std::strerror(errno));
+    return kExitTrouble;
+  }
+  if (trouble) return kExitTrouble;
+  return run.refused() ? kExitRefused : 0;
+}
+
+}  // namespace console::batch

@@ -1,0 +1,88 @@
+#include "batch_fields.h"
+
+#include <charconv>
+
+#include "console/batch.h"
+
+namespace console::batch {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isHard(char c, bool commaSeparates) { return c == ';' || (commaSeparates && c == ','); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Every field of a line that is not too long fits, with room for an "e".
+constexpr std::size_t kLongestField = kMaxLine + 2;
+
+}  // namespace
+
+bool isBlankOrComment(std::string_view line) {
+  for (char c : line) {
+    if (!isBlank(c)) return c == '#';
+  }
+  return true;
+}
+
+SplitLine splitFields(std::string_view line, bool commaSeparates) {
+  SplitLine out;
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  bool needField = false;  // a semicolon was passed: a field must follow
+  for (;;) {
+    while (i < n && isBlank(line[i])) ++i;
+    if (i == n || isHard(line[i], commaSeparates)) {
+      if (needField && out.empty == 0) out.empty = out.count + 1;
+      if (i == n) return out;
+      ++i;
+      needField = true;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < n && !isBlank(line[i]) && !isHard(line[i], commaSeparates)) ++i;
+    if (out.count < SplitLine::kMaxFields) out.field[out.count] = line.substr(start, i - start);
+    ++out.count;
+    needField = false;
+  }
+}
+
+NumberError readNumber(std::string_view field, bool commaSeparates, double& value) {
+  // The number in the form from_chars reads: no "+", a point, "e".
+  char text[kLongestField];
+  std::size_t size = 0;
+  std::size_t i = 0;
+  const std::size_t n = field.size();
+  if (n + 2 > sizeof text) return NumberError::notNumber;
+  if (i < n && (field[i] == '+' || field[i] == '-')) {
+    if (field[i] == '-') text[size++] = '-';
+    ++i;
+  }
+  std::size_t digits = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    const char c = field[i];
+    if (isDigit(c)) {
+      ++digits;
+    } else if (!point && (c == '.' || (c == ',' && !commaSeparates))) {
+      point = true;
+    } else {
+      break;
+    }
+    text[size++] = isDigit(c) ? c : '.';
+  }
+  if (digits == 0) return NumberError::notNumber;
+  if (i < n && (field[i] == 'e' || field[i] == 'E' || field[i] == 'd' || field[i] == 'D')) {
+    text[size++] = 'e';
+    ++i;
+    if (i < n && (field[i] == '+' || field[i] == '-')) text[size++] = field[i++];
+    const std::size_t first = i;
+    for (; i < n && isDigit(field[i]); ++i) text[size++] = field[i];
+    if (i == first) return NumberError::notNumber;
+  }
+  if (i != n) return NumberError::notNumber;
+  const auto [end, ec] = std::from_chars(text, text + size, value);
+  if (ec == std::errc::result_out_of_range) return NumberError::outOfRange;
+  if (ec != std::errc() || end != text + size) return NumberError::notNumber;
+  return NumberError::none;
+}
+
+}  // namespace console::batch

@@ -1,0 +1,147 @@
+#include "batch_options.h"
+
+#include "batch_fields.h"
+
+namespace console::batch {
+namespace {
+
+const Option* findOption(const Program& program, char letter) {
+  for (const Option& o : program.options)
+    if (o.letter == letter) return &o;
+  return nullptr;
+}
+
+// "-z" for the letter z.
+std::string dashed(char letter) { return std::string{'-', letter}; }
+
+std::string quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '\'';
+  out += text;
+  out += '\'';
+  return out;
+}
+
+// One program option with its argument.
+std::string takeOption(const Option& option, std::string_view argument, CommandLine& out) {
+  double number = 0;
+  if (option.kind == Option::number &&
+      readNumber(argument, false, number) != NumberError::none)
+    return dashed(option.letter) + " needs a number, not " + quoted(argument);
+  if (out.options.has(option.letter))
+    return dashed(option.letter) + " is given twice";
+  out.options.set(option.letter, argument, number);
+  return {};
+}
+
+// A word of short options such as "-bv" or "-z2"; `next` is the argument
+// after it, which an option with an argument may take (then `used` is set).
+std::string shortOptions(const Program& program, std::string_view word, const char* next,
+                         bool& used, CommandLine& out) {
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    const char letter = word[i];
+    const std::string_view rest = word.substr(i + 1);
+    if (letter == 'b') continue;
+    if (letter == 'v') {
+      out.verbose = true;
+      continue;
+    }
+    const Option* option = findOption(program, letter);
+    const bool separator = letter == 'd';
+    if (option == nullptr && !separator) return "unknown option " + dashed(letter);
+    if (option != nullptr && option->kind == Option::flag) {
+      if (out.options.has(letter)) return dashed(letter) + " is given twice";
+      out.options.set(letter, {}, 0);
+      continue;
+    }
+    std::string_view argument = rest;
+    if (argument.empty()) {
+      if (next == nullptr) return dashed(letter) + " needs an argument";
+      argument = next;
+      used = true;
+    }
+    if (!separator) return takeOption(*option, argument, out);
+    if (argument != ",") return "-d takes only ',' (the comma as field separator)";
+    out.commaSeparates = true;
+    return {};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<double> Options::number(char letter) const {
+  const Given* g = find(letter);
+  if (g == nullptr) return std::nullopt;
+  return g->number;
+}
+
+std::optional<std::string_view> Options::word(char letter) const {
+  const Given* g = find(letter);
+  if (g == nullptr) return std::nullopt;
+  return g->text;
+}
+
+void Options::set(char letter, std::string_view text, double number) {
+  if (count_ < given_.size()) given_[count_++] = {letter, text, number};
+}
+
+const Options::Given* Options::find(char letter) const {
+  for (std::size_t i = 0; i < count_; ++i)
+    if (given_[i].letter == letter) return &given_[i];
+  return nullptr;
+}
+
+std::optional<std::size_t> choose(std::string_view word, std::span<const char* const> names) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string_view name = names[i];
+    if (name.size() != word.size()) continue;
+    std::size_t k = 0;
+    while (k < name.size() && lower(name[k]) == lower(word[k])) ++k;
+    if (k == name.size()) return i;
+  }
+  return std::nullopt;
+}
+
+bool wanted(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") return false;
+    if (arg == "--batch" || arg == "-b") return true;
+    // "-bv", "-vb": b among short options that take no argument
+    if (arg.size() > 2 && arg[0] == '-' && arg[1] != '-' && arg.find('b') != arg.npos &&
+        arg.find_first_not_of("bv", 1) == arg.npos)
+      return true;
+  }
+  return false;
+}
+
+std::string parseCommandLine(const Program& program, int argc, char** argv, CommandLine& out) {
+  bool optionsEnd = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optionsEnd || arg == "-" || arg.empty() || arg[0] != '-') {
+      out.files.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnd = true;
+    } else if (arg == "--batch") {
+    } else if (arg == "--full") {
+      out.full = true;
+    } else if (arg == "--help") {
+      out.help = true;
+    } else if (arg.starts_with("--")) {
+      return "unknown option " + std::string(arg);
+    } else {
+      bool used = false;
+      const std::string wrong =
+          shortOptions(program, arg, i + 1 < argc ? argv[i + 1] : nullptr, used, out);
+      if (!wrong.empty()) return wrong;
+      if (used) ++i;
+    }
+  }
+  return {};
+}
+
+}  // namespace console::batch

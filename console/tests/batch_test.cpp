@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/arith.h"
+#include "console/batch.h"
+#include "console/testing_batch.h"
+
+namespace console::batch {
+namespace {
+
+using testing::runBatch;
+
+// A program of two fields and an optional third: x within ±90 shown through
+// "###.###", 1 / y in free format, and with -v x + n through "#.#"; -k takes
+// a number, -q is a flag.
+constexpr Option kOptions[] = {{'k', Option::number, "K", "a number"},
+                               {'q', Option::flag, nullptr, "a flag"}};
+constexpr Field kFields[] = {{"x", -90, 90}, {"y"}, {"n", 0, 10, true, true}};
+
+std::string configure(const Options& given) {
+  if (given.number('k').value_or(0) < 0) return "-k must not be negative";
+  return {};
+}
+std::span<const Field> fields() { return kFields; }
+const char* compute(std::span<const double> in, Results& out) {
+  if (in[0] == 13) return "thirteen";
+  out.add(in[0], "###.###°");
+  out.add(store(1 / ext(in[1])), nullptr);
+  out.beginExtras();
+  out.add(store(ext(in[0]) + in[2]), " #.#");
+  return nullptr;
+}
+
+const Program kProgram = {kOptions, configure, fields, compute, "  x y [n]\n", "  x 1/y\n",
+                          "  $ echo '1 2' | program -b\n  1.000 .5\n"};
+
+struct Case {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+  std::string out;
+  int status;
+};
+
+TEST(BatchReading, EveryLineGivesOneLine) {
+  const std::string longLine(5000, '1');
+  const Case cases[] = {
+      {"blanks", {"-b"}, "1 2\n", "1.000 .5\n", 0},
+      {"tabs and many blanks", {"-b"}, "\t 1 \t\t 2  \n", "1.000 .5\n", 0},
+      {"semicolons", {"-b"}, "1;2\n1 ; 4\n", "1.000 .5\n1.000 .25\n", 0},
+      {"decimal comma", {"-b"}, "41,9;0,5\n", "41.900 2\n", 0},
+      {"-d , separates", {"-b", "-d", ","}, "41.9,0.5\n41.9, 4\n", "41.900,2\n41.900,.25\n", 0},
+      {"-d , leaves no decimal comma", {"-b", "-d,"}, "41,9,5,6\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
+      {"exponents", {"-b"}, "1.5e1 2E-1\n-1D1 +4d0\n", "15.000 5\n-10.000 .25\n", 0},
+      {"signs and points", {"-b"}, "+.5 -5.\n", "0.500 -.2\n", 0},
+      {"carriage return", {"-b"}, "1 2\r\n", "1.000 .5\n", 0},
+      {"last line without line feed", {"-b"}, "1 2", "1.000 .5\n", 0},
+      {"junk", {"-b"}, "1x 2\n", "error: x is not a number: '1x'\n", 4},
+      {"two points", {"-b"}, "1.2.3 2\n", "error: x is not a number: '1.2.3'\n", 4},
+      {"point and comma", {"-b"}, "1.2,3 2\n", "error: x is not a number: '1.2,3'\n", 4},
+      {"a sign alone", {"-b"}, "- 2\n", "error: x is not a number: '-'\n", 4},
+      {"exponent without digits", {"-b"}, "1e 2\n", "error: x is not a number: '1e'\n", 4},
+      {"infinity is no number", {"-b"}, "inf 2\nnan 2\n", "error: x is not a number: 'inf'\nerror: x is not a number: 'nan'\n", 4},
+      {"beyond the doubles", {"-b"}, "1 1e400\n", "error: y is beyond the range of numbers: '1e400'\n", 4},
+      {"missing field", {"-b"}, "1\n", "error: missing field y: 2 to 3 fields expected, 1 given\n", 4},
+      {"extra field", {"-b"}, "1 2 3 4\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
+      {"empty field", {"-b"}, "1;;2\n1 2;\n", "error: field 2 is empty\nerror: field 3 is empty\n", 4},
+      {"out of range", {"-b"}, "90.5 1\n-90 1\n", "error: x out of range: '90.5' (from -90 to 90)\n-90.000 1\n", 4},
+      {"whole number", {"-b"}, "1 2 2.5\n1 2 11\n", "error: n must be a whole number: '2.5'\nerror: n out of range: '11' (from 0 to 10)\n", 4},
+      {"division by zero", {"-b"}, "1 0\n1 2\n", "error: arithmetic fault: division by zero (error 11)\n1.000 .5\n", 4},
+      {"the program refuses", {"-b"}, "13 1\n", "error: thirteen\n", 4},
+      {"long line", {"-b"}, longLine + "\n1 2\n", "error: line longer than 4096 bytes\n1.000 .5\n", 4},
+      {"long last line", {"-b"}, "1 2\n" + longLine, "1.000 .5\nerror: line longer than 4096 bytes\n", 4},
+      {"comments and blank lines", {"-b"}, "# x y\n\n  \t\n  # indented\n1 2\n", "# x y\n\n  \t\n  # indented\n1.000 .5\n", 0},
+      {"-v adds the rest", {"-bv"}, "1 2 3\n", "1.000 .5 4.0\n", 0},
+      {"--full", {"--batch", "--full"}, "1.25 3\n", "1.25 .3333333333333333\n", 0},
+      {"overflow form keeps the decimals", {"-b"}, "-90 3\n", "-90.000 .3333333333333333\n", 0},
+      {"options with their arguments", {"-b", "-k", "2", "-q", "-k3"}, "", "", 2},
+      {"an option of the program", {"-b", "-k", "2", "-q"}, "1 2\n", "1.000 .5\n", 0},
+      {"an option the program refuses", {"-b", "-k", "-2"}, "1 2\n", "", 2},
+      {"an option that needs a number", {"-b", "-k", "x"}, "1 2\n", "", 2},
+      {"an unknown option", {"-b", "-z"}, "1 2\n", "", 2},
+      {"-d with another separator", {"-b", "-d", ":"}, "1 2\n", "", 2},
+      {"a file that cannot be opened", {"-b", "/nonexistent/file"}, "1 2\n", "", 2},
+      {"a directory cannot be read", {"-b", "/"}, "", "", 2},
+      {"- is standard input", {"-b", "-", "-"}, "1 2\n", "1.000 .5\n", 0},
+  };
+  for (const Case& c : cases) {
+    const testing::BatchResult r = runBatch(kProgram, c.args, c.input);
+    EXPECT_EQ(r.out, c.out) << c.name;
+    EXPECT_EQ(r.status, c.status) << c.name;
+    EXPECT_EQ(r.err.empty(), c.status == 0) << c.name << ": " << r.err;
+  }
+}
+
+TEST(BatchReading, MessagesNameTheFileAndTheLine) {
+  const testing::BatchResult r = runBatch(kProgram, {"-b"}, "1 2\nx 2\n\n1 0\n");
+  EXPECT_EQ(r.err,
+            "program: -:2: x is not a number: 'x'\n"
+            "program: -:4: arithmetic fault: division by zero (error 11)\n");
+}
+
+TEST(BatchReading, HelpListsOptionsFieldsAndAnExample) {
+  const testing::BatchResult r = runBatch(kProgram, {"-b", "--help"}, "");
+  EXPECT_EQ(r.status, 0);
+  for (const char* part : {"-k K", "a number", "-q", "x y [n]", "x 1/y", "echo '1 2' | program -b",
+                           "-d ,", "--full", "-v", "Exit status"})
+    EXPECT_NE(r.out.find(part), std::string::npos) << part;
+}
+
+TEST(BatchReading, CommandLineAsksForBatchUse) {
+  const auto wants = [](std::vector<std::string> args) {
+    args.insert(args.begin(), "program");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return wanted(static_cast<int>(argv.size()), argv.data());
+  };
+  EXPECT_TRUE(wants({"-b"}));
+  EXPECT_TRUE(wants({"-z", "1", "--batch"}));
+  EXPECT_TRUE(wants({"-vb"}));
+  EXPECT_FALSE(wants({}));
+  EXPECT_FALSE(wants({"--help"}));
+  EXPECT_FALSE(wants({"--", "-b"}));
+}
+
+}  // namespace
+}  // namespace console::batch

@@ -1,0 +1,89 @@
+#include "batch.h"
+
+#include "console/format.h"
+
+#include "angles.h"
+
+namespace angleconv {
+namespace {
+
+using console::batch::Field;
+using console::batch::Option;
+using console::batch::Options;
+using console::batch::Results;
+
+constexpr const char* kNames[kUnits] = {"sex", "dec", "cent", "rad", "hours", "mils", "milsconv"};
+Unit from = Unit::decimal;
+
+constexpr Option kOptions[] = {
+    {'u', Option::word, "UNIT",
+     "the unit of the values: sex, dec, cent, rad, hours, mils\n"
+     "               (exact) or milsconv (conventional); required"},
+};
+constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
+constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
+constexpr Field kValue[] = {{"value"}};
+
+// The masks of the results screen; the whole parts and minutes are in free format.
+constexpr const char* kValueMask = " #####.######";
+
+std::string configure(const Options& given) {
+  const auto word = given.word('u');
+  if (!word) return "the unit is required: -u sex, dec, cent, rad, hours, mils or milsconv";
+  const auto unit = console::batch::choose(*word, kNames);
+  if (!unit) return "-u takes sex, dec, cent, rad, hours, mils or milsconv";
+  from = static_cast<Unit>(*unit);
+  return {};
+}
+
+std::span<const Field> fields() {
+  if (from == Unit::sexagesimal) return kSexagesimal;
+  if (from == Unit::hours) return kHours;
+  return kValue;
+}
+
+// The parts as the results screen prints them: seconds that would show as 60
+// carry into the minutes (three decimals through the mask, 14 in free format).
+void addParts(const Parts& p, const char* secondsMask, Results& out) {
+  const console::SexagesimalParts shown =
+      console::printableParts({p.whole, p.minutes, p.seconds}, secondsMask ? 3 : 14);
+  out.add(shown.whole, nullptr);
+  out.add(shown.minutes, nullptr);
+  out.add(shown.seconds, secondsMask);
+}
+
+const char* compute(std::span<const double> in, Results& out) {
+  const Angle a = from == Unit::sexagesimal ? fromSexagesimal({in[0], in[1], in[2]})
+                  : from == Unit::hours     ? fromHours({in[0], in[1], in[2]})
+                                            : fromValue(from, in[0]);
+  addParts(a.sex, " ###.### ''", out);
+  out.add(a.degDec, kValueMask);
+  out.add(a.gon, kValueMask);
+  out.add(a.rad, kValueMask);
+  // The screen of exact mils shows the seconds of time in free format.
+  addParts(a.hms, from == Unit::exactMils ? nullptr : " ###.### s", out);
+  out.add(a.milsExact, kValueMask);
+  out.add(a.milsConv, kValueMask);
+  out.beginExtras();
+  return nullptr;
+}
+
+}  // namespace
+
+const console::batch::Program batchProgram = {
+    kOptions,
+    configure,
+    fields,
+    compute,
+    "  value           the angle in the unit of -u\n"
+    "  with -u sex:    degrees minutes seconds\n"
+    "  with -u hours:  hours minutes seconds\n",
+    "  the angle in the seven units in menu order: sexagesimal degrees, minutes,\n"
+    "  seconds; decimal degrees; gon; radians; hours, minutes, seconds; exact\n"
+    "  mils; conventional mils (degrees, hours and minutes whole, seconds with\n"
+    "  three decimals, the rest with six)\n",
+    "  $ echo 45.5 | angleconv -b -u dec\n"
+    "  45 30 0.000 45.500000 50.555556 0.794125 3 2 0.000 794.124810 808.888889\n",
+};
+
+}  // namespace angleconv

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "angles.h"
+#include "batch.h"
+#include "console/testing.h"
+#include "console/testing_batch.h"
+#include "flow.h"
+
+namespace angleconv {
+namespace {
+
+TEST(AngleBatch, LinesAgreeWithTheResultsScreen) {
+  std::mt19937 random(7);
+  const char* units[] = {"sex", "dec", "cent", "rad", "hours", "mils", "milsconv"};
+  const double largest[] = {400, 400, 450, 7, 30, 7000, 7000};
+  for (int from = 0; from < kUnits; ++from) {
+    const bool parts = from == 0 || from == 4;
+    std::string input;
+    std::vector<std::vector<std::string>> expected;
+    for (int i = 0; i < 50; ++i) {
+      std::string line, keys = std::to_string(from + 1) + "\r";
+      for (int k = 0; k < (parts ? 3 : 1); ++k) {
+        const std::string x = console::testing::randomNumber(random, -largest[from], largest[from],
+                                                              parts && k < 2 ? 0 : 6);
+        line += (k ? " " : "") + x;
+        keys += x + "\r";
+      }
+      const auto r = console::testing::run(run, keys);
+      const int firstResult = parts ? 6 : 4;
+      // Eleven numbers in menu order; the screen leaves out the input's own.
+      std::vector<int> places;
+      const int width[] = {3, 1, 1, 1, 3, 1, 1};
+      int shown = 0;
+      for (int u = 0; u < kUnits; ++u)
+        for (int w = 0; w < width[u]; ++w) places.push_back(u == from ? -1 : shown++);
+      expected.push_back(console::testing::pick(
+          console::testing::screenNumbers(r.screen, firstResult, firstResult + 5), places));
+      input += line + "\n";
+    }
+    const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", units[from]}, input);
+    EXPECT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << units[from];
+  }
+}
+
+TEST(AngleBatch, TheUnitsOwnValuesAreAsGiven) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", "sex"}, "-10 30 0\n");
+  EXPECT_EQ(b.out, "-10 30 0.000 -9.500000 -10.555556 -0.165806 0 -38 0.000 -165.806279 -168.888889\n");
+}
+
+// Seconds that would show as 60 carry into the minutes, as on the screen.
+TEST(AngleBatch, SixtySecondsCarryIntoTheMinutes) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", "dec"}, "10.1\n-10.1\n");
+  EXPECT_EQ(b.out,
+            "10 6 0.000 10.100000 11.222222 0.176278 0 40 24.000 176.278254 179.555556\n"
+            "-10 -6 0.000 -10.100000 -11.222222 -0.176278 0 -40 -24.000 -176.278254 "
+            "-179.555556\n");
+}
+
+}  // namespace
+}  // namespace angleconv

@@ -1,0 +1,41 @@
+#include "batch.h"
+
+#include "geodesy/batch.h"
+#include "jadanza.h"
+
+namespace azimuthtransport {
+namespace {
+
+using console::batch::Field;
+using console::batch::Options;
+using console::batch::Results;
+
+geodesy::Ellipsoid ellipsoid;
+
+constexpr Field kFields[] = {{"lat", -90, 90}, {"sigma"}, {"alfa1"}};
+
+std::string configure(const Options& given) { return geodesy::chooseEllipsoid(given, ellipsoid); }
+
+std::span<const Field> fields() { return kFields; }
+
+const char* compute(std::span<const double> in, Results& out) {
+  out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, " ###.#########°");
+  out.beginExtras();
+  return nullptr;
+}
+
+}  // namespace
+
+const console::batch::Program batchProgram = {
+    geodesy::kEllipsoidOptions,
+    configure,
+    fields,
+    compute,
+    "  lat sigma alfa1 latitude of the start (-90 to 90) and azimuth there, decimal\n"
+    "                  degrees, and the length of the arc, metres\n",
+    "  alfa2           the azimuth at the far end, nine decimals\n",
+    "  $ echo '45 100000 30' | azimuthtransport -b\n"
+    "  30.457650618\n",
+};
+
+}  // namespace azimuthtransport

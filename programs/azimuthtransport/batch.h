@@ -1,0 +1,10 @@
+// azimuthtransport as a line filter (azimuthtransport -b): its options, fields and results.
+#pragma once
+
+#include "console/batch.h"
+
+namespace azimuthtransport {
+
+extern const console::batch::Program batchProgram;
+
+}  // namespace azimuthtransport

@@ -1,0 +1,10 @@
+// cartconv as a line filter (cartconv -b): its options, fields and results.
+#pragma once
+
+#include "console/batch.h"
+
+namespace cartconv {
+
+extern const console::batch::Program batchProgram;
+
+}  // namespace cartconv

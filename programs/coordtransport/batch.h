@@ -1,0 +1,10 @@
+// coordtransport as a line filter (coordtransport -b): its options, fields and results.
+#pragma once
+
+#include "console/batch.h"
+
+namespace coordtransport {
+
+extern const console::batch::Program batchProgram;
+
+}  // namespace coordtransport

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "batch.h"
+#include "console/testing.h"
+#include "console/testing_batch.h"
+#include "flow.h"
+
+namespace coordtransport {
+namespace {
+
+// Numbers of rows 7 to 21: lat0 lat1 latm, long0 long1, alfa0 alfa1, sigma01,
+// sigma, nIter, N0 RO0 (name), Nm ROm a, N1 RO1 s, C0, C1, scarto.
+const std::vector<int> kVerbose = {1, 4, 6, 2, 7, 10, 11, 13, 14, 16, 17, 19, 20, 21};
+
+TEST(TransportBatch, LinesAgreeWithTheResultsScreen) {
+  std::mt19937 random(3);
+  for (const char* key : {"a", "g"}) {
+    std::string input;
+    std::vector<std::vector<std::string>> expected;
+    for (int i = 0; i < 100; ++i) {
+      const std::string lat = console::testing::randomNumber(random, -89, 89, 6);
+      const std::string lon = console::testing::randomNumber(random, -180, 180, 6);
+      const std::string sigma = console::testing::randomNumber(random, -100000, 100000, 3);
+      const std::string alfa = console::testing::randomNumber(random, -400, 400, 6);
+      const std::string steps = std::to_string(i % 3);
+      const auto r = console::testing::run(
+          run, std::string(key) + lat + "\r" + lon + "\r" + sigma + "\r" + alfa + "\r" + steps + "\rc");
+      expected.push_back(console::testing::pick(console::testing::screenNumbers(r.screen, 7, 21), kVerbose));
+      input += lat + " " + lon + " " + sigma + " " + alfa + (i % 3 == 0 ? "" : " " + steps) + "\n";
+    }
+    const auto b = console::testing::runBatch(batchProgram, {"-b", "-v", "-e", key}, input);
+    EXPECT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << key;
+  }
+}
+
+TEST(TransportBatch, RangesOfThePrompts) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b"},
+                                            "90.5 0 1 0\n0 0 100000.5 0\n0 0 1 0 2.5\n0 0 1 0 -1\n");
+  EXPECT_EQ(b.out,
+            "error: lat0 out of range: '90.5' (from -90 to 90)\n"
+            "error: sigma out of range: '100000.5' (from any to 100000)\n"
+            "error: nIter must be a whole number: '2.5'\n"
+            "error: nIter out of range: '-1' (from 0 to 9007199254740992)\n");
+}
+
+}  // namespace
+}  // namespace coordtransport

@@ -1,0 +1,109 @@
+#include "batch.h"
+
+#include "console/format.h"
+
+#include "convert.h"
+#include "gauss_inverse.h"
+
+namespace gaussconv {
+namespace {
+
+using console::batch::Field;
+using console::batch::Option;
+using console::batch::Options;
+using console::batch::Results;
+
+// The masks of the results screen.
+constexpr const char* kMetres = "########.### m";
+constexpr const char* kDegrees = "####.######°";
+constexpr const char* kFromTimeZone = " ###.######°";
+
+struct Setup {
+  double fuso = 0;
+  double longMC = 0;
+  bool inverse = false;
+} setup;
+
+constexpr Option kOptions[] = {
+    {'z', Option::number, "ZONE", "the zone: 1 (central meridian 9° E) or 2 (15° E); required"},
+    {'r', Option::flag, nullptr, "plane to geographic"},
+};
+constexpr Field kGeographic[] = {{"lat"}, {"long"}};
+constexpr Field kPlane[] = {{"E"}, {"N"}};
+
+std::string configure(const Options& given) {
+  const auto zone = given.number('z');
+  if (!zone) return "the zone is required: -z 1 or -z 2";
+  if (*zone != 1 && *zone != 2) return "-z takes 1 or 2";
+  setup = {*zone, *zone == 1 ? 9.0 : 15.0, given.has('r')};
+  return {};
+}
+
+std::span<const Field> fields() {
+  if (setup.inverse) return kPlane;
+  return kGeographic;
+}
+
+// The parts as the results screen prints them: seconds that would show as 60
+// at the masks' six decimals carry into the minutes.
+void addThree(const console::SexagesimalParts& parts, const char* wholeMask,
+              const char* minutesMask, const char* secondsMask, Results& out) {
+  const console::SexagesimalParts shown = console::printableParts(parts, 6);
+  out.add(shown.whole, wholeMask);
+  out.add(shown.minutes, minutesMask);
+  out.add(shown.seconds, secondsMask);
+}
+
+void addParts(const LongitudeParts& p, Results& out) {
+  addThree({p.degrees, p.minutes, p.seconds}, " = ##°", " ##'", " ##.######''", out);
+  addThree({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s", out);
+}
+
+const char* compute(std::span<const double> in, Results& out) {
+  Values v;
+  v.fuso = setup.fuso;
+  v.longMC = setup.longMC;
+  if (setup.inverse) {
+    // As on the entry screen, an easting of 0 stands for the central meridian.
+    v.coordE = in[0] == 0 ? 500000 : in[0];
+    if (!eastingUsable(v.coordE)) return "E lies too far from the central meridian";
+    v.coordN = in[1];
+    convertInverse(v);
+    out.add(v.lat, kDegrees);
+    out.add(v.longGw, kDegrees);
+  } else {
+    v.lat = in[0];
+    v.longGw = in[1];
+    convertDirect(v);
+    out.add(v.coordE, kMetres);
+    out.add(v.coordN, kMetres);
+  }
+  out.beginExtras();
+  out.add(v.longRel, kDegrees);
+  addParts(v.timeZone.partsGw, out);
+  out.add(v.timeZone.longFuso15, kFromTimeZone);
+  addParts(v.timeZone.partsFuso15, out);
+  return nullptr;
+}
+
+}  // namespace
+
+const console::batch::Program batchProgram = {
+    kOptions,
+    configure,
+    fields,
+    compute,
+    "  lat long        latitude and longitude from Greenwich, decimal degrees,\n"
+    "                  north and east positive\n"
+    "  with -r: E N    easting (false easting 500000 included; 0 stands for\n"
+    "                  500000) and northing, metres\n",
+    "  E N             easting and northing, metres, three decimals\n"
+    "  with -r: lat long  latitude and longitude from Greenwich, six decimals\n"
+    "  -v adds         the longitude from the central meridian; the longitude\n"
+    "                  from Greenwich as degrees, minutes, seconds and as hours,\n"
+    "                  minutes, seconds; the longitude from 15° E and its six parts\n",
+    "  $ echo '45 12' | gaussconv -b -z 1\n"
+    "  736457.009 4987422.440\n",
+};
+
+}  // namespace gaussconv

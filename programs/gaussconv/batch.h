@@ -1,0 +1,10 @@
+// gaussconv as a line filter (gaussconv -b): its options, fields and results.
+#pragma once
+
+#include "console/batch.h"
+
+namespace gaussconv {
+
+extern const console::batch::Program batchProgram;
+
+}  // namespace gaussconv

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "batch.h"
+#include "console/testing.h"
+#include "console/testing_batch.h"
+#include "flow.h"
+
+namespace gaussconv {
+namespace {
+
+using console::testing::pick;
+
+// Numbers after "=" on rows 4 to 19: E N longMC lat longRel longGw, the six
+// parts of longGw, longFuso15 and its six parts.
+const std::vector<int> kDirect = {0, 1, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+const std::vector<int> kInverse = {3, 5, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+
+TEST(GaussBatch, LinesAgreeWithTheResultsScreen) {
+  std::mt19937 random(10);
+  for (const bool inverse : {false, true}) {
+    for (const char* zone : {"1", "2"}) {
+      std::string input;
+      std::vector<std::vector<std::string>> expected;
+      for (int i = 0; i < 100; ++i) {
+        const std::string x = inverse ? console::testing::randomNumber(random, 1e5, 9e5, 4)
+                                      : console::testing::randomNumber(random, -80, 80, 9);
+        const std::string y = inverse ? console::testing::randomNumber(random, -5e6, 5.5e6, 4)
+                                      : console::testing::randomNumber(random, -10, 40, 9);
+        const std::string keys =
+            std::string(inverse ? "a" : "b") + zone + "\r" + x + "\r" + y + "\rn\r";
+        const auto r = console::testing::run(run, keys);
+        expected.push_back(pick(console::testing::screenNumbers(r.screen, 4, 19),
+                                inverse ? kInverse : kDirect));
+        input += x + " " + y + "\n";
+      }
+      std::vector<std::string> args = {"-b", "-v", "-z", zone};
+      if (inverse) args.push_back("-r");
+      const auto b = console::testing::runBatch(batchProgram, args, input);
+      EXPECT_EQ(b.status, 0) << b.err;
+      EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << zone << inverse;
+    }
+  }
+}
+
+TEST(GaussBatch, ZoneIsRequiredAndOneOrTwo) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-b"}, {"-b", "-z", "3"}, {"-b", "-z", "1.5"}, {"-b", "-z", "0"}}) {
+    const auto b = console::testing::runBatch(batchProgram, args, "45 12\n");
+    EXPECT_EQ(b.status, 2);
+    EXPECT_EQ(b.out, "");
+  }
+}
+
+TEST(GaussBatch, EastingZeroIsTheCentralMeridianAndAFarOneIsRefused) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b", "-r", "-z", "1"},
+                                            "0 4983043.125\n1e10 0\n");
+  EXPECT_EQ(b.out, "45.000000 9.000000\nerror: E lies too far from the central meridian\n");
+  EXPECT_EQ(b.status, 4);
+}
+
+}  // namespace
+}  // namespace gaussconv

@@ -1,0 +1,68 @@
+#include "batch.h"
+
+#include "distance.h"
+
+namespace pointdistance {
+namespace {
+
+using console::batch::Field;
+using console::batch::Option;
+using console::batch::Options;
+using console::batch::Results;
+
+struct Parameters {
+  double R = 6371000, a = 6378388, s = 0.003367003367;
+} parameters;
+
+constexpr Option kOptions[] = {
+    {'R', Option::number, "RADIUS", "radius of the sphere, metres (0 or none: 6371000)"},
+    {'a', Option::number, "RADIUS", "equatorial radius of the ellipsoid, metres (0 or none: 6378388)"},
+    {'s', Option::number, "FLATTENING", "flattening of the ellipsoid (0 or none: 0.003367003367)"},
+};
+constexpr Field kFields[] = {
+    {"lat1", -90, 90}, {"long1", -180, 180}, {"lat2", -90, 90}, {"long2", -180, 180}};
+
+// As at the prompts: a negative value is refused, 0 stands for the default.
+std::string configure(const Options& given) {
+  parameters = {};
+  const char letters[] = {'R', 'a', 's'};
+  double* values[] = {&parameters.R, &parameters.a, &parameters.s};
+  for (int i = 0; i < 3; ++i) {
+    const auto value = given.number(letters[i]);
+    if (value && *value < 0) return std::string("-") + letters[i] + " must not be negative";
+    if (value && *value != 0) *values[i] = *value;
+  }
+  return {};
+}
+
+std::span<const Field> fields() { return kFields; }
+
+const char* compute(std::span<const double> in, Results& out) {
+  // Four zeros are no points on the entry screen: both distances are 0.
+  double dSphere = 0, dEllipsoid = 0;
+  if (in[0] != 0 || in[1] != 0 || in[2] != 0 || in[3] != 0) {
+    dSphere = sphereDistance(in[0], in[1], in[2], in[3], parameters.R);
+    dEllipsoid = ellipsoidDistance(in[0], in[1], in[2], in[3], parameters.a, parameters.s);
+  }
+  out.add(dSphere, "#########.### m");
+  out.add(dEllipsoid, "#########.### m");
+  out.beginExtras();
+  return nullptr;
+}
+
+}  // namespace
+
+const console::batch::Program batchProgram = {
+    kOptions,
+    configure,
+    fields,
+    compute,
+    "  lat1 long1 lat2 long2\n"
+    "                  the two points, decimal degrees: latitudes -90 (south) to\n"
+    "                  90, longitudes -180 (east) to 180 (west of Greenwich)\n",
+    "  the distance on the sphere and on the ellipsoid, metres, three decimals\n",
+    "  $ echo '45 7 41 12' | pointdistance -b\n"
+    "  602389.241 602847.783\n",
+};
+
+}  // namespace pointdistance

@@ -1,0 +1,10 @@
+// pointdistance as a line filter (pointdistance -b): its options, fields and results.
+#pragma once
+
+#include "console/batch.h"
+
+namespace pointdistance {
+
+extern const console::batch::Program batchProgram;
+
+}  // namespace pointdistance

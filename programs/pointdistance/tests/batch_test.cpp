@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "batch.h"
+#include "console/testing.h"
+#include "console/testing_batch.h"
+#include "flow.h"
+
+namespace pointdistance {
+namespace {
+
+// Numbers of rows 4 to 15: R a s lat1 lat2 long1 long2 dSphere dEllipsoid.
+TEST(DistanceBatch, LinesAgreeWithTheResultsScreen) {
+  std::mt19937 random(5);
+  const std::vector<std::vector<std::string>> settings = {{"0", "0", "0"},
+                                                          {"6370000", "6378137", "0.0033528"}};
+  for (const auto& set : settings) {
+    std::string input;
+    std::vector<std::vector<std::string>> expected;
+    for (int i = 0; i < 150; ++i) {
+      std::string p[4];
+      for (int k = 0; k < 4; ++k) p[k] = console::testing::randomNumber(random, k % 2 ? -180 : -90, k % 2 ? 180 : 90, 6);
+      if (i == 0) p[0] = p[1] = p[2] = p[3] = "0";
+      if (i == 1) p[2] = p[0], p[3] = p[1];
+      std::string keys = set[0] + "\r" + set[1] + "\r" + set[2] + "\r";
+      for (const std::string& x : p) keys += x + "\r";
+      const auto r = console::testing::run(run, keys + "c");
+      expected.push_back(console::testing::pick(console::testing::screenNumbers(r.screen, 4, 15), {7, 8}));
+      input += p[0] + ";" + p[1] + ";" + p[2] + ";" + p[3] + "\n";
+    }
+    const auto b = console::testing::runBatch(
+        batchProgram, {"-b", "-R", set[0], "-a", set[1], "-s", set[2]}, input);
+    EXPECT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << set[0];
+  }
+}
+
+TEST(DistanceBatch, NegativeParametersAndPointsOutOfRangeAreRefused) {
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-R", "-1"}, "").status, 2);
+  const auto b = console::testing::runBatch(batchProgram, {"-b"}, "91 0 0 0\n0 -180.5 0 0\n");
+  EXPECT_EQ(b.out, "error: lat1 out of range: '91' (from -90 to 90)\n"
+                   "error: long1 out of range: '-180.5' (from -180 to 180)\n");
+}
+
+}  // namespace
+}  // namespace pointdistance

@@ -1,0 +1,10 @@
+// slopeconv as a line filter (slopeconv -b): its options, fields and results.
+#pragma once
+
+#include "console/batch.h"
+
+namespace slopeconv {
+
+extern const console::batch::Program batchProgram;
+
+}  // namespace slopeconv

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "batch.h"
+#include "console/testing.h"
+#include "console/testing_batch.h"
+#include "flow.h"
+
+namespace slopeconv {
+namespace {
+
+// Numbers of rows 5 to 9: the coefficient, then the slopes or the inclination.
+TEST(SlopeBatch, LinesAgreeWithTheResultsScreen) {
+  std::mt19937 random(9);
+  for (const bool fromPercent : {false, true}) {
+    std::string input;
+    std::vector<std::vector<std::string>> expected;
+    for (int i = 0; i < 150; ++i) {
+      const std::string x = fromPercent ? console::testing::randomNumber(random, -3000, 3000, 6)
+                                        : console::testing::randomNumber(random, -100, 100, 6);
+      const auto r = console::testing::run(run, std::string(fromPercent ? "2" : "1") + "\r" + x + "\r");
+      expected.push_back(console::testing::pick(console::testing::screenNumbers(r.screen, 5, 9),
+                                                fromPercent ? std::vector<int>{1, 0}
+                                                            : std::vector<int>{1, 2, 3, 0}));
+      input += x + "\n";
+    }
+    std::vector<std::string> args = {"-b", "-v"};
+    if (fromPercent) args.push_back("-r");
+    const auto b = console::testing::runBatch(batchProgram, args, input);
+    EXPECT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << fromPercent;
+  }
+}
+
+TEST(SlopeBatch, ATooWideValueKeepsTheMasksDecimals) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b"}, "89\n");
+  EXPECT_EQ(b.out, "57.290 5728.996 57289.962\n");
+}
+
+}  // namespace
+}  // namespace slopeconv

@@ -1,0 +1,55 @@
+#include "batch.h"
+
+#include "console/arith.h"
+#include "conversions.h"
+
+namespace tempconv {
+namespace {
+
+using console::batch::Field;
+using console::batch::Option;
+using console::batch::Options;
+using console::batch::Results;
+
+constexpr const char* kNames[kScales] = {"C", "Re", "K", "Ra", "F"};
+Scale from = Scale::celsius;
+
+constexpr Option kOptions[] = {
+    {'u', Option::word, "SCALE", "the scale of the values: C, Re, K, Ra or F; required"},
+};
+constexpr Field kFields[] = {{"t"}};
+
+std::string configure(const Options& given) {
+  const auto word = given.word('u');
+  if (!word) return "the scale is required: -u C, Re, K, Ra or F";
+  const auto scale = console::batch::choose(*word, kNames);
+  if (!scale) return "-u takes C, Re, K, Ra or F";
+  from = static_cast<Scale>(*scale);
+  return {};
+}
+
+std::span<const Field> fields() { return kFields; }
+
+const char* compute(std::span<const double> in, Results& out) {
+  // Read as a double and kept in single precision, as the entry screen does.
+  const Temperatures t = convert(from, console::storeFloat(in[0]));
+  for (const float value : t) out.add(value, "#####.###");
+  out.beginExtras();
+  return nullptr;
+}
+
+}  // namespace
+
+const console::batch::Program batchProgram = {
+    kOptions,
+    configure,
+    fields,
+    compute,
+    "  t               the temperature in the scale of -u\n",
+    "  C Re K Ra F     the temperature in the five scales, three decimals (the\n"
+    "                  value given as single precision keeps it, as on the screens)\n",
+    "  $ echo 100 | tempconv -b -u C\n"
+    "  100.000 80.000 373.150 671.670 212.000\n",
+};
+
+}  // namespace tempconv

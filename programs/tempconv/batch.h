@@ -1,0 +1,10 @@
+// tempconv as a line filter (tempconv -b): its options, fields and results.
+#pragma once
+
+#include "console/batch.h"
+
+namespace tempconv {
+
+extern const console::batch::Program batchProgram;
+
+}  // namespace tempconv

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "batch.h"
+#include "conversions.h"
+#include "console/testing.h"
+#include "console/testing_batch.h"
+#include "flow.h"
+
+namespace tempconv {
+namespace {
+
+TEST(TempBatch, LinesAgreeWithTheResultsScreen) {
+  std::mt19937 random(8);
+  const char* scales[] = {"C", "Re", "K", "Ra", "F"};
+  for (int from = 0; from < kScales; ++from) {
+    std::string input;
+    std::vector<std::vector<std::string>> expected;
+    for (int i = 0; i < 60; ++i) {
+      const std::string t = console::testing::randomNumber(random, -500, 30000, 6);
+      const auto r = console::testing::run(run, std::to_string(from + 1) + "\r" + t + "\r");
+      // The screen leaves out the scale of the input.
+      std::vector<int> places = {0, 1, 2, 3};
+      places.insert(places.begin() + from, -1);
+      expected.push_back(console::testing::pick(console::testing::screenNumbers(r.screen, 4, 7), places));
+      input += t + "\n";
+    }
+    const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", scales[from]}, input);
+    EXPECT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << scales[from];
+  }
+}
+
+TEST(TempBatch, TheInputKeepsSinglePrecision) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", "k"}, "273.15\n1e39\n");
+  EXPECT_EQ(b.out, "-0.000 -0.000 273.150 491.670 32.000\nerror: arithmetic fault: overflow (error 6)\n");
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, "1\n").status, 2);
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-u", "X"}, "1\n").status, 2);
+}
+
+}  // namespace
+}  // namespace tempconv
