@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "step_forms.h"
@@ -68,6 +69,22 @@ TEST(DerivedStep, PartsAsFromTheLibrarysValues) {
   std::printf("%ld angles; parts refused, in %%:", n);
   for (long r : refused) std::printf(" %.3f", 100.0 * static_cast<double>(r) / static_cast<double>(n));
   std::printf("\n");
+}
+
+// One call for both: the same bits as the library's sine and cosine, for
+// angles of every size and sign.
+TEST(DerivedStep, SineAndCosineInOneCall) {
+  std::mt19937_64 random(4);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  std::uniform_int_distribution<int> exponent(-30, 40);
+  const long n = samples(1000000);
+  for (long i = 0; i < n; ++i) {
+    const double x = i < 2 ? (i == 0 ? 0.0 : -0.0) : std::ldexp(unit(random), exponent(random));
+    const auto [s, c] = coordtransport::sinCos(x);
+    const ext sl = std::sin(ext(x)), cl = std::cos(ext(x));
+    ASSERT_EQ(std::memcmp(&s, &sl, 10), 0) << x;
+    ASSERT_EQ(std::memcmp(&c, &cl, 10), 0) << x;
+  }
 }
 
 }  // namespace

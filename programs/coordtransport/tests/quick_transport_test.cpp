@@ -178,12 +178,14 @@ void referenceComputation() {
   console::pollKey();  // where the program waits for its key
 }
 
-// A few thousand transports on every catalogue ellipsoid, forwards and
+// Two thousand transports on every catalogue ellipsoid, forwards and
 // backwards, azimuths up to two turns either way, up to about 3000 steps.
 TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
   std::mt19937_64 random(20261224);
+  const char* asked = std::getenv("GEOSUITE_PROOF_TRANSPORTS");  // for a longer run
+  const long transports = asked != nullptr ? std::atol(asked) : 2000;
   long steps = 0;
-  for (int i = 0; i < 2000; ++i) {
+  for (long i = 0; i < transports; ++i) {
     const TypedCase t = randomCase(random);
     const Case& c = t.c;
     Hash quickSteps;
@@ -203,7 +205,7 @@ TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
     ASSERT_EQ(program.screen.text(), expected.screen.text()) << t.keys;
     steps += static_cast<long>(c.in.nIter);
   }
-  EXPECT_GT(steps, 500000);
+  EXPECT_GT(steps, 250 * transports);
 }
 
 // A typed ellipsoid with a tiny radius: the longitude grows by about 10^305
