@@ -44,13 +44,13 @@ void drawCells(const console::Screen& screen) {
 
 bool ncursesAvailable() { return true; }
 
-std::vector<std::uint64_t> ncursesBytes(const std::vector<Frame>& frames) {
+std::vector<std::uint64_t> ncursesBytes(const std::vector<Frame>& frames, TerminalType type) {
   std::setlocale(LC_ALL, "C.UTF-8");
   setenv("LINES", "25", 1);
   setenv("COLUMNS", "80", 1);
   FILE* out = std::tmpfile();
   FILE* in = std::fopen("/dev/null", "r");
-  SCREEN* screen = newterm("xterm-256color", out, in);
+  SCREEN* screen = newterm(type.name, out, in);
   std::vector<std::uint64_t> counts;
   if (screen != nullptr) {
     definePairs();

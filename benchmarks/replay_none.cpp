@@ -4,6 +4,6 @@
 namespace bench {
 
 bool ncursesAvailable() { return false; }
-std::vector<std::uint64_t> ncursesBytes(const std::vector<Frame>&) { return {}; }
+std::vector<std::uint64_t> ncursesBytes(const std::vector<Frame>&, TerminalType) { return {}; }
 
 }  // namespace bench

@@ -3,13 +3,15 @@
 // the console's renderer and of ncurses for the same screens), key-to-screen
 // latency, processor time while waiting, and a million-step transport beside
 // the same steps as a plain loop.
-// Prints a table; judges nothing.
+// Each program is run as on xterm-256color, then again as on screen-256color,
+// which does not erase in the background in force. Prints a table; judges nothing.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -29,9 +31,11 @@ using Clock = console::testing::PtyProgram::Clock;
 
 std::string binDir = GEOSUITE_BIN_DIR;
 
-// A built program on a pseudo-terminal of 80 x 25, as a user's terminal runs it.
+// A built program on a pseudo-terminal of 80 x 25, as a user's terminal of
+// type `type` runs it.
 struct PtyProgram : console::testing::PtyProgram {
-  explicit PtyProgram(const std::string& path) : console::testing::PtyProgram({path}, {"xterm-256color"}) {}
+  explicit PtyProgram(const std::string& path, TerminalType type = kXterm)
+      : console::testing::PtyProgram({path}, {.term = type.name, .backColourErase = type.backColourErase}) {}
 };
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -62,7 +66,7 @@ struct SessionFigures {
 
 // Plays the session on a pseudo-terminal, each key once the screen before it
 // is shown, and times every screen change the key brings.
-SessionFigures playSession(const Session& s) {
+SessionFigures playSession(const Session& s, TerminalType type) {
   const auto expected = console::testing::run(s.flow, s.keys, {.keepFrames = true});
   const std::size_t n = std::strlen(s.keys);
   SessionFigures f;
@@ -73,7 +77,7 @@ SessionFigures playSession(const Session& s) {
   }
   auto target = [&](std::size_t k) { return k < n ? expected.frames[k] : expected.screen; };
 
-  PtyProgram p(binDir + "/" + s.program);
+  PtyProgram p(binDir + "/" + s.program, type);
   f.complete = p.readUntil([&] { return p.terminal().shows(target(0)); }, 5s);
   f.startupMs = ms(Clock::now() - p.started());
   p.readUntilQuiet(30ms);
@@ -110,8 +114,8 @@ SessionFigures playSession(const Session& s) {
   f.worstLatencyMs = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end());
   f.echoLatencyMs = median(echoLatencies);
   f.echoBytes = median(echoBytes);
-  f.replayed = rendererBytes(frames);
-  f.ncurses = ncursesBytes(frames);
+  f.replayed = rendererBytes(frames, type);
+  f.ncurses = ncursesBytes(frames, type);
   return f;
 }
 
@@ -201,6 +205,25 @@ std::string orDash(const std::vector<std::uint64_t>& v, std::uint64_t value) {
   return v.empty() ? "-" : count(value);
 }
 
+// One row of the table; a negative `cpu` was not measured.
+void printRow(const Session& s, TerminalType type, const SessionFigures& f, double cpu) {
+  const std::uint64_t rFirst = f.replayed.empty() ? 0 : f.replayed.front();
+  const std::uint64_t rAll = f.replayed.empty() ? 0 : f.replayed.back();
+  const std::uint64_t nFirst = f.ncurses.empty() ? 0 : f.ncurses.front();
+  const std::uint64_t nAll = f.ncurses.empty() ? 0 : f.ncurses.back();
+  const std::string label = std::string_view(type.name) == kXterm.name ? "" : std::string(", ") + type.name;
+  char cpuText[16] = "-";
+  if (cpu >= 0) std::snprintf(cpuText, sizeof cpuText, "%.3f", cpu);
+  std::printf("| %s%s%s | %s | %.2f | %ld | %s | %.2f (%.1f) | %.2f | %s / %s / %s | %s / %s / %s | %s / %s / %s |\n",
+              s.program, label.c_str(), f.complete ? "" : " (incomplete)", s.firstWait, f.startupMs,
+              f.peakKiB, cpuText, f.latencyMs, f.worstLatencyMs, f.echoLatencyMs,
+              count(f.firstBytes).c_str(), count(rFirst).c_str(), orDash(f.ncurses, nFirst).c_str(),
+              count(f.echoBytes).c_str(), count(echoOf(f.replayed, f.echoFrames)).c_str(),
+              orDash(f.ncurses, echoOf(f.ncurses, f.echoFrames)).c_str(),
+              count(f.sessionBytes).c_str(), count(rAll).c_str(), orDash(f.ncurses, nAll).c_str());
+  std::fflush(stdout);
+}
+
 }  // namespace
 }  // namespace bench
 
@@ -218,20 +241,8 @@ int main(int argc, char** argv) {
               "echo ms | first screen bytes | echo bytes | session bytes |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Session& s : sessions()) {
-    const SessionFigures f = playSession(s);
-    const double cpu = waitingCpuPercent(s, 3s);
-    const std::uint64_t rFirst = f.replayed.empty() ? 0 : f.replayed.front();
-    const std::uint64_t rAll = f.replayed.empty() ? 0 : f.replayed.back();
-    const std::uint64_t nFirst = f.ncurses.empty() ? 0 : f.ncurses.front();
-    const std::uint64_t nAll = f.ncurses.empty() ? 0 : f.ncurses.back();
-    std::printf("| %s%s | %s | %.2f | %ld | %.3f | %.2f (%.1f) | %.2f | %s / %s / %s | %s / %s / %s | %s / %s / %s |\n",
-                s.program, f.complete ? "" : " (incomplete)", s.firstWait, f.startupMs, f.peakKiB,
-                cpu, f.latencyMs, f.worstLatencyMs, f.echoLatencyMs, count(f.firstBytes).c_str(),
-                count(rFirst).c_str(), orDash(f.ncurses, nFirst).c_str(),
-                count(f.echoBytes).c_str(), count(echoOf(f.replayed, f.echoFrames)).c_str(),
-                orDash(f.ncurses, echoOf(f.ncurses, f.echoFrames)).c_str(),
-                count(f.sessionBytes).c_str(), count(rAll).c_str(), orDash(f.ncurses, nAll).c_str());
-    std::fflush(stdout);
+    printRow(s, kXterm, playSession(s, kXterm), waitingCpuPercent(s, 3s));
+    printRow(s, kScreen, playSession(s, kScreen), -1);
   }
   if (!ncursesAvailable()) std::printf("\n(ncurses not installed: its column shows \"-\")\n");
   transportFigures(5);

@@ -1,33 +1,59 @@
-# The suite as an installable whole: its version for --version, a manual page
-# for every program, and a Debian package (cpack -G DEB in the build folder).
+# The suite as an installable whole: a manual page for every program, the
+# licence and changelog, and a Debian package (cpack -G DEB in the build folder).
 # The programs themselves are installed by add_suite_program.
 
-# --version prints the project's version.
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/console/src/runmain.cpp
-             DIRECTORY ${PROJECT_SOURCE_DIR}/console
-             APPEND PROPERTY COMPILE_DEFINITIONS GEOSUITE_VERSION="${PROJECT_VERSION}")
-
-# Manual pages go into share/man/man1 compressed, as man expects them there.
 include(GNUInstallDirs)
 find_program(GZIP_PROGRAM gzip REQUIRED)
+
+# Compresses `file` into `compressed` at build time, as man and Debian want
+# their pages and changelogs: the smallest, and with no time stamp inside.
+function(add_gzipped file compressed)
+  get_filename_component(name ${compressed} NAME)
+  add_custom_command(OUTPUT ${compressed}
+                     COMMAND ${GZIP_PROGRAM} -9 -n -c ${file} > ${compressed}
+                     DEPENDS ${file}
+                     COMMENT "Compressing ${name}")
+endfunction()
+
+# Manual pages go into share/man/man1 compressed.
 file(GLOB manual_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
 set(compressed_pages)
 foreach(page IN LISTS manual_pages)
   get_filename_component(page_name ${page} NAME)
-  set(compressed ${PROJECT_BINARY_DIR}/man/${page_name}.gz)
-  add_custom_command(OUTPUT ${compressed}
-                     COMMAND ${GZIP_PROGRAM} -9 -n -c ${page} > ${compressed}
-                     DEPENDS ${page}
-                     COMMENT "Compressing manual page ${page_name}")
-  list(APPEND compressed_pages ${compressed})
+  add_gzipped(${page} ${PROJECT_BINARY_DIR}/man/${page_name}.gz)
+  list(APPEND compressed_pages ${PROJECT_BINARY_DIR}/man/${page_name}.gz)
 endforeach()
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
 add_custom_target(manual_pages ALL DEPENDS ${compressed_pages})
 install(FILES ${compressed_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The Debian package.
+# The maintainer, named in the package, its changelog and its copyright file.
 set(GEOSUITE_MAINTAINER "geosuite maintainers <geosuite@example.org>"
     CACHE STRING "Maintainer named in the Debian package: Name <address>")
+
+# share/doc/geosuite: the licence as a machine-readable copyright file (its
+# holders and text taken from LICENSE) and the changelog, compressed.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+string(REGEX MATCH "\nCopyright \\(c\\) ([^\n]*)\n\n" found "${license}")
+if(NOT found)
+  message(FATAL_ERROR "LICENSE has no line \"Copyright (c) YEAR HOLDERS\"")
+endif()
+set(copyright ${CMAKE_MATCH_1})
+string(FIND "${license}" "${found}" start)
+string(LENGTH "${found}" length)
+math(EXPR start "${start} + ${length}")
+string(SUBSTRING "${license}" ${start} -1 license)
+string(STRIP "${license}" license)
+string(REPLACE "\n\n" "\n.\n" license "${license}")  # an empty line is " ."
+string(REPLACE "\n" "\n " license " ${license}")
+set(deb_docs ${PROJECT_BINARY_DIR}/deb)
+configure_file(cmake/deb/copyright.in ${deb_docs}/copyright @ONLY)
+configure_file(cmake/deb/changelog.in ${deb_docs}/changelog @ONLY)
+add_gzipped(${deb_docs}/changelog ${deb_docs}/changelog.gz)
+add_custom_target(package_docs ALL DEPENDS ${deb_docs}/changelog.gz)
+install(FILES ${deb_docs}/copyright ${deb_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The Debian package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME geosuite)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -59,4 +85,6 @@ set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build[^/]*/")
 include(CPack)
 
 # Tests of all the above, run by CTest with the others.
-add_subdirectory(tests/packaging)
+if(GEOSUITE_WITH_TESTS)
+  add_subdirectory(tests/packaging)
+endif()

@@ -3,6 +3,7 @@
 #   NAME_core   static library of every .cpp beside main.cpp (flow and formulas)
 #   NAME        the executable, main.cpp linked with NAME_core, in build/bin
 #   NAME_tests  GoogleTest executable of tests/*.cpp, registered with CTest
+#               (when the tests are built)
 function(add_suite_program name)
   cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
   file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -15,13 +16,14 @@ function(add_suite_program name)
   target_link_libraries(${name} PRIVATE ${name}_core)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 
-  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-  if(test_sources)
-    add_executable(${name}_tests ${test_sources})
-    target_link_libraries(${name}_tests PRIVATE ${name}_core console_testing GTest::gtest_main)
-    # The end-to-end tests run the built program itself.
-    add_dependencies(${name}_tests ${name})
-    gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TEST_PREFIX "${name}."
-                         PROPERTIES ENVIRONMENT "GEOSUITE_BIN=${CMAKE_BINARY_DIR}/bin")
+  if(NOT GEOSUITE_WITH_TESTS)
+    return()
   endif()
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  add_executable(${name}_tests ${test_sources})
+  target_link_libraries(${name}_tests PRIVATE ${name}_core console_testing GTest::gtest_main)
+  # The end-to-end tests run the built program itself.
+  add_dependencies(${name}_tests ${name})
+  gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TEST_PREFIX "${name}."
+                       PROPERTIES ENVIRONMENT "GEOSUITE_BIN=${CMAKE_BINARY_DIR}/bin")
 endfunction()

@@ -1,5 +1,6 @@
 // The batch driver: every line of every input becomes one output line, a
 // result or "error: REASON"; blank lines and comments pass unchanged.
+#include "console/backend.h"
 #include "console/batch.h"
 
 #include <fcntl.h>
@@ -213,7 +214,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   }
   if (!run.flush()) {
     run.complain(std::string("the results cannot be written: ") + std::strerror(errno));
-    return kExitTrouble;
+    return console::kExitNoOutput;
   }
   if (trouble) return kExitTrouble;
   return run.refused() ? kExitRefused : 0;

@@ -7,16 +7,6 @@
 
 namespace console::batch {
 
-bool writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 LineReader::LineReader(int fd, void (*flushFirst)(void*), void* context)
     : fd_(fd), flushFirst_(flushFirst), context_(context) {}
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/batch.h"
+#include "write_all.h"
 
 namespace console::batch {
 
@@ -45,8 +46,5 @@ class Output {
   std::size_t size_ = 0;
   char buffer_[65536];
 };
-
-// Writes all of `text` to `fd`, through partial writes and signals.
-bool writeAll(int fd, std::string_view text);
 
 }  // namespace console::batch

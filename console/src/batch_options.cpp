@@ -43,6 +43,10 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
     const char letter = word[i];
     const std::string_view rest = word.substr(i + 1);
     if (letter == 'b') continue;
+    if (letter == 'h') {  // -h is --help, as without -b
+      out.help = true;
+      continue;
+    }
     if (letter == 'v') {
       out.verbose = true;
       continue;

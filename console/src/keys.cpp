@@ -1,124 +1,140 @@
-// Terminal bytes to key texts.
-//
-// Keys without a character arrive as escape sequences: CSI (ESC [ params
-// final), SS3 (ESC O final) and the Linux console's ESC [ [ letter. Modifier
-// parameters (ESC [ 1 ; 5 A) are ignored, so Ctrl+Up is Up. Sequences we do
-// not know are dropped whole rather than typed as characters.
+// Terminal bytes to key texts: the bytes are framed here (plain bytes, UTF-8
+// characters, Esc, Alt with a key, escape sequences, strings) and each
+// sequence's key is read by keysequence.cpp. What a terminal sends that is no
+// key (mouse reports, paste markers, strings, answers to queries) is dropped
+// whole rather than typed as characters.
 #include "console/keys.h"
+
+#include "keycodes.h"
+#include "keysequence.h"
 
 namespace console {
 namespace {
 
-constexpr char kEsc = 27;
+using Skip = KeyDecoder::Skip;
 
-Text scanKey(char code) { return Text{'\0', code}; }
+constexpr char kEsc = 27, kBel = 7;
 
-// The number of the first parameter of a sequence, 1 when it has none.
-int firstParameter(std::string_view params) {
-  int n = 0;
-  std::size_t i = 0;
-  for (; i < params.size() && params[i] >= '0' && params[i] <= '9' && n < 1000; ++i)
-    n = n * 10 + (params[i] - '0');
-  return i == 0 ? 1 : n;
-}
-
-// ESC [ n ~ of the VT220 keypad and function keys.
-Text tildeKey(int n) {
-  switch (n) {
-    case 1: case 7: return scanKey(scan::kHome);
-    case 2: return scanKey(scan::kInsert);
-    case 3: return scanKey(scan::kDelete);
-    case 4: case 8: return scanKey(scan::kEnd);
-    case 5: return scanKey(scan::kPageUp);
-    case 6: return scanKey(scan::kPageDown);
-    case 11: case 12: case 13: case 14: case 15:
-      return scanKey(static_cast<char>(scan::kF1 + n - 11));
-    case 17: case 18: case 19: case 20: case 21:
-      return scanKey(static_cast<char>(scan::kF1 + 5 + n - 17));
-    case 23: return scanKey(scan::kF11);
-    case 24: return scanKey(scan::kF12);
-    default: return {};
-  }
-}
-
-// The final letter shared by CSI and SS3: arrows, Home, End, F1-F4.
-Text letterKey(char final) {
-  switch (final) {
-    case 'A': return scanKey(scan::kUp);
-    case 'B': return scanKey(scan::kDown);
-    case 'C': return scanKey(scan::kRight);
-    case 'D': return scanKey(scan::kLeft);
-    case 'H': return scanKey(scan::kHome);
-    case 'F': return scanKey(scan::kEnd);
-    case 'P': case 'Q': case 'R': case 'S':
-      return scanKey(static_cast<char>(scan::kF1 + final - 'P'));
-    default: return {};
-  }
-}
-
-// The PC scan codes of Alt with a letter, A to Z.
-constexpr char kAltScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                               49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-Text altKey(char letter) {
-  int i = letter >= 'a' ? letter - 'a' : letter - 'A';
-  return scanKey(kAltScan[i]);
-}
+// A control sequence longer than this is no key; it is dropped, however many
+// reads it takes to arrive.
+constexpr std::size_t kLongestSequence = 32;
 
 // One decoded step: `used` bytes were read (0: more bytes are needed) and
-// gave `key`, which is empty when they make no key.
+// gave `key`, which is empty when they make no key; `then` says what the
+// bytes that follow belong to.
 struct Step {
   std::size_t used = 0;
   Text key;
+  Skip then = Skip::none;
 };
 
-constexpr std::size_t kLongestSequence = 32;
+// How the bytes at hand are read.
+struct Context {
+  bool more;           // more bytes may follow (false at a flush)
+  bool fresh;          // the first byte came in the same read as those after it
+  bool terminal;       // the bytes come from a terminal, not a script
+  int modifiers = 0;   // Alt, from an Esc sent before a key's sequence
+};
 
-// ESC [ or ESC O, then parameter and intermediate bytes, then a final byte.
-Step sequence(std::string_view s) {
-  if (s[1] == '[' && s.size() >= 3 && s[2] == '[') {  // Linux console F1-F5
-    if (s.size() < 4) return {};
-    if (s[3] >= 'A' && s[3] <= 'E') return {4, scanKey(static_cast<char>(scan::kF1 + s[3] - 'A'))};
-    return {3, {}};
-  }
-  std::size_t i = 2;
-  while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x3F) ++i;
-  if (i == s.size()) return {i > kLongestSequence ? i : 0, {}};
-  char final = s[i];
-  if (final < 0x40 || final > 0x7E) return {i, {}};  // broken off: drop what came
-  std::string_view params = s.substr(2, i - 2);
-  Text key = final == '~' || final == '^' ? tildeKey(firstParameter(params)) : letterKey(final);
-  return {i + 1, key};
+// An unfinished sequence: wait for its rest, or drop it when none will come.
+Step waitOrDrop(std::string_view s, const Context& c) {
+  return c.more ? Step{} : Step{s.size(), {}};
 }
 
-// A byte after ESC that can follow "ESC O" in a sequence.
-bool continuesSs3(char c) { return c >= 0x30 && c <= 0x7E; }
+bool allDigits(std::string_view s) {
+  for (char d : s)
+    if (d < '0' || d > '9') return false;
+  return !s.empty();
+}
 
-// Esc, Alt+letter or an escape sequence. `fresh`: the Esc came with the
-// bytes after it, so Esc and a letter are Alt+letter, not two keys.
-Step escape(std::string_view s, bool fresh) {
-  if (s.size() < 2) return {};
-  if (s[1] == '[') return sequence(s);
-  if (s[1] == 'O') {
-    if (s.size() < 3) return {};
-    if (continuesSs3(s[2])) return sequence(s);
+// Where the final byte of a sequence whose parameters start at `from` is:
+// s.size() when the sequence goes on past the bytes at hand.
+std::size_t finalAt(std::string_view s, std::size_t from) {
+  std::size_t i = from;
+  for (; i < s.size() && s[i] >= 0x20 && s[i] <= 0x3F; ++i)
+    if (s[i] == '$' && allDigits(s.substr(from, i - from))) break;  // rxvt's Shift
+  return i;
+}
+
+// ESC [ or ESC O, then parameter and intermediate bytes, then a final byte.
+Step sequence(std::string_view s, const Context& c) {
+  const std::size_t i = finalAt(s, 2);
+  if (i == s.size()) {
+    if (i > kLongestSequence) return {i, {}, Skip::sequence};
+    return waitOrDrop(s, c);
   }
-  if (fresh && isLetter(s[1])) return {2, altKey(s[1])};
+  const char final = s[i];
+  if (final != '$' && (final < 0x40 || final > 0x7E)) return {i, {}};  // broken off
+  if (i > kLongestSequence) return {i + 1, {}};
+  const std::string_view params = s.substr(2, i - 2);
+  return {i + 1, s[1] == 'O' ? keysequence::ss3Key(params, final, c.modifiers)
+                                 : keysequence::csiKey(params, final, c.modifiers)};
+}
+
+Step csi(std::string_view s, const Context& c) {
+  if (s[2] == '[') {  // the Linux console's F1-F5
+    if (s.size() < 4) return waitOrDrop(s, c);
+    if (s[3] >= 'A' && s[3] <= 'E') return {4, keysequence::linuxFunctionKey(s[3], c.modifiers)};
+    return s[3] >= 0x40 && s[3] <= 0x7E ? Step{4, {}} : Step{3, {}};
+  }
+  if (s[2] == 'M') {  // an X10 mouse report: button, column and row follow
+    if (s.size() < 6) return waitOrDrop(s, c);
+    return {6, {}};
+  }
+  return sequence(s, c);
+}
+
+// OSC, DCS, SOS, PM and APC: strings a terminal sends, never keys.
+bool opensString(char b) { return b == ']' || b == 'P' || b == 'X' || b == '^' || b == '_'; }
+
+Step decodeKey(std::string_view s, const Context& c);
+
+// Esc and the key after it, sent together: Alt with that key. A key that
+// has no Alt code of its own comes alone.
+Step altWith(std::string_view s, const Context& c) {
+  Step step;
+  if (s[1] == kEsc) {  // Esc before a key's sequence
+    Context inner = c;
+    inner.fresh = false;
+    inner.modifiers |= keycodes::kAlt;
+    step = decodeKey(s.substr(1), inner);
+    if (step.key == Text(1, kEsc)) step.key = keycodes::alt(kEsc);
+  } else {
+    const Text code = keycodes::alt(s[1]);
+    if (!code.empty()) return {2, code};
+    step = decodeKey(s.substr(1), c);
+  }
+  if (step.used != 0) ++step.used;
+  return step;
+}
+
+// Esc, Alt with a key, an escape sequence or the start of a string.
+Step escape(std::string_view s, const Context& c) {
+  if (s.size() < 2) return c.more ? Step{} : Step{1, Text(1, kEsc)};
+  const char b = s[1];
+  const bool string = c.terminal && opensString(b);
+  if ((b == '[' || b == 'O' || string) && s.size() == 2 && c.more) return {};
+  if (b == '[' && s.size() > 2 && s[2] >= 0x20 && s[2] <= 0x7E) return csi(s, c);
+  if (b == 'O' && s.size() > 2 && s[2] >= 0x30 && s[2] <= 0x7E) return sequence(s, c);
+  if (string && s.size() > 2) return {2, {}, Skip::string};
+  if (c.terminal && c.fresh) return altWith(s, c);
   return {1, Text(1, kEsc)};
 }
 
 // A character of several UTF-8 bytes: its code page 437 code, if it has one.
-Step utf8Character(std::string_view s) {
+// The glyphs of the control codes (♪ is 13, ◘ is 8) are no keys: typed or
+// pasted, they would act as Enter, Backspace and the like.
+Step utf8Character(std::string_view s, const Context& c) {
   auto lead = static_cast<unsigned char>(s[0]);
   const std::size_t length = utf8Length(lead);
   if (length == 1) return {1, {}};
   for (std::size_t k = 1; k < length; ++k) {
-    if (k >= s.size()) return {};
+    if (k >= s.size()) return c.more ? Step{} : Step{1, {}};
     if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return {1, {}};
   }
-  return {length, fromUtf8(s.substr(0, length))};
+  Text key = fromUtf8(s.substr(0, length));
+  if (key.size() == 1 && (static_cast<unsigned char>(key[0]) < 32 || key[0] == 127)) key.clear();
+  return {length, key};
 }
 
 Step plainByte(char c) {
@@ -130,37 +146,83 @@ Step plainByte(char c) {
   }
 }
 
-Step decode(std::string_view s, bool fresh) {
-  if (s[0] == kEsc) return escape(s, fresh);
-  if (static_cast<unsigned char>(s[0]) >= 0x80) return utf8Character(s);
+Step decodeKey(std::string_view s, const Context& c) {
+  if (s[0] == kEsc) return escape(s, c);
+  if (static_cast<unsigned char>(s[0]) >= 0x80) return utf8Character(s, c);
   return plainByte(s[0]);
+}
+
+// Bytes dropped while skipping: how many, and whether what was skipped ended.
+struct Skipped {
+  std::size_t used;
+  bool ended;
+};
+
+// A control sequence goes on with parameter and intermediate bytes up to
+// its final byte; any other byte ends it and is read as a key.
+Skipped skipSequence(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] >= 0x20 && s[i] <= 0x3F) continue;
+    return {s[i] >= 0x40 && s[i] <= 0x7E ? i + 1 : i, true};
+  }
+  return {s.size(), false};
+}
+
+// A string ends at BEL or ST (Esc \). Another Esc, or a control code that
+// cannot be part of its text, ends it too and is read as a key.
+Skipped skipString(std::string_view s, bool more) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b == kBel) return {i + 1, true};
+    if (b == kEsc) {
+      if (i + 1 == s.size()) return more ? Skipped{i, false} : Skipped{i + 1, true};
+      return {s[i + 1] == '\\' ? i + 2 : i, true};
+    }
+    if (b == 0x7F || (b < 0x20 && b != '\t')) return {i, true};
+  }
+  return {s.size(), false};
 }
 
 }  // namespace
 
-void KeyDecoder::feed(std::string_view bytes, std::vector<Text>& keys) {
-  const std::size_t fresh = buffer_.size();  // bytes before this came earlier
-  buffer_.append(bytes);
+void KeyDecoder::decodeBuffer(bool more, std::vector<Text>& keys) {
   std::size_t i = 0;
   while (i < buffer_.size()) {
-    char c = buffer_[i];
-    if (c == '\n' && afterCr_) {
+    const std::string_view rest = std::string_view(buffer_).substr(i);
+    if (skip_ != Skip::none) {
+      const Skipped s = skip_ == Skip::sequence ? skipSequence(rest) : skipString(rest, more);
+      i += s.used;
+      if (!s.ended) break;  // all dropped, or an Esc waits for the byte after it
+      skip_ = Skip::none;
+      continue;
+    }
+    if (rest[0] == '\n' && afterCr_) {
       afterCr_ = false;
       ++i;
       continue;
     }
-    Step step = decode(std::string_view(buffer_).substr(i), i >= fresh);
+    const Step step = decodeKey(rest, {more, i >= fresh_, origin_ == KeyOrigin::terminal});
     if (step.used == 0) break;
-    afterCr_ = c == '\r';
+    afterCr_ = rest[0] == '\r';
     if (!step.key.empty()) keys.push_back(step.key);
     i += step.used;
+    skip_ = step.then;
   }
   buffer_.erase(0, i);
+  fresh_ = fresh_ > i ? fresh_ - i : 0;
+}
+
+void KeyDecoder::feed(std::string_view bytes, std::vector<Text>& keys) {
+  fresh_ = buffer_.size();  // the bytes before these came earlier
+  buffer_.append(bytes);
+  decodeBuffer(true, keys);
 }
 
 void KeyDecoder::flush(std::vector<Text>& keys) {
-  if (buffer_.size() == 1 && buffer_[0] == kEsc) keys.push_back(Text(1, kEsc));
+  decodeBuffer(false, keys);
   buffer_.clear();
+  fresh_ = 0;
+  skip_ = Skip::none;
 }
 
 }  // namespace console

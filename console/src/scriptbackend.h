@@ -70,7 +70,7 @@ class ScriptBackend : public Backend {
 
   KeySource& source_;
   bool keepFrames_;
-  KeyDecoder decoder_;
+  KeyDecoder decoder_{KeyOrigin::script};  // Esc is always Esc
   std::deque<Text> keys_;
   bool ended_ = false;
   const Screen* shown_ = nullptr;  // the model, valid while the program runs

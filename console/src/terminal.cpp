@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
+
+#include "terminal_notice.h"
+#include "terminfo.h"
 
 namespace console::terminal {
 namespace {
@@ -45,6 +49,7 @@ constexpr std::string_view kClear = "\x1b[0m\x1b[H\x1b[2J";
 
 TerminalBackend::TerminalBackend(int in, int out) : in_(in), out_(out), mode_(in, out) {
   terminalSize(out_, view_.rows, view_.cols);
+  view_.backColourErase = erasesInBackground(std::getenv("TERM"));
   writeAll(out_, kClear);
 }
 
@@ -101,6 +106,7 @@ void TerminalBackend::bell() {
 }
 
 void TerminalBackend::finish(const Screen& screen, int) {
+  ending_ = true;
   draw(screen, true);  // the last screen shows while the tone sounds
   // The tone that sounds is heard to its end; tones still waiting are dropped.
   ringDueTones(Clock::now());
@@ -152,21 +158,36 @@ void TerminalBackend::queueKeys(const std::vector<Text>& decoded) {
   }
 }
 
+// While the terminal is too small for the screen it shows a notice instead;
+// the program goes on underneath. Its last screen is drawn as far as it fits.
 void TerminalBackend::draw(const Screen& screen, bool cursorVisible) {
-  writeAll(out_, renderFrame(screen, cursorVisible, view_));
+  if (fitsScreen(view_.rows, view_.cols) || ending_) {
+    if (noticeShown_) startOver();
+    noticeShown_ = false;
+    writeAll(out_, renderFrame(screen, cursorVisible, view_));
+    const Place place = cursorPlace(screen, view_);
+    mode_.setExitCursor(place.row, place.col);
+  } else if (!noticeShown_) {
+    writeAll(out_, sizeNotice(view_.rows, view_.cols));
+    noticeShown_ = true;
+    mode_.setExitCursor(view_.rows, 1);
+  }
   if (&screen != &shown_) shown_ = screen;
   shownCursor_ = cursorVisible;
   pacer_.drawn(Clock::now());
-  const Place place = cursorPlace(screen, view_);
-  mode_.setExitCursor(place.row, place.col);
 }
 
 bool TerminalBackend::startOverIfAsked() {
   if (!TerminalMode::takeRedraw()) return false;
-  writeAll(out_, kClear);  // after a resize or a stop the terminal's content is unknown
+  startOver();  // after a resize or a stop the terminal's content is unknown
+  noticeShown_ = false;
+  return true;
+}
+
+void TerminalBackend::startOver() {
+  writeAll(out_, kClear);
   terminalSize(out_, view_.rows, view_.cols);
   view_.forget();
-  return true;
 }
 
 void TerminalBackend::ringDueTones(Clock::time_point now) {

@@ -38,6 +38,7 @@ class TerminalBackend final : public Backend {
   void queueKeys(const std::vector<Text>& decoded);
   void draw(const Screen& screen, bool cursorVisible);
   bool startOverIfAsked();
+  void startOver();  // a blank terminal of its present size, nothing known on it
   void ringDueTones(Clock::time_point now);
   void ring();
 
@@ -48,6 +49,8 @@ class TerminalBackend final : public Backend {
   TerminalView view_;
   Screen shown_;  // the last screen drawn, for a redraw while waiting
   bool shownCursor_ = false;
+  bool noticeShown_ = false;  // the terminal shows the notice that it is too small
+  bool ending_ = false;       // finish() draws the last screen, whatever the size
   FramePacer pacer_;
   ToneQueue tones_;
 };

@@ -8,7 +8,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 
@@ -17,14 +16,28 @@
 namespace console::terminal {
 namespace {
 
-constexpr std::array kHandled = {SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGBUS,  SIGILL,
-                                 SIGABRT, SIGFPE,  SIGINT,  SIGTSTP, SIGCONT, SIGWINCH};
+// Signals whose default action ends the process: each gives the terminal
+// back first and then ends the process by the same signal. The real-time
+// signals, SIGRTMIN to SIGRTMAX, are handled the same way.
+constexpr int kEnding[] = {
+    SIGHUP,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+    SIGIO,   SIGPWR,  SIGSYS,
+};
+
+// The program's own faults, handled even when they were ignored at start:
+// the kernel ends a faulting process whatever its disposition.
+bool programFault(int sig) {
+  return sig == SIGILL || sig == SIGTRAP || sig == SIGABRT || sig == SIGBUS || sig == SIGFPE ||
+         sig == SIGSEGV || sig == SIGSYS;
+}
 
 int gIn = -1, gOut = -1;
 termios gSaved{}, gRaw{};
 volatile sig_atomic_t gHeld = 0;    // the program owns the terminal
 volatile sig_atomic_t gRedraw = 0;  // what the terminal shows is unknown
-struct sigaction gOld[kHandled.size()];
+struct sigaction gOld[NSIG];  // dispositions before the program took the terminal
+bool gTaken[NSIG];             // the signals whose handler is ours
 
 // Two reset buffers: the one in use is never rewritten, so a handler always
 // finds a complete sequence.
@@ -98,41 +111,31 @@ termios rawFrom(termios t) {
   return t;
 }
 
+// Takes `sig` with `handler`, unless it was ignored at start and may stay so
+// (nohup ignores the hang-up, a shell may ignore SIGINT and SIGQUIT).
+void take(int sig, void (*handler)(int), bool mayStayIgnored) {
+  handle(sig, handler, &gOld[sig]);
+  gTaken[sig] = true;
+  if (mayStayIgnored && gOld[sig].sa_handler == SIG_IGN) {
+    sigaction(sig, &gOld[sig], nullptr);
+    gTaken[sig] = false;
+  }
+}
+
 void installHandlers() {
   stack_t stack{};
   stack.ss_sp = gHandlerStack;
   stack.ss_size = sizeof gHandlerStack;
   sigaltstack(&stack, &gOldStack);
-  for (std::size_t i = 0; i < kHandled.size(); ++i) {
-    const int sig = kHandled[i];
-    void (*handler)(int) = onEnding;
-    if (sig == SIGINT) handler = onBreak;
-    if (sig == SIGTSTP) handler = [](int) { stopHere(); };
-    if (sig == SIGCONT) handler = onContinue;
-    if (sig == SIGWINCH) handler = onResize;
-    handle(sig, handler, &gOld[i]);
-    // A signal ignored by whoever started the program (nohup ignores the
-    // hang-up) stays ignored; crashes and job control are always handled.
-    const bool ignorable = sig == SIGHUP || sig == SIGINT || sig == SIGQUIT || sig == SIGTERM;
-    if (ignorable && gOld[i].sa_handler == SIG_IGN) sigaction(sig, &gOld[i], nullptr);
-  }
+  for (int sig : kEnding) take(sig, onEnding, !programFault(sig));
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) take(sig, onEnding, true);
+  take(SIGINT, onBreak, true);
+  take(SIGTSTP, [](int) { stopHere(); }, false);
+  take(SIGCONT, onContinue, false);
+  take(SIGWINCH, onResize, false);
 }
 
 }  // namespace
-
-void writeAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = write(fd, data.data(), data.size());
-    if (n > 0) {
-      data.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd p{fd, POLLOUT, 0};
-      poll(&p, 1, 100);
-    } else if (n < 0 && errno != EINTR) {
-      return;  // the terminal is gone; nothing more can be shown
-    }
-  }
-}
 
 void terminalSize(int fd, int& rows, int& cols) {
   winsize size{};
@@ -166,7 +169,11 @@ void TerminalMode::release() {
   if (!gHeld) return;
   gHeld = 0;
   giveBack();
-  for (std::size_t i = 0; i < kHandled.size(); ++i) sigaction(kHandled[i], &gOld[i], nullptr);
+  for (int sig = 1; sig < NSIG; ++sig)
+    if (gTaken[sig]) {
+      sigaction(sig, &gOld[sig], nullptr);
+      gTaken[sig] = false;
+    }
   sigaltstack(&gOldStack, nullptr);
 }
 

@@ -5,10 +5,9 @@
 
 #include <string_view>
 
-namespace console::terminal {
+#include "write_all.h"
 
-// Writes all of `data` to `fd`, through partial writes and interruptions.
-void writeAll(int fd, std::string_view data);
+namespace console::terminal {
 
 // The terminal's size in rows and columns (80 x 25 when it cannot be asked).
 void terminalSize(int fd, int& rows, int& cols);

@@ -2,8 +2,9 @@
 // order. Each cursor move takes the shortest of the sequences that reach the
 // cell, colours are sent only where they change (a blank needs only its
 // background), and runs of blanks are erased rather than written when that
-// is shorter. A frame that changes much of the screen may start by erasing
-// it all in its commonest background, when that makes the frame shorter.
+// is shorter and the terminal erases in their background. A frame that
+// changes much of the screen may start by erasing it all in its commonest
+// background, when that makes the frame shorter.
 #include "terminal_render.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ constexpr std::array<int, 8> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kEraseRun = 8;        // blanks worth an erase-characters sequence
 constexpr int kRewriteLimit = 8;    // cells a move may write again instead of jumping
 constexpr int kClearThreshold = 80; // changed cells from which erasing it all is tried
+constexpr std::uint8_t kDefaultBackground = 0;  // what a terminal without back colour erase erases in
 
 int fgCode(int fg) { return (fg < 8 ? 30 : 90) + kAnsi[fg & 7]; }
 int bgCode(int bg) { return 40 + kAnsi[bg & 7]; }
@@ -37,6 +39,11 @@ std::string cup(int row, int col) {
 }
 
 bool blank(const Cell& c) { return c.code == ' ' || c.code == 0; }
+
+// Whether the terminal of `view` erases cells to background `bg`.
+bool erasesTo(const TerminalView& view, std::uint8_t bg) {
+  return view.backColourErase || bg == kDefaultBackground;
+}
 
 // Whether the terminal's cell `shown` already looks like `want`: of a blank
 // only the background shows.
@@ -107,6 +114,7 @@ void Painter::drawRow(int row) {
 // is shorter than writing them; the last column erased, or 0.
 int Painter::eraseRun(int row, int col) {
   const std::uint8_t bg = screen_.at(row, col).attr.bg;
+  if (!erasesTo(view_, bg)) return 0;
   int end = col;
   while (end < cols() && blank(screen_.at(row, end + 1)) && screen_.at(row, end + 1).attr.bg == bg)
     ++end;
@@ -220,16 +228,18 @@ std::string Painter::horizontal(int row, int from, int to) {
   return best;
 }
 
-// The colours to erase a whole screen in: the background of most blanks, and
-// the foreground of most glyphs on it, which then need no colours of their own.
-Attr eraseColours(const Screen& screen) {
+// The colours to erase a whole screen in: the background of most blanks (of
+// those the terminal erases to), and the foreground of most glyphs on it,
+// which then need no colours of their own.
+Attr eraseColours(const Screen& screen, const TerminalView& view) {
   std::array<int, 8> backgrounds{};
   std::array<int, 16> foregrounds{};
   for (int row = 1; row <= Screen::kRows; ++row)
     for (int col = 1; col <= Screen::kCols; ++col)
       if (blank(screen.at(row, col))) ++backgrounds[screen.at(row, col).attr.bg & 7];
-  const auto bg = static_cast<std::uint8_t>(
-      std::max_element(backgrounds.begin(), backgrounds.end()) - backgrounds.begin());
+  std::uint8_t bg = kDefaultBackground;
+  for (std::uint8_t b = 0; b < 8; ++b)
+    if (erasesTo(view, b) && backgrounds[b] > backgrounds[bg]) bg = b;
   for (int row = 1; row <= Screen::kRows; ++row) {
     for (int col = 1; col <= Screen::kCols; ++col) {
       const Cell& cell = screen.at(row, col);
@@ -262,7 +272,7 @@ std::string drawCells(const Screen& screen, TerminalView& view) {
   }
   TerminalView erased = view;
   Painter fresh(screen, erased);
-  fresh.eraseAll(eraseColours(screen));
+  fresh.eraseAll(eraseColours(screen, view));
   fresh.drawRows();
   Painter painter(screen, view);
   painter.drawRows();

@@ -24,13 +24,18 @@ struct TerminalView {
   // lands where it is meant to.
   bool wrapPending = false;
   std::optional<bool> cursorShown;
+  // Whether erasing fills cells with the background in force. Without it
+  // erased cells take the terminal's default background, taken to be black
+  // (background 0), so only blanks of that background are erased.
+  bool backColourErase = true;
 
-  // Forgets everything: the next frame draws every cell that fits.
+  // Forgets what the terminal shows: the next frame draws every cell that fits.
   void forget() {
-    const int r = rows, c = cols;
-    *this = TerminalView{};
-    rows = r;
-    cols = c;
+    TerminalView fresh;
+    fresh.rows = rows;
+    fresh.cols = cols;
+    fresh.backColourErase = backColourErase;
+    *this = fresh;
   }
 };
 
@@ -47,8 +52,8 @@ std::string sgr(const Attr& attr);
 
 // The bytes that bring the terminal from `view` to `screen`, the cursor shown
 // at the print position or hidden; `view` is updated to match. Blanks are
-// erased in their background colour where that is shorter than writing them,
-// as terminals erase with the colours in force.
+// erased in their background colour where that is shorter than writing them
+// and the terminal erases in that colour.
 std::string renderFrame(const Screen& screen, bool cursorVisible, TerminalView& view);
 
 }  // namespace console::terminal

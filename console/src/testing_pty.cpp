@@ -75,7 +75,7 @@ void execute(const std::vector<std::string>& argv) {
 }
 
 PtyProgram::PtyProgram(const std::vector<std::string>& argv, const PtyOptions& options)
-    : record_(options.record) {
+    : record_(options.record), terminal_(options.backColourErase) {
   winsize size{};
   size.ws_row = TerminalModel::kRows;
   size.ws_col = TerminalModel::kCols;
@@ -83,6 +83,7 @@ PtyProgram::PtyProgram(const std::vector<std::string>& argv, const PtyOptions& o
   if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
     throw std::runtime_error("openpty failed");
   tcgetattr(slave_, &original_);
+  originalStty_ = stty();
   if (!options.asJob) {
     program_ = waited_ = fork();
     if (program_ < 0) throw std::runtime_error("fork failed");
@@ -229,6 +230,30 @@ termios PtyProgram::settings() const {
   termios now{};
   tcgetattr(slave_, &now);
   return now;
+}
+
+std::string PtyProgram::stty() const {
+  int out[2];
+  if (slave_ < 0 || pipe(out) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(slave_, STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execute({"stty", "-a"});
+  }
+  close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    if (n < 0 && errno != EINTR) break;
+  }
+  close(out[0]);
+  while (child > 0 && waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  return text;
 }
 
 std::string shownText(const TerminalModel& terminal) {

@@ -201,9 +201,10 @@ void TerminalModel::sgr(std::string_view params) {
   }
 }
 
-// Erased cells are blanks in the current background, as terminals erase.
+// Erased cells are blanks in the current background, or in the default one.
 void TerminalModel::erase(int row, int fromCol, int toCol) {
-  for (int c = fromCol; c <= toCol; ++c) cells_[index(row, c)] = console::Cell{' ', attr_};
+  const console::Attr erased = backColourErase_ ? attr_ : console::Attr{};
+  for (int c = fromCol; c <= toCol; ++c) cells_[index(row, c)] = console::Cell{' ', erased};
 }
 
 void TerminalModel::moveTo(int row, int col) {

@@ -180,7 +180,7 @@ bool TmuxSession::waitFor(std::string_view text, Timeout timeout) {
 std::string TmuxSession::screen() const { return tmux({"capture-pane", "-p", "-t", "main"}); }
 
 std::string TmuxSession::screenWithColors() const {
-  return tmux({"capture-pane", "-p", "-e", "-t", "main"});
+  return tmux({"capture-pane", "-p", "-e", "-N", "-t", "main"});
 }
 
 std::string TmuxSession::row(int row) const {

@@ -108,6 +108,7 @@ TEST(BatchReading, HelpListsOptionsFieldsAndAnExample) {
   for (const char* part : {"-k K", "a number", "-q", "x y [n]", "x 1/y", "echo '1 2' | program -b",
                            "-d ,", "--full", "-v", "Exit status"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
+  EXPECT_EQ(runBatch(kProgram, {"-b", "-h"}, "").out, r.out);
 }
 
 TEST(BatchReading, CommandLineAsksForBatchUse) {

@@ -77,9 +77,9 @@ TEST_F(DemoInTerminal, InterruptSignalActsAsTheBreakKey) {
   expectEnded(130);
 }
 
-TEST_F(DemoInTerminal, ShowsWhatFitsInASmallTerminalAndAllOnceLargeAgain) {
+TEST_F(DemoInTerminal, ShowsANoticeInASmallTerminalAndAllOnceLargeAgain) {
   term->resize(12, 4);
-  ASSERT_TRUE(term->waitFor("╔═╗"));
+  ASSERT_TRUE(term->waitFor("Finestra di\n   12×4:\n  servono\nalmeno 80×25")) << term->screen();
   term->press("x");  // the program goes on while small
   term->resize(80, 25);
   ASSERT_TRUE(term->waitFor(" Nome=? ")) << term->screen();

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "../src/terminal.h"
 #include "console/keys.h"
@@ -43,6 +45,43 @@ TEST(TerminalKeys, SequenceCutBySignalIsStillOneKey) {
   EXPECT_EQ(key, (Text{'\0', scan::kLeft}));
   close(slave);
   close(master);
+}
+
+// A pseudo-terminal pair: the test writes at the master, the back-end reads
+// the slave.
+struct Pty {
+  Pty() {
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    grantpt(master);
+    unlockpt(master);
+    slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+  }
+  ~Pty() {
+    close(slave);
+    close(master);
+  }
+  int master, slave;
+};
+
+// What a terminal sends in one write, longer than one read of the back-end,
+// is dropped whole: a control sequence of 400 parameter bytes, a colour
+// answer; the keypad in application mode types its digits.
+TEST(TerminalKeys, WhatComesInOneWriteIsDecodedWhole) {
+  Pty pty;
+  ASSERT_GE(pty.slave, 0);
+  std::string sent = "\x1b[";
+  for (int i = 0; i < 200; ++i) sent += "1;";
+  sent += "1m\x1b]11;rgb:0000/0000/ffff\x1b\\\x1bOq\x1bOn\x1bOuz\x1bOM";
+  std::vector<Text> keys;
+  {
+    TerminalBackend backend(pty.slave, pty.slave);
+    ASSERT_EQ(write(pty.master, sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+    for (int polls = 0; polls < 50 && keys.size() < 5; ++polls) {
+      Text key = backend.pollKey();
+      if (!key.empty()) keys.push_back(key);
+    }
+  }
+  EXPECT_EQ(keys, (std::vector<Text>{"1", ".", "5", "z", "\r"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The terminal renderer over pairs of screens, and the queue of bell tones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -173,21 +174,53 @@ void changeAtRandom(Screen& screen, std::mt19937& random) {
 }
 
 // Whatever the renderer chooses to send, the terminal shows every frame's
-// screen, and its cursor where the program's is.
+// screen, and its cursor where the program's is; on terminals that erase in
+// the background in force and on those that erase in the default one.
 TEST(RenderFrame, EveryFrameShowsItsScreen) {
-  std::mt19937 random(2024);
-  Screen screen;
-  TerminalView view;
-  testing::TerminalModel terminal;
-  terminal.feed("\x1b[0m\x1b[H\x1b[2J");  // as the back-end starts
-  for (int frame = 0; frame < 3000; ++frame) {
-    for (int k = random() % 4; k >= 0; --k) changeAtRandom(screen, random);
-    const bool cursorVisible = random() % 3 == 0;
-    terminal.feed(renderFrame(screen, cursorVisible, view));
-    ASSERT_TRUE(terminal.shows(screen)) << "frame " << frame;
-    ASSERT_EQ(terminal.cursorShown(), cursorVisible) << "frame " << frame;
+  for (const bool backColourErase : {true, false}) {
+    std::mt19937 random(2024);
+    Screen screen;
+    TerminalView view;
+    view.backColourErase = backColourErase;
+    testing::TerminalModel terminal(backColourErase);
+    terminal.feed("\x1b[0m\x1b[H\x1b[2J");  // as the back-end starts
+    for (int frame = 0; frame < 3000; ++frame) {
+      for (int k = random() % 4; k >= 0; --k) changeAtRandom(screen, random);
+      const bool cursorVisible = random() % 3 == 0;
+      terminal.feed(renderFrame(screen, cursorVisible, view));
+      ASSERT_TRUE(terminal.shows(screen)) << "frame " << frame << ", erase " << backColourErase;
+      ASSERT_EQ(terminal.cursorShown(), cursorVisible) << "frame " << frame;
+    }
+    EXPECT_EQ(terminal.unknownSequences(), 0);
   }
-  EXPECT_EQ(terminal.unknownSequences(), 0);
+}
+
+// Without back colour erase, blanks of any background but black are written,
+// and black ones are still erased; a forgotten view keeps knowing it.
+TEST(RenderFrame, TerminalWithoutBackColourEraseGetsColouredBlanksWritten) {
+  const struct {
+    Attr colours;
+    bool erases;
+  } cases[] = {{{15, 1, false}, false}, {{15, 6, false}, false}, {{7, 0, false}, true}};
+  for (const auto& c : cases) {
+    Screen screen;
+    screen.setColors(c.colours);
+    screen.clear();
+    print(screen, 10, 5, "Gradi", c.colours);
+    print(screen, 12, 1, "x", c.colours);  // then a run of 79 blanks up to the row's end
+    TerminalView view;
+    view.backColourErase = false;
+    view.forget();
+    const std::string bytes = renderFrame(screen, false, view);
+    const bool erased = bytes.find_first_of("JKX") != std::string::npos;
+    EXPECT_EQ(erased, c.erases) << int(c.colours.bg);
+    if (!c.erases) {
+      EXPECT_GE(std::count(bytes.begin(), bytes.end(), ' '), 25 * 80 - 6);
+    }
+    testing::TerminalModel terminal(false);
+    terminal.feed(bytes);
+    EXPECT_TRUE(terminal.shows(screen)) << int(c.colours.bg);
+  }
 }
 
 TEST(CursorPlace, PostponedAdvanceStaysOnColumn80) {

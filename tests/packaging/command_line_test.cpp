@@ -22,7 +22,7 @@ TEST_P(CommandLine, HelpTellsWhatTheProgramIsAndWhereTheManualIs) {
   const Outcome help = run({program, "--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  EXPECT_TRUE(help.out.starts_with("Usage: " + name + " [--help | --version]\n       " + name +
+  EXPECT_TRUE(help.out.starts_with("Usage: " + name + " [-h | --help | --version]\n       " + name +
                                    " -b [OPTIONS] [FILE...]\n\n"))
       << help.out;
   EXPECT_TRUE(contains(help.out, "interactive"));
@@ -30,6 +30,7 @@ TEST_P(CommandLine, HelpTellsWhatTheProgramIsAndWhereTheManualIs) {
   EXPECT_TRUE(contains(help.out, "man " + name + "\n"));
   std::istringstream lines(help.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_EQ(run({program, "-h"}).out, help.out);
 }
 
 // The batch part of --help ends with an example command and its output;
@@ -68,7 +69,7 @@ TEST_P(CommandLine, VersionIsTheSuites) {
 // On a terminal the options print their text and nothing else: no screen is
 // drawn and no key is awaited.
 TEST_P(CommandLine, OptionsLeaveTheTerminalAlone) {
-  for (const char* option : {"--help", "--version"}) {
+  for (const char* option : {"-h", "--help", "--version"}) {
     SCOPED_TRACE(option);
     const Outcome inTerminal = runInTerminal({program, option});
     EXPECT_EQ(inTerminal.status, 0);
@@ -81,9 +82,10 @@ TEST_P(CommandLine, AnyOtherArgumentIsNamedAndRefused) {
     std::vector<std::string> args;
     std::string named;
   };
-  const Case cases[] = {{{"-h"}, "-h"},          {{"--HELP"}, "--HELP"},
-                        {{"--versions"}, "--versions"}, {{"x"}, "x"},
-                        {{"--help", "x"}, "x"},  {{""}, ""}};
+  const Case cases[] = {{{"-H"}, "-H"},          {{"--HELP"}, "--HELP"},
+                        {{"--versions"}, "--versions"}, {{"-v"}, "-v"},
+                        {{"x"}, "x"},            {{"--help", "x"}, "x"},
+                        {{"-h", "x"}, "x"},      {{""}, ""}};
   for (const Case& c : cases) {
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), c.args.begin(), c.args.end());

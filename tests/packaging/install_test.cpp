@@ -1,8 +1,11 @@
 // The installed tree: every program in bin/, its manual page in
-// share/man/man1/, nothing else, and man finds the pages there.
+// share/man/man1/, the licence and changelog in share/doc/geosuite/ as Debian
+// wants them, nothing else, and man finds the pages there.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "process.h"
 #include "suite.h"
@@ -39,6 +42,8 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
     expected.insert("bin/" + name);
     expected.insert("share/man/man1/" + name + ".1.gz");
   }
+  expected.insert("share/doc/geosuite/copyright");
+  expected.insert("share/doc/geosuite/changelog.gz");
   for (const auto& entry : fs::recursive_directory_iterator(prefix()))
     if (!entry.is_directory()) found.insert(fs::relative(entry.path(), prefix()).string());
   EXPECT_EQ(found, expected);
@@ -58,6 +63,41 @@ TEST_F(Install, ManShowsTheInstalledPages) {
     EXPECT_EQ(page.err, "") << name;
     EXPECT_TRUE(contains(page.out, "\n       " + name + " - ")) << name;
   }
+}
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The copyright file in Debian's machine-readable format: the holders and
+// the licence of LICENSE, each line of its text indented, an empty one as ".".
+TEST_F(Install, CopyrightFileIsTheLicenceInDebiansFormat) {
+  const std::string copyright = readFile(prefix() / "share/doc/geosuite/copyright");
+  const std::string license = readFile(kSourceDir / "LICENSE");
+  EXPECT_TRUE(copyright.starts_with(
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+      "Upstream-Name: geosuite\n"))
+      << copyright;
+  EXPECT_TRUE(contains(license, "\nCopyright (c) 2026 the geosuite authors\n"));
+  EXPECT_TRUE(contains(copyright, "\n\nFiles: *\nCopyright: 2026 the geosuite authors\n"
+                                  "License: Expat\n Permission is hereby granted"));
+  std::string indented;
+  std::istringstream lines(license.substr(license.find("Permission is hereby granted")));
+  for (std::string line; std::getline(lines, line);) indented += line.empty() ? " .\n" : " " + line + "\n";
+  EXPECT_TRUE(copyright.ends_with("License: Expat\n" + indented)) << copyright;
+}
+
+// The changelog, in Debian's format, opens with an entry for this version.
+TEST_F(Install, ChangelogOpensWithThisVersion) {
+  const Outcome changelog =
+      run({"gzip", "-dc", (prefix() / "share/doc/geosuite/changelog.gz").string()});
+  EXPECT_EQ(changelog.status, 0) << changelog.err;
+  EXPECT_TRUE(changelog.out.starts_with("geosuite (" + kVersion + ") unstable; urgency=medium\n\n  * "))
+      << changelog.out;
+  EXPECT_TRUE(contains(changelog.out, "\n -- geosuite maintainers <geosuite@example.org>  "));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The Debian package that cpack builds from the build folder: its name,
-// version, section, maintainer and dependencies, and the files it holds.
+// version, section, maintainer and dependencies, the files it holds, and
+// what lintian makes of it.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -30,19 +32,40 @@ std::map<std::string, std::string> fields(const fs::path& deb) {
   return field;
 }
 
-TEST(DebianPackage, HoldsTheSuiteWithItsMetadata) {
-  if (!available("dpkg-deb")) GTEST_SKIP() << "dpkg-deb is not installed";
-  const TempDir out;
-  const Outcome packed = run({CPACK_COMMAND_PATH, "--config", (kBuildDir / "CPackConfig.cmake").string(),
-                              "-G", "DEB", "-B", out.path().string()});
-  ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
-  fs::path deb;
-  for (const auto& entry : fs::directory_iterator(out.path()))
-    if (entry.path().extension() == ".deb") deb = entry.path();
-  ASSERT_FALSE(deb.empty()) << packed.out;
-  EXPECT_EQ(deb.filename().string().rfind("geosuite_" + kVersion + "_", 0), 0u) << deb;
+class DebianPackage : public ::testing::Test {
+ protected:
+  // One package, built into a temporary folder, for all the tests here.
+  static void SetUpTestSuite() {
+    if (!available("dpkg-deb")) return;
+    out_ = new TempDir;
+    packed_ = new Outcome(run({CPACK_COMMAND_PATH, "--config",
+                               (kBuildDir / "CPackConfig.cmake").string(), "-G", "DEB", "-B",
+                               out_->path().string()}));
+    for (const auto& entry : fs::directory_iterator(out_->path()))
+      if (entry.path().extension() == ".deb") deb_ = entry.path();
+  }
+  static void TearDownTestSuite() {
+    delete packed_;
+    delete out_;
+  }
+  void SetUp() override {
+    if (!available("dpkg-deb")) GTEST_SKIP() << "dpkg-deb is not installed";
+    ASSERT_EQ(packed_->status, 0) << packed_->out << packed_->err;
+    ASSERT_FALSE(deb_.empty()) << packed_->out;
+  }
 
-  std::map<std::string, std::string> field = fields(deb);
+  static const fs::path& deb() { return deb_; }
+
+ private:
+  static inline TempDir* out_ = nullptr;
+  static inline Outcome* packed_ = nullptr;
+  static inline fs::path deb_;
+};
+
+TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
+  EXPECT_EQ(deb().filename().string().rfind("geosuite_" + kVersion + "_", 0), 0u) << deb();
+
+  std::map<std::string, std::string> field = fields(deb());
   EXPECT_EQ(field["Package"], "geosuite");
   EXPECT_EQ(field["Version"], kVersion);
   EXPECT_EQ(field["Section"], "science");
@@ -55,11 +78,23 @@ TEST(DebianPackage, HoldsTheSuiteWithItsMetadata) {
   EXPECT_TRUE(contains(field["Depends"], "libstdc++6"));
   EXPECT_TRUE(contains(field["Description"], "\n"));  // a summary and a long description
 
-  const std::string contents = run({"dpkg-deb", "--contents", deb.string()}).out;
+  const std::string contents = run({"dpkg-deb", "--contents", deb().string()}).out;
   for (const std::string& name : kPrograms) {
     EXPECT_TRUE(contains(contents, " ./usr/bin/" + name + "\n"));
     EXPECT_TRUE(contains(contents, " ./usr/share/man/man1/" + name + ".1.gz\n"));
   }
+  EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/copyright\n"));
+  EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/changelog.gz\n"));
+}
+
+// lintian, Debian's package checker, finds no error (its warnings and notes
+// are shown but allowed).
+TEST_F(DebianPackage, LintianFindsNoError) {
+  if (!available("lintian")) GTEST_SKIP() << "lintian is not installed";
+  const Outcome checked = run({"lintian", "--fail-on", "error", deb().string()});
+  EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
+  EXPECT_FALSE(contains(checked.out, "E: ")) << checked.out;
+  if (!checked.out.empty()) std::cout << "lintian says:\n" << checked.out;
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ Outcome run(const std::vector<std::string>& argv, const std::string& input) {
 }
 
 Outcome runInTerminal(const std::vector<std::string>& argv) {
-  console::testing::PtyProgram program(argv, {.record = true});
+  console::testing::PtyOptions options;
+  options.record = true;
+  console::testing::PtyProgram program(argv, options);
   program.readUntilQuiet(kTerminalWait);  // until it has closed the terminal
   if (!program.ended()) program.signal(SIGKILL);  // it waits for keys: it has taken the terminal
   program.waitExit();

@@ -2,17 +2,19 @@
 // where the build keeps them.
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "geosuite/programs.h"
+
 namespace packaging {
 
-inline const std::array<std::string, 8> kPrograms = {
-    "coordtransport", "gaussconv", "azimuthtransport", "pointdistance",
-    "angleconv",      "cartconv",  "slopeconv",        "tempconv"};
+// The programs in the order of the top CMakeLists.txt.
+inline const std::vector<std::string> kPrograms(geosuite::kPrograms.begin(),
+                                                geosuite::kPrograms.end());
 
 inline const std::string kVersion = GEOSUITE_VERSION;
 inline const std::filesystem::path kSourceDir = GEOSUITE_SOURCE_DIR;

@@ -7,10 +7,14 @@
 // or ends.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <string.h>
+#include <sys/resource.h>
 
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "console/testing.h"
 #include "console/testing_pty.h"
@@ -174,20 +178,67 @@ const TermCase kTermCases[] = {
     {"BlockedWriting", "tempconv", blockedWriting},
 };
 
-class PtyTerminate : public ::testing::TestWithParam<TermCase> {};
+// Every signal whose default action ends a process, but SIGKILL, which
+// cannot be caught.
+std::vector<int> endingSignals() {
+  std::vector<int> sigs = {SIGHUP,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+                           SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,   SIGSTKFLT,
+                           SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigs.push_back(sig);
+  return sigs;
+}
 
-TEST_P(PtyTerminate, GivesTheTerminalBack) {
-  PtySession pty(program(GetParam().program));
-  GetParam().reach(pty);
-  pty.signal(SIGTERM);
-  if (GetParam().resumeAfter) pty.signal(SIGCONT);
+std::string signalName(int sig) {
+  if (sig >= SIGRTMIN && sig <= SIGRTMAX) return "SIGRTMIN" + std::to_string(sig - SIGRTMIN);
+  return std::string("SIG") + sigabbrev_np(sig);
+}
+
+class PtyEnding : public ::testing::TestWithParam<std::tuple<TermCase, int>> {
+ protected:
+  // Signals of faults end with a core dump; none is written.
+  void SetUp() override {
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+  }
+};
+
+// The signal ends the program by that same signal, and the terminal is left
+// with the settings it had before the start, as `stty -a` shows them.
+TEST_P(PtyEnding, GivesTheTerminalBackThenEndsBySignal) {
+  const auto& [state, sig] = GetParam();
+  PtySession pty(program(state.program));
+  state.reach(pty);
+  pty.signal(sig);
+  if (state.resumeAfter) pty.signal(SIGCONT);
   ASSERT_TRUE(pty.waitExit());
-  EXPECT_EQ(pty.exitStatus(), 128 + SIGTERM);
+  EXPECT_EQ(pty.exitStatus(), 128 + sig);
+  EXPECT_EQ(pty.stty(), pty.originalStty());
   expectGivenBack(pty);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachState, PtyTerminate, ::testing::ValuesIn(kTermCases),
-                         [](const auto& c) { return std::string(c.param.state); });
+INSTANTIATE_TEST_SUITE_P(EachStateEachSignal, PtyEnding,
+                         ::testing::Combine(::testing::ValuesIn(kTermCases),
+                                            ::testing::ValuesIn(endingSignals())),
+                         [](const auto& c) {
+                           return std::string(std::get<0>(c.param).state) + "_" +
+                                  signalName(std::get<1>(c.param));
+                         });
+
+// A signal ignored by whoever started the program stays ignored: nohup's
+// hang-up, or any other, does not end it, and the program goes on.
+TEST(PtyStress, SignalIgnoredAtStartStaysIgnored) {
+  for (int sig : {SIGHUP, SIGUSR1, SIGTERM, SIGRTMIN + 2}) {
+    SCOPED_TRACE(signalName(sig));
+    ::signal(sig, SIG_IGN);  // inherited through fork and exec
+    PtySession pty(program("tempconv"));
+    ::signal(sig, SIG_DFL);
+    typingALine(pty);
+    pty.signal(sig);
+    pty.type("\r");
+    ASSERT_TRUE(pty.readUntil([&] { return pty.screenHas("Kelvin     =  285.150"); }))
+        << shownText(pty.terminal());
+  }
+}
 
 TEST(PtyStress, TerminalThatStopsReadingLosesNoKey) {
   PtySession pty(program("tempconv"));

@@ -24,7 +24,7 @@ struct ProgramInfo {
 int runMain(Flow flow);
 
 // The same after a look at the command line: no argument runs the flow as
-// above; "--help" prints the usage text and "--version" the suite's version
+// above; "-h" or "--help" prints the usage text and "--version" the suite's version
 // on standard output and return 0 without touching the terminal; any other
 // argument is named in one line on standard error, with status 2. With -b
 // (or --batch) among the arguments the program runs as a line filter.

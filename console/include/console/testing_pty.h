@@ -26,6 +26,7 @@ struct PtyOptions {
   std::string term;     // TERM for the program; empty: the caller's own
   bool asJob = false;   // below a session leader, in a process group of its own
   bool record = false;  // keep every byte the program sends, for output()
+  bool backColourErase = true;  // whether the terminal erases in the background in force
 };
 
 class PtyProgram {
@@ -73,6 +74,9 @@ class PtyProgram {
   // As a job: the terminal's settings now, and before the program started.
   termios settings() const;
   const termios& original() const { return original_; }
+  // The same as `stty -a` shows them (before the start: for any program).
+  std::string stty() const;
+  const std::string& originalStty() const { return originalStty_; }
 
  private:
   bool readOnce(int timeoutMs);  // false when nothing came in time or the terminal closed
@@ -83,6 +87,7 @@ class PtyProgram {
   bool record_ = false, closed_ = false;
   Clock::time_point started_;
   termios original_{};
+  std::string originalStty_;
   TerminalModel terminal_;
   std::uint64_t bytes_ = 0;
   std::string output_;

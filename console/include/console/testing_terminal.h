@@ -3,7 +3,9 @@
 // whether it is shown. It understands the sequences a full-screen program
 // needs (cursor moves, colours, erasing, the cursor's visibility); anything
 // else is counted as unknown. Tests and benchmarks use it to check what the
-// terminal back-end's bytes draw.
+// terminal back-end's bytes draw. Erasing fills cells with the background in
+// force, or, for a terminal without back colour erase, with the default
+// colours (light grey on black).
 #pragma once
 
 #include <array>
@@ -19,6 +21,8 @@ class TerminalModel {
  public:
   static constexpr int kRows = console::Screen::kRows;
   static constexpr int kCols = console::Screen::kCols;
+
+  explicit TerminalModel(bool backColourErase = true) : backColourErase_(backColourErase) {}
 
   void feed(std::string_view bytes);
 
@@ -48,6 +52,7 @@ class TerminalModel {
   bool wrapPending_ = false;
   bool cursorShown_ = true;
   int unknown_ = 0;
+  bool backColourErase_;
   std::uint8_t lastGlyph_ = ' ';  // what a repeat sequence repeats
   // Bytes of an escape sequence or a UTF-8 character cut between two feeds.
   std::string partial_;

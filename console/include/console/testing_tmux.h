@@ -57,7 +57,8 @@ class TmuxSession {
   bool waitFor(std::string_view text, Timeout timeout = kWait);
   // The screen as UTF-8 text, one line per row, trailing blanks removed.
   std::string screen() const;
-  // The same with the colour sequences of each cell run (SGR), as tmux gives them.
+  // The same with the colour sequences of each cell run (SGR), as tmux gives
+  // them, and with the blanks that end the rows.
   std::string screenWithColors() const;
   // One row (1-25) of screen().
   std::string row(int row) const;

@@ -38,4 +38,29 @@ TEST(Terminal, CelsiusConversionThenExit) {
   EXPECT_EQ(term.row(5), " Gradi Kelvin     =  373.150");
 }
 
+// A terminal smaller than the screen shows a notice of the size it has and
+// the size it needs; the program goes on underneath and is drawn whole as
+// soon as the terminal is large enough.
+TEST(Terminal, TooSmallShowsANoticeUntilItGrows) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
+  TmuxSession term("tempconv", 60, 20);
+  ASSERT_TRUE(term.waitFor("Finestra di 60×20: servono almeno 80×25 caratteri"));
+  EXPECT_EQ(term.row(10), "     Finestra di 60×20: servono almeno 80×25 caratteri");
+  EXPECT_FALSE(term.cursor().visible);
+  term.answer({"1", "100"});  // typed while the notice shows
+
+  term.resize(80, 25);
+  ASSERT_TRUE(term.waitFor("<u> uscita"));
+  EXPECT_EQ(term.row(2), " Gradi Celsius  =? 100");
+  EXPECT_EQ(term.row(5), " Gradi Kelvin     =  373.150");
+  EXPECT_TRUE(showsColours(term, {"\x1b[97m", "\x1b[42m"}));
+  EXPECT_EQ(term.screen().find("Finestra"), std::string::npos);
+
+  term.resize(80, 24);
+  ASSERT_TRUE(term.waitFor("Finestra di 80×24: servono almeno 80×25 caratteri"));
+  term.type("u");  // the last screen is drawn as far as it fits
+  ASSERT_TRUE(endedWith(term, 0));
+  EXPECT_EQ(term.row(5), " Gradi Kelvin     =  373.150");
+}
+
 }  // namespace

@@ -1,0 +1,137 @@
+// Script use as a user meets it: the final screen is the only output, so a
+// screen that cannot be written is reported; Esc from a script is Esc; and a
+// terminal that cannot draw the screen is refused while script use goes on.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "process.h"
+#include "suite.h"
+
+namespace packaging {
+namespace {
+
+// Where standard output goes.
+enum class Output { fullDisk, closed, readerGone };
+
+// Runs `program` with `keys` on standard input and standard output as
+// `output` says, SIGPIPE at its default action; the status and what it wrote
+// on standard error.
+Outcome runLosingOutput(const std::string& program, const std::string& keys, Output output,
+                        const std::vector<std::string>& args = {}) {
+  const TempDir dir;
+  const auto in = dir.path() / "in", err = dir.path() / "err";
+  std::ofstream(in, std::ios::binary) << keys;
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    signal(SIGPIPE, SIG_DFL);
+    dup2(open(in.c_str(), O_RDONLY), STDIN_FILENO);
+    dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+    int pipeEnds[2];
+    switch (output) {
+      case Output::fullDisk: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
+      case Output::closed: close(STDOUT_FILENO); break;
+      case Output::readerGone:
+        if (pipe(pipeEnds) != 0) _exit(127);
+        close(pipeEnds[0]);
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        break;
+    }
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  Outcome outcome;
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+  }
+  outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  std::ifstream errors(err, std::ios::binary);
+  std::ostringstream text;
+  text << errors.rdbuf();
+  outcome.err = text.str();
+  return outcome;
+}
+
+TEST(ScriptUse, AScreenThatCannotBeWrittenIsReportedWithStatus5) {
+  struct Case {
+    Output output;
+    const char* why;
+  };
+  const Case cases[] = {{Output::fullDisk, "No space left on device"},
+                        {Output::closed, "Bad file descriptor"},
+                        {Output::readerGone, "Broken pipe"}};
+  // A normal end, and keys that run out: either way the screen is lost.
+  for (const char* keys : {"1\n100\nu", "1\n100\n"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(keys) + " / " + c.why);
+      const Outcome lost = runLosingOutput(builtProgram("tempconv"), keys, c.output);
+      EXPECT_EQ(lost.status, 5);
+      EXPECT_EQ(lost.err,
+                std::string("tempconv: the screen could not be written to standard output: ") +
+                    c.why + "\n");
+    }
+  }
+}
+
+// Batch use loses its results the same ways, with the same status.
+TEST(BatchUse, ResultsThatCannotBeWrittenAreReportedWithStatus5) {
+  const std::pair<Output, const char*> cases[] = {{Output::fullDisk, "No space left on device"},
+                                                  {Output::closed, "Bad file descriptor"},
+                                                  {Output::readerGone, "Broken pipe"}};
+  for (const auto& [output, why] : cases) {
+    SCOPED_TRACE(why);
+    const Outcome lost = runLosingOutput(builtProgram("cartconv"), "45 9 100\n", output, {"-b"});
+    EXPECT_EQ(lost.status, 5);
+    EXPECT_EQ(lost.err, std::string("cartconv: the results cannot be written: ") + why + "\n");
+  }
+}
+
+// Esc followed by a letter is Esc and that letter, never Alt with it.
+TEST(ScriptUse, EscIsAlwaysEsc) {
+  const Outcome name = run({builtProgram("coordtransport")}, "nabc\x1bxyz\r6378000\r.0034\r");
+  EXPECT_TRUE(contains(name.out, " nome o sigla dell'ellissoide =? xyz\n"));
+  const Outcome number = run({builtProgram("tempconv")}, "1\r12\x1b" "5\r");
+  EXPECT_TRUE(contains(number.out, " Gradi Celsius  =? 5\n"));
+  EXPECT_TRUE(contains(number.out, " Gradi Kelvin     =  278.150\n"));
+}
+
+// A terminal of type dumb, or one whose type is not set, is refused with one
+// line and status 2; the terminal gets nothing else. Script use is unaffected.
+TEST(ScriptUse, TerminalThatCannotDrawIsRefused) {
+  const std::string program = builtProgram("gaussconv");
+  struct Case {
+    std::vector<std::string> env;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{"TERM=dumb"}, "TERM=dumb cannot move the cursor or show colours"},
+      {{"TERM="}, "TERM is not set: set it to the terminal's type (e.g. xterm)"},
+      {{"-u", "TERM"}, "TERM is not set: set it to the terminal's type (e.g. xterm)"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = {"env"};
+    argv.insert(argv.end(), c.env.begin(), c.env.end());
+    argv.push_back(program);
+    SCOPED_TRACE(c.env.back());
+    const Outcome refused = runInTerminal(argv);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, std::string("gaussconv: ") + c.said + "\n");
+    argv.back() = builtProgram("tempconv");
+    const Outcome scripted = run(argv, "1\n100\nu");
+    EXPECT_EQ(scripted.status, 0);
+    EXPECT_TRUE(contains(scripted.out, " Gradi Kelvin     =  373.150\n"));
+  }
+}
+
+}  // namespace
+}  // namespace packaging
