@@ -178,12 +178,12 @@ void referenceComputation() {
   console::pollKey();  // where the program waits for its key
 }
 
-// Two thousand transports on every catalogue ellipsoid, forwards and
+// Three thousand transports on every catalogue ellipsoid, forwards and
 // backwards, azimuths up to two turns either way, up to about 3000 steps.
 TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
   std::mt19937_64 random(20261224);
   const char* asked = std::getenv("GEOSUITE_PROOF_TRANSPORTS");  // for a longer run
-  const long transports = asked != nullptr ? std::atol(asked) : 2000;
+  const long transports = asked != nullptr ? std::atol(asked) : 3000;
   long steps = 0;
   for (long i = 0; i < transports; ++i) {
     const TypedCase t = randomCase(random);
