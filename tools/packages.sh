@@ -10,12 +10,13 @@
 #   build  ./run and everything else: compiling the programs
 #   test   ./test
 #   bench  ./bench
+#   accuracy  benchmarks/accuracy
 #   ci     .ci/run (which runs ./test too)
 geosuite_packages='
 g++               g++             build
 cmake             cmake           build
 ninja-build       ninja           build
-libgtest-dev      -               test bench
+libgtest-dev      -               test bench accuracy
 tmux              tmux            test
 screen            screen          test
 xterm             xterm           test
@@ -27,6 +28,7 @@ dpkg-dev          dpkg-shlibdeps  test
 lintian           lintian         test
 libncurses-dev    -               bench
 libbenchmark-dev  -               bench
+proj-bin          geod            bench accuracy
 clang             clang++         ci
 libclang-rt-dev   -               ci
 '

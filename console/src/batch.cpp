@@ -28,22 +28,16 @@ const char* faultName(int error) {
   }
 }
 
-// Bytes of the input quoted in a message: at most 40, control codes as "?".
-std::string quote(std::string_view text) {
-  std::string out = "'";
-  for (std::size_t i = 0; i < text.size() && i < 40; ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    out += c < 32 || c == 127 ? '?' : static_cast<char>(c);
-  }
-  return out + (text.size() > 40 ? "...'" : "'");
-}
-
 std::string shortest(double value) { return formatFreeBare(value); }
 
 class Run {
  public:
-  Run(const Program& program, const char* name, const CommandLine& line, Streams io)
-      : program_(program), name_(name), line_(line), io_(io), out_(io.out) {}
+  Run(const Program& program, std::span<const Field> fields, const char* name,
+      const CommandLine& line, Streams io)
+      : program_(program), fields_(fields), name_(name), line_(line), io_(io), out_(io.out),
+        results_(line.full) {
+    while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
+  }
 
   // Reads one input to its end; false when it cannot be read.
   bool input(int fd, std::string_view fileName);
@@ -60,6 +54,8 @@ class Run {
   void write(const Results& results);
 
   const Program& program_;
+  const std::span<const Field> fields_;  // what a line holds
+  std::size_t required_ = 0;             // the fields before the optional ones
   const char* name_;
   const CommandLine& line_;
   Streams io_;
@@ -87,6 +83,8 @@ bool Run::input(int fd, std::string_view fileName) {
       return false;
     }
     ++lineNumber_;
+    // Spreadsheets may begin a UTF-8 export with a byte-order mark.
+    if (lineNumber_ == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (outcome == LineReader::tooLong) {
       refuse("line longer than " + std::to_string(kMaxLine) + " bytes");
     } else {
@@ -107,28 +105,25 @@ void Run::refuse(const std::string& reason) {
 
 // The line's fields as numbers within their ranges, or why not.
 std::string Run::read(std::string_view text, double* values, std::size_t& count) {
-  const std::span<const Field> fields = program_.fields();
   const SplitLine split = splitFields(text, line_.commaSeparates);
   if (split.empty != 0) return "field " + std::to_string(split.empty) + " is empty";
-  std::size_t required = 0;
-  while (required < fields.size() && !fields[required].optional) ++required;
   const auto expected = [&] {
-    return std::to_string(required) +
-           (required == fields.size() ? "" : " to " + std::to_string(fields.size())) +
+    return std::to_string(required_) +
+           (required_ == fields_.size() ? "" : " to " + std::to_string(fields_.size())) +
            " fields expected, " + std::to_string(split.count) + " given";
   };
-  if (split.count < required)
-    return std::string("missing field ") + fields[split.count].name + ": " + expected();
-  if (split.count > fields.size()) return "extra field: " + expected();
-  count = fields.size();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const Field& f = fields[i];
+  if (split.count < required_)
+    return std::string("missing field ") + fields_[split.count].name + ": " + expected();
+  if (split.count > fields_.size()) return "extra field: " + expected();
+  count = fields_.size();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    const Field& f = fields_[i];
     values[i] = 0;
     if (i >= split.count) continue;
     const NumberError e = readNumber(split.field[i], line_.commaSeparates, values[i]);
     if (e == NumberError::notNumber)
       return std::string(f.name) + " is not a number: " + quote(split.field[i]);
-    if (e == NumberError::outOfRange)
+    if (e == NumberError::outOfRange || (f.single && std::fabs(values[i]) >= kSingleOverflow))
       return std::string(f.name) + " is beyond the range of numbers: " + quote(split.field[i]);
     if (values[i] < f.low || values[i] > f.high)
       return std::string(f.name) + " out of range: " + quote(split.field[i]) + " (from " +
@@ -181,6 +176,16 @@ void Results::add(double value, const char* mask) {
   if (count_ < kCapacity) values_[count_++] = {value, mask};
 }
 
+void Results::addParts(const SexagesimalParts& parts, const char* wholeMask,
+                       const char* minutesMask, const char* secondsMask) {
+  const bool freeSeconds = free_ || secondsMask == nullptr;
+  const SexagesimalParts shown =
+      printableParts(parts, freeSeconds ? kFreeSecondsPlaces : maskPlaces(secondsMask));
+  add(shown.whole, wholeMask);
+  add(shown.minutes, minutesMask);
+  add(shown.seconds, secondsMask);
+}
+
 int run(const Program& program, const char* name, int argc, char** argv, Streams io) {
   CommandLine line;
   std::string wrong = parseCommandLine(program, argc, argv, line);
@@ -188,14 +193,16 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
     writeAll(io.out, usage(program, name));
     return 0;
   }
-  if (wrong.empty()) wrong = program.configure(line.options);
+  if (wrong.empty()) wrong = missingChoice(program, line.options);
+  std::span<const Field> fields;
+  if (wrong.empty()) wrong = program.configure(line.options, fields);
   if (!wrong.empty()) {
     writeAll(io.err, std::string(name) + ": " + wrong + " (try --help)\n");
     return kExitTrouble;
   }
   if (line.files.empty()) line.files.push_back("-");
   FaultsAsErrors faultsEndOnlyTheLine;
-  Run run(program, name, line, io);
+  Run run(program, fields, name, line, io);
   bool trouble = false;
   for (const std::string_view file : line.files) {
     if (file == "-") {

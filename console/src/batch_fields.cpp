@@ -1,6 +1,8 @@
 #include "batch_fields.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 #include "console/batch.h"
 
@@ -15,6 +17,15 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr std::size_t kLongestField = kMaxLine + 2;
 
 }  // namespace
+
+std::string quote(std::string_view text) {
+  std::string out = "'";
+  for (std::size_t i = 0; i < text.size() && i < 40; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    out += c < 32 || c == 127 ? '?' : static_cast<char>(c);
+  }
+  return out + (text.size() > 40 ? "...'" : "'");
+}
 
 bool isBlankOrComment(std::string_view line) {
   for (char c : line) {
@@ -80,7 +91,13 @@ NumberError readNumber(std::string_view field, bool commaSeparates, double& valu
   }
   if (i != n) return NumberError::notNumber;
   const auto [end, ec] = std::from_chars(text, text + size, value);
-  if (ec == std::errc::result_out_of_range) return NumberError::outOfRange;
+  if (ec == std::errc::result_out_of_range) {
+    // Beyond the largest double, or below the smallest subnormal, which reads
+    // as a zero with its sign, as at the prompts.
+    text[size] = '\0';
+    value = std::strtod(text, nullptr);
+    return std::isinf(value) ? NumberError::outOfRange : NumberError::none;
+  }
   if (ec != std::errc() || end != text + size) return NumberError::notNumber;
   return NumberError::none;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace console::batch {
@@ -21,13 +22,17 @@ struct SplitLine {
 
 SplitLine splitFields(std::string_view line, bool commaSeparates);
 
+// Bytes of the input quoted in a message: at most 40, control codes as "?".
+std::string quote(std::string_view text);
+
 // Whether the line holds only blanks and tabs (and a carriage return), or
 // is a comment (its first other character is "#").
 bool isBlankOrComment(std::string_view line);
 
 // A whole field read as a number: sign, digits with at most one decimal
 // point (or comma), an exponent after "E", "e", "D" or "d". The result is
-// the nearest double.
+// the nearest double; below the smallest subnormal, a zero with its sign;
+// beyond the largest double, outOfRange.
 enum class NumberError { none, notNumber, outOfRange };
 NumberError readNumber(std::string_view field, bool commaSeparates, double& value);
 

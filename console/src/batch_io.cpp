@@ -7,6 +7,17 @@
 
 namespace console::batch {
 
+namespace {
+
+// Whether a line is too long, its end (a carriage return before the line
+// feed) not counted.
+LineReader::Outcome judged(std::string_view text) {
+  const std::size_t length = text.size() - (text.ends_with('\r') ? 1 : 0);
+  return length > kMaxLine ? LineReader::tooLong : LineReader::line;
+}
+
+}  // namespace
+
 LineReader::LineReader(int fd, void (*flushFirst)(void*), void* context)
     : fd_(fd), flushFirst_(flushFirst), context_(context) {}
 
@@ -39,9 +50,9 @@ LineReader::Outcome LineReader::next(std::string_view& text) {
       const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_);
       text = std::string_view(buffer_ + start_, at - start_);
       start_ = at + 1;
-      return text.size() > kMaxLine ? tooLong : line;
+      return judged(text);
     }
-    if (end_ - start_ > kMaxLine) {
+    if (end_ - start_ > kMaxLine + 1) {  // room for a carriage return
       // Too long already: drop what is here and the rest up to the line feed.
       start_ = end_ = 0;
       for (;;) {
@@ -60,7 +71,7 @@ LineReader::Outcome LineReader::next(std::string_view& text) {
       if (start_ == end_) return end;
       text = std::string_view(buffer_ + start_, end_ - start_);  // no line feed at the end
       start_ = end_;
-      return line;
+      return judged(text);
     }
     scanned += start_;
   }

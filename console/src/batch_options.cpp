@@ -14,12 +14,13 @@ const Option* findOption(const Program& program, char letter) {
 // "-z" for the letter z.
 std::string dashed(char letter) { return std::string{'-', letter}; }
 
-std::string quoted(std::string_view text) {
+// "sex, dec or cent".
+std::string listed(std::span<const char* const> words) {
   std::string out;
-  out.reserve(text.size() + 2);
-  out += '\'';
-  out += text;
-  out += '\'';
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += i + 1 == words.size() ? " or " : ", ";
+    out += words[i];
+  }
   return out;
 }
 
@@ -28,7 +29,12 @@ std::string takeOption(const Option& option, std::string_view argument, CommandL
   double number = 0;
   if (option.kind == Option::number &&
       readNumber(argument, false, number) != NumberError::none)
-    return dashed(option.letter) + " needs a number, not " + quoted(argument);
+    return dashed(option.letter) + " needs a number, not " + quote(argument);
+  if (option.kind == Option::choice) {
+    const auto place = choose(argument, option.choices);
+    if (!place) return dashed(option.letter) + " takes " + listed(option.choices);
+    number = static_cast<double>(*place);
+  }
   if (out.options.has(option.letter))
     return dashed(option.letter) + " is given twice";
   out.options.set(option.letter, argument, number);
@@ -42,7 +48,10 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
   for (std::size_t i = 1; i < word.size(); ++i) {
     const char letter = word[i];
     const std::string_view rest = word.substr(i + 1);
-    if (letter == 'b') continue;
+    if (letter == 'b') {
+      out.batch = true;
+      continue;
+    }
     if (letter == 'h') {  // -h is --help, as without -b
       out.help = true;
       continue;
@@ -91,6 +100,12 @@ void Options::set(char letter, std::string_view text, double number) {
   if (count_ < given_.size()) given_[count_++] = {letter, text, number};
 }
 
+std::optional<std::size_t> Options::choice(char letter) const {
+  const Given* g = find(letter);
+  if (g == nullptr) return std::nullopt;
+  return static_cast<std::size_t>(g->number);
+}
+
 const Options::Given* Options::find(char letter) const {
   for (std::size_t i = 0; i < count_; ++i)
     if (given_[i].letter == letter) return &given_[i];
@@ -109,17 +124,20 @@ std::optional<std::size_t> choose(std::string_view word, std::span<const char* c
   return std::nullopt;
 }
 
-bool wanted(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--") return false;
-    if (arg == "--batch" || arg == "-b") return true;
-    // "-bv", "-vb": b among short options that take no argument
-    if (arg.size() > 2 && arg[0] == '-' && arg[1] != '-' && arg.find('b') != arg.npos &&
-        arg.find_first_not_of("bv", 1) == arg.npos)
-      return true;
+std::string missingChoice(const Program& program, const Options& given) {
+  for (const Option& o : program.options) {
+    if (o.kind != Option::choice || given.has(o.letter)) continue;
+    std::string name = o.argument;
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return "the " + name + " is required: " + dashed(o.letter) + " " + listed(o.choices);
   }
-  return false;
+  return {};
+}
+
+bool wanted(const Program& program, int argc, char** argv) {
+  CommandLine line;
+  parseCommandLine(program, argc, argv, line);
+  return line.batch;
 }
 
 std::string parseCommandLine(const Program& program, int argc, char** argv, CommandLine& out) {
@@ -131,6 +149,7 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
     } else if (arg == "--") {
       optionsEnd = true;
     } else if (arg == "--batch") {
+      out.batch = true;
     } else if (arg == "--full") {
       out.full = true;
     } else if (arg == "--help") {

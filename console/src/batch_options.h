@@ -11,6 +11,7 @@
 namespace console::batch {
 
 struct CommandLine {
+  bool batch = false;           // -b or --batch
   bool verbose = false;         // -v
   bool full = false;            // --full
   bool commaSeparates = false;  // -d ,
@@ -22,5 +23,9 @@ struct CommandLine {
 // Reads the arguments after the program's name; returns what is wrong with
 // them, or the empty text.
 std::string parseCommandLine(const Program& program, int argc, char** argv, CommandLine& out);
+
+// What is wrong when a choice the program requires is not given, or the
+// empty text.
+std::string missingChoice(const Program& program, const Options& given);
 
 }  // namespace console::batch

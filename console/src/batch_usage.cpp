@@ -30,7 +30,7 @@ std::string usage(const Program& program, const char* name) {
       "copied. A line that cannot be read or computed gives \"error: REASON\" and\n"
       "a message on standard error.\n"
       "Exit status: 0 every line read, 4 some lines refused, 2 a wrong option or\n"
-      "a file that cannot be opened, 5 the results could not be written.\n\n"
+      "a file that cannot be opened or read, 5 the results could not be written.\n\n"
       "Example:\n" + std::string(program.example) + "\n";
   return text;
 }

@@ -193,6 +193,12 @@ SexagesimalParts printableParts(const SexagesimalParts& parts, int places) {
   return shown;
 }
 
+int maskPlaces(std::string_view mask) {
+  std::size_t pos = 0;
+  while (pos < mask.size() && !startsField(mask, pos)) ++pos;
+  return static_cast<int>(readField(mask, pos).fraction);
+}
+
 Text formatFreeBare(double value) {
   const Text text = formatFree(value);
   const std::size_t start = text[0] == ' ' ? 1 : 0;

@@ -137,10 +137,6 @@ double inputBelow(double limit, const Text& prompt, bool questionMark, Location 
   }
 }
 
-// The least magnitude that rounds to an infinity in single precision: halfway
-// between the largest single and 2^128.
-constexpr double kSingleOverflow = 0x1.ffffffp127;
-
 }  // namespace
 
 double inputNumber(const Text& prompt, bool questionMark, Location where) {

@@ -114,7 +114,7 @@ bool asksForHelp(std::string_view arg) { return arg == "-h" || arg == "--help"; 
 }  // namespace
 
 int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
-  if (info.batch != nullptr && batch::wanted(argc, argv)) {
+  if (info.batch != nullptr && batch::wanted(*info.batch, argc, argv)) {
     // Results that cannot be written are reported with a status, as the
     // final screen of script use is: a reader gone must not end it by SIGPIPE.
     signal(SIGPIPE, SIG_IGN);

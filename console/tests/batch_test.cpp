@@ -19,11 +19,11 @@ constexpr Option kOptions[] = {{'k', Option::number, "K", "a number"},
                                {'q', Option::flag, nullptr, "a flag"}};
 constexpr Field kFields[] = {{"x", -90, 90}, {"y"}, {"n", 0, 10, true, true}};
 
-std::string configure(const Options& given) {
+std::string configure(const Options& given, std::span<const Field>& fields) {
+  fields = kFields;
   if (given.number('k').value_or(0) < 0) return "-k must not be negative";
   return {};
 }
-std::span<const Field> fields() { return kFields; }
 const char* compute(std::span<const double> in, Results& out) {
   if (in[0] == 13) return "thirteen";
   out.add(in[0], "###.###°");
@@ -33,7 +33,7 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
-const Program kProgram = {kOptions, configure, fields, compute, "  x y [n]\n", "  x 1/y\n",
+const Program kProgram = {kOptions, configure, compute, "  x y [n]\n", "  x 1/y\n",
                           "  $ echo '1 2' | program -b\n  1.000 .5\n"};
 
 struct Case {
@@ -46,6 +46,8 @@ struct Case {
 
 TEST(BatchReading, EveryLineGivesOneLine) {
   const std::string longLine(5000, '1');
+  const std::string line4096 = std::string("1").append(4094, ' ').append("2");
+  const std::string line4097 = std::string("1").append(4095, ' ').append("2");
   const Case cases[] = {
       {"blanks", {"-b"}, "1 2\n", "1.000 .5\n", 0},
       {"tabs and many blanks", {"-b"}, "\t 1 \t\t 2  \n", "1.000 .5\n", 0},
@@ -57,6 +59,7 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"signs and points", {"-b"}, "+.5 -5.\n", "0.500 -.2\n", 0},
       {"carriage return", {"-b"}, "1 2\r\n", "1.000 .5\n", 0},
       {"last line without line feed", {"-b"}, "1 2", "1.000 .5\n", 0},
+      {"byte-order mark", {"-b"}, "\xEF\xBB\xBF" "1 2\n\xEF\xBB\xBF" "1 2\n", "1.000 .5\nerror: x is not a number: '\xEF\xBB\xBF" "1'\n", 4},
       {"junk", {"-b"}, "1x 2\n", "error: x is not a number: '1x'\n", 4},
       {"two points", {"-b"}, "1.2.3 2\n", "error: x is not a number: '1.2.3'\n", 4},
       {"point and comma", {"-b"}, "1.2,3 2\n", "error: x is not a number: '1.2,3'\n", 4},
@@ -64,6 +67,7 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"exponent without digits", {"-b"}, "1e 2\n", "error: x is not a number: '1e'\n", 4},
       {"infinity is no number", {"-b"}, "inf 2\nnan 2\n", "error: x is not a number: 'inf'\nerror: x is not a number: 'nan'\n", 4},
       {"beyond the doubles", {"-b"}, "1 1e400\n", "error: y is beyond the range of numbers: '1e400'\n", 4},
+      {"below the subnormals is 0", {"-b", "--full"}, "1e-400 4\n-0." + std::string(400, '0') + "1 4\n", "0 .25\n0 .25\n", 0},
       {"missing field", {"-b"}, "1\n", "error: missing field y: 2 to 3 fields expected, 1 given\n", 4},
       {"extra field", {"-b"}, "1 2 3 4\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
       {"empty field", {"-b"}, "1;;2\n1 2;\n", "error: field 2 is empty\nerror: field 3 is empty\n", 4},
@@ -73,6 +77,9 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"the program refuses", {"-b"}, "13 1\n", "error: thirteen\n", 4},
       {"long line", {"-b"}, longLine + "\n1 2\n", "error: line longer than 4096 bytes\n1.000 .5\n", 4},
       {"long last line", {"-b"}, "1 2\n" + longLine, "1.000 .5\nerror: line longer than 4096 bytes\n", 4},
+      {"4096 bytes and a CR LF", {"-b"}, line4096 + "\r\n" + line4097 + "\r\n", "1.000 .5\nerror: line longer than 4096 bytes\n", 4},
+      {"4096 bytes and a CR at the end", {"-b"}, line4096 + "\r", "1.000 .5\n", 0},
+      {"4097 bytes at the end", {"-b"}, line4097, "error: line longer than 4096 bytes\n", 4},
       {"comments and blank lines", {"-b"}, "# x y\n\n  \t\n  # indented\n1 2\n", "# x y\n\n  \t\n  # indented\n1.000 .5\n", 0},
       {"-v adds the rest", {"-bv"}, "1 2 3\n", "1.000 .5 4.0\n", 0},
       {"--full", {"--batch", "--full"}, "1.25 3\n", "1.25 .3333333333333333\n", 0},
@@ -93,6 +100,45 @@ TEST(BatchReading, EveryLineGivesOneLine) {
     EXPECT_EQ(r.status, c.status) << c.name;
     EXPECT_EQ(r.err.empty(), c.status == 0) << c.name << ": " << r.err;
   }
+}
+
+TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
+  Results out;
+  out.add(1, nullptr);
+  out.add(2, nullptr);
+  EXPECT_EQ(out.shown(false).size(), 2u);
+  out.beginExtras();
+  out.add(3, nullptr);
+  EXPECT_EQ(out.shown(false).size(), 2u);
+  EXPECT_EQ(out.shown(true).size(), 3u);
+}
+
+// A program whose lines are lengths in the unit -u chooses.
+constexpr const char* kUnitNames[] = {"m", "ft"};
+constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", "the unit", kUnitNames}};
+constexpr Field kLength[] = {{"length"}};
+std::size_t unitChosen = 0;
+std::string configureUnit(const Options& given, std::span<const Field>& fields) {
+  fields = kLength;
+  unitChosen = given.choice('u').value_or(99);
+  return {};
+}
+const char* computeLength(std::span<const double> in, Results& out) {
+  out.add(unitChosen == 1 ? in[0] * 0.3048 : in[0], nullptr);
+  return nullptr;
+}
+const Program kUnitProgram = {kUnitOption, configureUnit, computeLength, "", "", ""};
+
+TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
+  EXPECT_EQ(runBatch(kUnitProgram, {"-b", "-u", "FT"}, "10\n").out, "3.048\n");
+  EXPECT_EQ(unitChosen, 1u);
+  const testing::BatchResult none = runBatch(kUnitProgram, {"-b"}, "10\n");
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "program: the unit is required: -u m or ft (try --help)\n");
+  const testing::BatchResult wrong = runBatch(kUnitProgram, {"-b", "-u", "yd"}, "10\n");
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.err, "program: -u takes m or ft (try --help)\n");
+  EXPECT_EQ(runBatch(kUnitProgram, {"-b", "--help"}, "").status, 0);
 }
 
 TEST(BatchReading, MessagesNameTheFileAndTheLine) {
@@ -116,11 +162,18 @@ TEST(BatchReading, CommandLineAsksForBatchUse) {
     args.insert(args.begin(), "program");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
-    return wanted(static_cast<int>(argv.size()), argv.data());
+    return wanted(kProgram, static_cast<int>(argv.size()), argv.data());
   };
   EXPECT_TRUE(wants({"-b"}));
-  EXPECT_TRUE(wants({"-z", "1", "--batch"}));
+  EXPECT_TRUE(wants({"-k", "1", "--batch"}));
   EXPECT_TRUE(wants({"-vb"}));
+  EXPECT_TRUE(wants({"-qb"}));
+  EXPECT_TRUE(wants({"-bk2"}));
+  EXPECT_TRUE(wants({"-qvbk", "2"}));
+  EXPECT_TRUE(wants({"-b", "-z"}));  // then refused as batch use
+  EXPECT_FALSE(wants({"-kb"}));      // b is the argument of -k
+  EXPECT_FALSE(wants({"-k", "-b"}));
+  EXPECT_FALSE(wants({"file", "-k"}));
   EXPECT_FALSE(wants({}));
   EXPECT_FALSE(wants({"--help"}));
   EXPECT_FALSE(wants({"--", "-b"}));

@@ -162,6 +162,14 @@ TEST(PrintableParts, SixtySecondsCarry) {
   }
 }
 
+TEST(MaskPlaces, TheDecimalsOfTheField) {
+  EXPECT_EQ(maskPlaces(" ##.######''"), 6);
+  EXPECT_EQ(maskPlaces(" ###.### s"), 3);
+  EXPECT_EQ(maskPlaces(" = ##°"), 0);
+  EXPECT_EQ(maskPlaces(".##"), 2);
+  EXPECT_EQ(maskPlaces("m"), 0);
+}
+
 // The floating-point flags signal the programs' arithmetic faults, so the
 // formats must not raise them, whatever the value.
 TEST(Format, ExtremeValuesRaiseNoFaultFlags) {

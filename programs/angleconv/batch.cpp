@@ -1,7 +1,5 @@
 #include "batch.h"
 
-#include "console/format.h"
-
 #include "angles.h"
 
 namespace angleconv {
@@ -16,9 +14,10 @@ constexpr const char* kNames[kUnits] = {"sex", "dec", "cent", "rad", "hours", "m
 Unit from = Unit::decimal;
 
 constexpr Option kOptions[] = {
-    {'u', Option::word, "UNIT",
+    {'u', Option::choice, "UNIT",
      "the unit of the values: sex, dec, cent, rad, hours, mils\n"
-     "               (exact) or milsconv (conventional); required"},
+     "               (exact) or milsconv (conventional); required",
+     kNames},
 };
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
@@ -27,29 +26,16 @@ constexpr Field kValue[] = {{"value"}};
 // The masks of the results screen; the whole parts and minutes are in free format.
 constexpr const char* kValueMask = " #####.######";
 
-std::string configure(const Options& given) {
-  const auto word = given.word('u');
-  if (!word) return "the unit is required: -u sex, dec, cent, rad, hours, mils or milsconv";
-  const auto unit = console::batch::choose(*word, kNames);
-  if (!unit) return "-u takes sex, dec, cent, rad, hours, mils or milsconv";
-  from = static_cast<Unit>(*unit);
+std::string configure(const Options& given, std::span<const Field>& fields) {
+  from = static_cast<Unit>(given.choice('u').value_or(0));
+  fields = kValue;
+  if (from == Unit::sexagesimal) fields = kSexagesimal;
+  if (from == Unit::hours) fields = kHours;
   return {};
 }
 
-std::span<const Field> fields() {
-  if (from == Unit::sexagesimal) return kSexagesimal;
-  if (from == Unit::hours) return kHours;
-  return kValue;
-}
-
-// The parts as the results screen prints them: seconds that would show as 60
-// carry into the minutes (three decimals through the mask, 14 in free format).
 void addParts(const Parts& p, const char* secondsMask, Results& out) {
-  const console::SexagesimalParts shown =
-      console::printableParts({p.whole, p.minutes, p.seconds}, secondsMask ? 3 : 14);
-  out.add(shown.whole, nullptr);
-  out.add(shown.minutes, nullptr);
-  out.add(shown.seconds, secondsMask);
+  out.addParts({p.whole, p.minutes, p.seconds}, nullptr, nullptr, secondsMask);
 }
 
 const char* compute(std::span<const double> in, Results& out) {
@@ -64,7 +50,6 @@ const char* compute(std::span<const double> in, Results& out) {
   addParts(a.hms, from == Unit::exactMils ? nullptr : " ###.### s", out);
   out.add(a.milsExact, kValueMask);
   out.add(a.milsConv, kValueMask);
-  out.beginExtras();
   return nullptr;
 }
 
@@ -73,7 +58,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    fields,
     compute,
     "  value           the angle in the unit of -u\n"
     "  with -u sex:    degrees minutes seconds\n"

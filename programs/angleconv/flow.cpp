@@ -65,10 +65,8 @@ Angle readAngle(Unit unit) {
   return fromValue(unit, inputNumber(singlePrompt(unit)));
 }
 
-// The decimals of the seconds' masks; the free format shows seconds near 60
-// with 14 decimals.
+// The decimals of the seconds' masks.
 constexpr int kMaskedSecondsPlaces = 3;
-constexpr int kFreeSecondsPlaces = 14;
 
 // A label, the whole part and the minutes in free format with their signs
 // after them, then the seconds through the mask or, when `freeSeconds`, in
@@ -77,7 +75,7 @@ void printParts(const char* label, const Parts& parts, const Text& wholeSign,
                 const char* minuteSign, const char* secondsMask, bool freeSeconds) {
   const SexagesimalParts shown = printableParts(
       {parts.whole, parts.minutes, parts.seconds},
-      freeSeconds ? kFreeSecondsPlaces : kMaskedSecondsPlaces);
+      freeSeconds ? console::kFreeSecondsPlaces : kMaskedSecondsPlaces);
   printText(label);
   nextZone();
   printNumber(shown.whole);

@@ -14,13 +14,13 @@ geodesy::Ellipsoid ellipsoid;
 
 constexpr Field kFields[] = {{"lat", -90, 90}, {"sigma"}, {"alfa1"}};
 
-std::string configure(const Options& given) { return geodesy::chooseEllipsoid(given, ellipsoid); }
-
-std::span<const Field> fields() { return kFields; }
+std::string configure(const Options& given, std::span<const Field>& fields) {
+  fields = kFields;
+  return geodesy::chooseEllipsoid(given, ellipsoid);
+}
 
 const char* compute(std::span<const double> in, Results& out) {
   out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, " ###.#########°");
-  out.beginExtras();
   return nullptr;
 }
 
@@ -29,7 +29,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     geodesy::kEllipsoidOptions,
     configure,
-    fields,
     compute,
     "  lat sigma alfa1 latitude of the start (-90 to 90) and azimuth there, decimal\n"
     "                  degrees, and the length of the arc, metres\n",

@@ -22,14 +22,10 @@ constexpr Option kOptions[] = {
 constexpr Field kGeographic[] = {{"lat"}, {"long"}, {"h"}};
 constexpr Field kCartesian[] = {{"X"}, {"Y"}, {"Z"}};
 
-std::string configure(const Options& given) {
+std::string configure(const Options& given, std::span<const Field>& fields) {
   inverse = given.has('r');
+  fields = inverse ? kCartesian : kGeographic;
   return {};
-}
-
-std::span<const Field> fields() {
-  if (inverse) return kCartesian;
-  return kGeographic;
 }
 
 bool allZero(std::span<const double> in) { return in[0] == 0 && in[1] == 0 && in[2] == 0; }
@@ -50,7 +46,6 @@ const char* compute(std::span<const double> in, Results& out) {
     out.add(c.Y, kMetres);
     out.add(c.Z, kMetres);
   }
-  out.beginExtras();
   return nullptr;
 }
 
@@ -59,7 +54,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    fields,
     compute,
     "  lat long h      latitude and longitude (east positive), decimal degrees,\n"
     "                  and height above the ellipsoid, metres\n"

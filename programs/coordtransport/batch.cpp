@@ -23,9 +23,10 @@ constexpr Field kFields[] = {{"lat0", -90, 90},
 constexpr const char* kAngle = " ###.#########°";
 constexpr const char* kRadius = " #######.### m  ";
 
-std::string configure(const Options& given) { return geodesy::chooseEllipsoid(given, ellipsoid); }
-
-std::span<const Field> fields() { return kFields; }
+std::string configure(const Options& given, std::span<const Field>& fields) {
+  fields = kFields;
+  return geodesy::chooseEllipsoid(given, ellipsoid);
+}
 
 const char* compute(std::span<const double> in, Results& out) {
   // As at the prompt, 0 (or nothing) means one step.
@@ -50,7 +51,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     geodesy::kEllipsoidOptions,
     configure,
-    fields,
     compute,
     "  lat0 long0 sigma alfa0 [nIter]\n"
     "                  start point (latitude -90 to 90, longitude -180 to 180),\n"

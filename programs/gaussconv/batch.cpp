@@ -1,7 +1,5 @@
 #include "batch.h"
 
-#include "console/format.h"
-
 #include "convert.h"
 #include "gauss_inverse.h"
 
@@ -31,32 +29,18 @@ constexpr Option kOptions[] = {
 constexpr Field kGeographic[] = {{"lat"}, {"long"}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
 
-std::string configure(const Options& given) {
+std::string configure(const Options& given, std::span<const Field>& fields) {
   const auto zone = given.number('z');
   if (!zone) return "the zone is required: -z 1 or -z 2";
   if (*zone != 1 && *zone != 2) return "-z takes 1 or 2";
   setup = {*zone, *zone == 1 ? 9.0 : 15.0, given.has('r')};
+  fields = setup.inverse ? kPlane : kGeographic;
   return {};
 }
 
-std::span<const Field> fields() {
-  if (setup.inverse) return kPlane;
-  return kGeographic;
-}
-
-// The parts as the results screen prints them: seconds that would show as 60
-// at the masks' six decimals carry into the minutes.
-void addThree(const console::SexagesimalParts& parts, const char* wholeMask,
-              const char* minutesMask, const char* secondsMask, Results& out) {
-  const console::SexagesimalParts shown = console::printableParts(parts, 6);
-  out.add(shown.whole, wholeMask);
-  out.add(shown.minutes, minutesMask);
-  out.add(shown.seconds, secondsMask);
-}
-
 void addParts(const LongitudeParts& p, Results& out) {
-  addThree({p.degrees, p.minutes, p.seconds}, " = ##°", " ##'", " ##.######''", out);
-  addThree({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s", out);
+  out.addParts({p.degrees, p.minutes, p.seconds}, " = ##°", " ##'", " ##.######''");
+  out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s");
 }
 
 const char* compute(std::span<const double> in, Results& out) {
@@ -91,7 +75,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    fields,
     compute,
     "  lat long        latitude and longitude from Greenwich, decimal degrees,\n"
     "                  north and east positive\n"

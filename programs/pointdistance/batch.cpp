@@ -23,7 +23,8 @@ constexpr Field kFields[] = {
     {"lat1", -90, 90}, {"long1", -180, 180}, {"lat2", -90, 90}, {"long2", -180, 180}};
 
 // As at the prompts: a negative value is refused, 0 stands for the default.
-std::string configure(const Options& given) {
+std::string configure(const Options& given, std::span<const Field>& fields) {
+  fields = kFields;
   parameters = {};
   const char letters[] = {'R', 'a', 's'};
   double* values[] = {&parameters.R, &parameters.a, &parameters.s};
@@ -35,8 +36,6 @@ std::string configure(const Options& given) {
   return {};
 }
 
-std::span<const Field> fields() { return kFields; }
-
 const char* compute(std::span<const double> in, Results& out) {
   // Four zeros are no points on the entry screen: both distances are 0.
   double dSphere = 0, dEllipsoid = 0;
@@ -46,7 +45,6 @@ const char* compute(std::span<const double> in, Results& out) {
   }
   out.add(dSphere, "#########.### m");
   out.add(dEllipsoid, "#########.### m");
-  out.beginExtras();
   return nullptr;
 }
 
@@ -55,7 +53,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    fields,
     compute,
     "  lat1 long1 lat2 long2\n"
     "                  the two points, decimal degrees: latitudes -90 (south) to\n"

@@ -18,14 +18,10 @@ constexpr Option kOptions[] = {
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
 
-std::string configure(const Options& given) {
+std::string configure(const Options& given, std::span<const Field>& fields) {
   fromPercent = given.has('r');
+  fields = fromPercent ? kSlope : kInclination;
   return {};
-}
-
-std::span<const Field> fields() {
-  if (fromPercent) return kSlope;
-  return kInclination;
 }
 
 // The masks of the two results screens.
@@ -51,7 +47,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    fields,
     compute,
     "  inclination     decimal degrees\n"
     "  with -r: slope  in percent\n",

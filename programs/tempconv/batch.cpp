@@ -15,26 +15,21 @@ constexpr const char* kNames[kScales] = {"C", "Re", "K", "Ra", "F"};
 Scale from = Scale::celsius;
 
 constexpr Option kOptions[] = {
-    {'u', Option::word, "SCALE", "the scale of the values: C, Re, K, Ra or F; required"},
+    {'u', Option::choice, "SCALE", "the scale of the values: C, Re, K, Ra or F; required", kNames},
 };
-constexpr Field kFields[] = {{"t"}};
+// As at the prompt, a value beyond the single-precision range is refused.
+constexpr Field kFields[] = {{.name = "t", .single = true}};
 
-std::string configure(const Options& given) {
-  const auto word = given.word('u');
-  if (!word) return "the scale is required: -u C, Re, K, Ra or F";
-  const auto scale = console::batch::choose(*word, kNames);
-  if (!scale) return "-u takes C, Re, K, Ra or F";
-  from = static_cast<Scale>(*scale);
+std::string configure(const Options& given, std::span<const Field>& fields) {
+  fields = kFields;
+  from = static_cast<Scale>(given.choice('u').value_or(0));
   return {};
 }
-
-std::span<const Field> fields() { return kFields; }
 
 const char* compute(std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
   const Temperatures t = convert(from, console::storeFloat(in[0]));
   for (const float value : t) out.add(value, "#####.###");
-  out.beginExtras();
   return nullptr;
 }
 
@@ -43,7 +38,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    fields,
     compute,
     "  t               the temperature in the scale of -u\n",
     "  C Re K Ra F     the temperature in the five scales, three decimals (the\n"

@@ -33,6 +33,11 @@ double store(ext value, Location where = Location::current());
 // single-precision range is an overflow (error 6).
 float storeFloat(ext value, Location where = Location::current());
 
+// The least magnitude that rounds to an infinity in single precision: halfway
+// between the largest single and 2^128. A typed number this large cannot be
+// held in single precision.
+inline constexpr double kSingleOverflow = 0x1.ffffffp127;
+
 // Ends the program with the fault report if an arithmetic fault has occurred
 // since the program started: division by zero or 0 / 0 (error 11), overflow
 // (error 6).

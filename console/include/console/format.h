@@ -36,6 +36,14 @@ struct SexagesimalParts {
 // angle. 10, 5, 59.99999999999872 with 3 places print as 10, 6, 0.
 SexagesimalParts printableParts(const SexagesimalParts& parts, int places);
 
+// The decimals the free format shows for seconds near 60 (16 significant
+// digits, two of them before the point).
+inline constexpr int kFreeSecondsPlaces = 14;
+
+// The number of decimals of the mask's field: 6 for " ##.######''", 0 for a
+// field without a point or a mask without a field.
+int maskPlaces(std::string_view mask);
+
 // The free format without its sign position and trailing blank: "5", ".5",
 // "-2.5E+300".
 Text formatFreeBare(double value);

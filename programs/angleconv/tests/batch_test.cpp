@@ -61,5 +61,14 @@ TEST(AngleBatch, SixtySecondsCarryIntoTheMinutes) {
             "-179.555556\n");
 }
 
+// With --full the seconds show in the free format, where 59.99999999999872
+// is no 60: nothing carries.
+TEST(AngleBatch, FullShowsTheSecondsAsComputed) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", "dec", "--full"}, "10.1\n");
+  EXPECT_EQ(b.out,
+            "10 5 59.99999999999872 10.1 11.22222222222222 .1762782544513828 0 40 "
+            "23.99999999999991 176.2782544513828 179.5555555555555\n");
+}
+
 }  // namespace
 }  // namespace angleconv

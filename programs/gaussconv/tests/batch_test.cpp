@@ -62,5 +62,20 @@ TEST(GaussBatch, EastingZeroIsTheCentralMeridianAndAFarOneIsRefused) {
   EXPECT_EQ(b.status, 4);
 }
 
+// The longitude's parts carry seconds that would show as 60 at the masks'
+// six decimals, as the results screen does; with --full, whose free format
+// shows them below 60, they stay as computed.
+TEST(GaussBatch, SixtySecondsCarryAtThePrintedDecimals) {
+  const auto masked = console::testing::runBatch(batchProgram, {"-bv", "-z", "1"},
+                                                 "45 8.9999999999999\n");
+  EXPECT_EQ(masked.out,
+            "500000.000 4983043.125 -0.000000 9 0 0.000000 0 36 0.000000 -6.000000 6 0 0.000000 "
+            "0 24 0.000000\n");
+  const auto full = console::testing::runBatch(batchProgram, {"-bv", "--full", "-z", "1"},
+                                               "45 8.9999999999999\n");
+  EXPECT_EQ(console::testing::words(full.out).at(3), "8");
+  EXPECT_EQ(console::testing::words(full.out).at(5), "59.99999999964189");
+}
+
 }  // namespace
 }  // namespace gaussconv

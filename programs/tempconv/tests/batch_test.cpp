@@ -36,9 +36,22 @@ TEST(TempBatch, LinesAgreeWithTheResultsScreen) {
 
 TEST(TempBatch, TheInputKeepsSinglePrecision) {
   const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", "k"}, "273.15\n1e39\n");
-  EXPECT_EQ(b.out, "-0.000 -0.000 273.150 491.670 32.000\nerror: arithmetic fault: overflow (error 6)\n");
+  EXPECT_EQ(b.out, "-0.000 -0.000 273.150 491.670 32.000\nerror: t is beyond the range of numbers: '1e39'\n");
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, "1\n").status, 2);
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-u", "X"}, "1\n").status, 2);
+}
+
+// The prompt asks again for a value beyond the single-precision range; a
+// batch line with one is refused as unreadable, not as an arithmetic fault.
+TEST(TempBatch, BeyondTheSinglesIsRefusedAsItIsRead) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", "C"},
+                                            "3.5e38\n-3.5e38\n3.4e38\n");
+  EXPECT_EQ(console::testing::words(b.out).at(0), "error:");
+  EXPECT_EQ(b.err,
+            "program: -:1: t is beyond the range of numbers: '3.5e38'\n"
+            "program: -:2: t is beyond the range of numbers: '-3.5e38'\n"
+            "program: -:3: arithmetic fault: overflow (error 6)\n");
+  EXPECT_EQ(b.status, 4);
 }
 
 }  // namespace

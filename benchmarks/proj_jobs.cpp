@@ -1,0 +1,188 @@
+#include "proj_jobs.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "cartesian.h"
+#include "differences.h"
+#include "filter_run.h"
+#include "gauss_direct.h"
+#include "proj_commands.h"
+
+namespace bench {
+namespace {
+
+InputLine format(const char* fmt, auto... values) {
+  char text[160];
+  std::snprintf(text, sizeof text, fmt, values...);
+  return {text, {}};
+}
+
+// A point of zone 2: latitudes of Italy, longitudes 12 to 18 30' E.
+struct ZonePoint {
+  double lat, lon;
+};
+ZonePoint zonePoint(RandomPoints& r) { return {r.uniform(36, 47.5), r.uniform(12, 18.5)}; }
+
+std::vector<Job> makeJobs() {
+  std::vector<Job> jobs;
+  jobs.push_back({.title = "proj (tmerc)",
+                  .ours = {"gaussconv", "-b", "-z", "2"},
+                  .theirs = join({"proj", "-r", "-f", "%.6f"}, {zone2}),
+                  .line =
+                      [](RandomPoints& r) {
+                        const auto p = zonePoint(r);
+                        return format("%.9f %.9f\n", p.lat, p.lon);
+                      },
+                  .oursFields = 2,
+                  .theirsFields = 2,
+                  .quantities = {{"E", "m"}, {"N", "m"}},
+                  .compare =
+                      [](const auto& o, const auto& t) {
+                        return std::vector{metres(o[0], t[0]), metres(o[1], t[1])};
+                      }});
+  jobs.push_back({.title = "invproj (tmerc)",
+                  .ours = {"gaussconv", "-b", "-z", "2", "-r"},
+                  .theirs = join({"invproj", "-s", "-f", "%.12f"}, {zone2}),
+                  .line =
+                      [](RandomPoints& r) {
+                        const auto p = zonePoint(r);
+                        const auto g = gaussconv::gaussDirect(p.lat, p.lon - 15);
+                        return format("%.3f %.3f\n", g.coordE, g.coordN);
+                      },
+                  .oursFields = 2,
+                  .theirsFields = 2,
+                  .quantities = {{"lat", "arcsec"}, {"long", "arcsec"}},
+                  .compare =
+                      [](const auto& o, const auto& t) {
+                        return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1])};
+                      }});
+  jobs.push_back({.title = "cs2cs to geocent",
+                  .ours = {"cartconv", "-b"},
+                  .theirs = join({"cs2cs", "-r", "-f", "%.6f"}, {geographic, {"+to"}, geocentric}),
+                  .line =
+                      [](RandomPoints& r) {
+                        return format("%.9f %.9f %.3f\n", r.uniform(-90, 90), r.uniform(-180, 180),
+                                      r.uniform(-500, 9000));
+                      },
+                  .oursFields = 3,
+                  .theirsFields = 3,
+                  .quantities = {{"X Y Z", "m"}},
+                  .compare =
+                      [](const auto& o, const auto& t) {
+                        return std::vector{
+                            std::max({metres(o[0], t[0]), metres(o[1], t[1]), metres(o[2], t[2])})};
+                      }});
+  jobs.push_back(
+      {.title = "cs2cs from geocent",
+       .ours = {"cartconv", "-b", "-r"},
+       .theirs = join({"cs2cs", "-s", "-f", "%.12f"}, {geocentric, {"+to"}, geographic}),
+       .line =
+           [](RandomPoints& r) {
+             const auto c = cartconv::geoToCartesian(r.uniform(-90, 90), r.uniform(-180, 180),
+                                                     r.uniform(-500, 9000));
+             return format("%.4f %.4f %.4f\n", c.X, c.Y, c.Z);
+           },
+       .oursFields = 3,
+       .theirsFields = 3,
+       .quantities = {{"lat", "arcsec"}, {"lon", "arcsec"}, {"h", "m"}},
+       .compare =
+           [](const auto& o, const auto& t) {
+             return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1]), metres(o[2], t[2])};
+           }});
+  jobs.push_back({.title = "geod -I",
+                  .ours = {"pointdistance", "-b"},
+                  .theirs = {"geod", "-I", "+ellps=intl", "-f", "%.12f", "-F", "%.6f"},
+                  .line =
+                      [](RandomPoints& r) {
+                        return format("%.9f %.9f %.9f %.9f\n", r.uniform(-90, 90),
+                                      r.uniform(-180, 180), r.uniform(-90, 90),
+                                      r.uniform(-180, 180));
+                      },
+                  // Ours: sphere, ellipsoid; PROJ's: both azimuths, distance.
+                  .oursFields = 2,
+                  .theirsFields = 3,
+                  // Andoyer's formula fails for nearly antipodal points.
+                  .quantities = {{"ellipsoid distance", "m"}, {"under 19000 km", "m"}},
+                  .compare =
+                      [](const auto& o, const auto& t) {
+                        const double d = metres(o[1], t[2]);
+                        return std::vector{d, t[2] < 19e6 ? d : 0};
+                      }});
+  jobs.push_back(
+      {.title = "geod (direct)",
+       .ours = {"coordtransport", "-b"},
+       .theirs = {"geod", "+ellps=intl", "-f", "%.12f", "-F", "%.6f"},
+       .line =
+           [](RandomPoints& r) {
+             // Ours reads lat0 long0 sigma alfa0, PROJ's lat lon azimuth distance.
+             const double lat = r.uniform(-80, 80), lon = r.uniform(-180, 180);
+             const double sigma = r.uniform(0, 100000), alfa = r.uniform(0, 360);
+             auto line = format("%.9f %.9f %.3f %.9f\n", lat, lon, sigma, alfa);
+             line.theirs = format("%.9f %.9f %.9f %.3f\n", lat, lon, alfa, sigma).ours;
+             return line;
+           },
+       .oursFields = 3,
+       .theirsFields = 3,
+       .quantities = {{"lat", "arcsec"}, {"long", "arcsec"}, {"az", "arcsec"}},
+       // PROJ's third field is the back azimuth, ours the forward one.
+       .compare =
+           [](const auto& o, const auto& t) {
+             return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1]), arcsec(o[2], t[2] + 180)};
+           }});
+  return jobs;
+}
+
+}  // namespace
+
+const std::vector<Job>& projJobs() {
+  static const std::vector<Job> jobs = makeJobs();
+  return jobs;
+}
+
+void writePoints(const Job& job, const std::string& ours, const std::string& theirs, long points) {
+  RandomPoints random(20261224);
+  std::unique_ptr<FILE, int (*)(FILE*)> o(std::fopen(ours.c_str(), "w"), std::fclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> t(std::fopen(theirs.c_str(), "w"), std::fclose);
+  if (!o || !t) {
+    std::perror("benchmark input");
+    std::exit(1);
+  }
+  for (long i = 0; i < points; ++i) {
+    const InputLine line = job.line(random);
+    std::fputs(line.ours.c_str(), o.get());
+    std::fputs((line.theirs.empty() ? line.ours : line.theirs).c_str(), t.get());
+  }
+}
+
+Comparison compareOutputs(const Job& job, const std::string& ours, const std::string& theirs) {
+  Comparison c;
+  c.quantities = job.quantities;
+  c.largest.assign(job.quantities.size(), 0);
+  std::unique_ptr<FILE, int (*)(FILE*)> o(std::fopen(ours.c_str(), "r"), std::fclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> t(std::fopen(theirs.c_str(), "r"), std::fclose);
+  if (!o || !t) return c;
+  std::vector<double> mine, peer;
+  bool mineRefused = false, peerRefused = false;
+  for (;;) {
+    const bool a = readNumbers(o.get(), mine, mineRefused);
+    const bool b = readNumbers(t.get(), peer, peerRefused);
+    if (!a && !b) break;
+    if (a && mineRefused) {
+      ++c.refused;
+      continue;
+    }
+    if (!a || !b || mine.size() < job.oursFields || peer.size() < job.theirsFields) {
+      ++c.mismatched;
+      continue;
+    }
+    const auto d = job.compare(mine, peer);
+    for (std::size_t i = 0; i < d.size(); ++i)
+      if (!(d[i] <= c.largest[i])) c.largest[i] = d[i];  // a NaN shows as the largest
+  }
+  return c;
+}
+
+}  // namespace bench
