@@ -33,18 +33,26 @@ void MillionStepsFormulasAlone(benchmark::State& state) {
 }
 BENCHMARK(MillionStepsFormulasAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void OneLegendreStep(benchmark::State& state) {
+// One step, checked (every stored quantity tested) or quick (as the transport
+// runs it), along the first steps of the million.
+template <coordtransport::StepEnd (*step)(double, double, double, double, double, double)>
+void OneStep(benchmark::State& state) {
   const double e2 = geodesy::eccentricitySquared(ire24.s);
   double lat = 45, lon = 10, az = 30;
   for (auto _ : state) {
-    const coordtransport::StepEnd end = coordtransport::legendreStep(ire24.a, e2, lat, lon, az, 100);
+    const coordtransport::StepEnd end = step(ire24.a, e2, lat, lon, az, 100);
     lat = end.lat1;
     lon = end.long1;
     az = end.az1;
   }
   benchmark::DoNotOptimize(lat + lon + az);
 }
-BENCHMARK(OneLegendreStep);
+coordtransport::StepEnd quickStep(double a, double e2, double lat, double lon, double az,
+                                  double sigma) {
+  return coordtransport::quickLegendreStep(a, e2, lat, lon, az, sigma);
+}
+BENCHMARK(OneStep<coordtransport::legendreStep>)->Name("OneLegendreStepChecked");
+BENCHMARK(OneStep<quickStep>)->Name("OneLegendreStepQuick");
 
 // The progress screen inside a program run, redrawn `steps` times.
 void redrawProgress() {

@@ -1,20 +1,24 @@
 // Figures of the programs as a user's terminal sees them, each built program
 // run on a pseudo-terminal: start-up, memory, bytes sent (beside the bytes of
 // the console's renderer and of ncurses for the same screens), key-to-screen
-// latency, processor time while waiting, and a million-step transport.
+// latency, processor time while waiting, and a million-step transport beside
+// the same steps as a plain loop.
 // Each program is run as on xterm-256color, then again as on screen-256color,
 // which does not erase in the background in force. Prints a table; judges nothing.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "console/format.h"
 #include "console/testing.h"
 #include "console/testing_pty.h"
+#include "plain_loop.h"
 #include "replay.h"
 #include "sessions.h"
 
@@ -137,19 +141,63 @@ double waitingCpuPercent(const Session& s, Clock::duration span) {
          std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
+// A million steps of 100 m from 45° N 10° E, azimuth 30°, on IRE24.
+constexpr double kLat0 = 45, kLong0 = 10, kSigma = 100, kAlfa0 = 30;
+constexpr long kSteps = 1000000;
+const char* const kMillionData = "a45\r10\r100\r30\r1000000\r";
+
 // The data screen filled in, then "c" and a million steps to the results.
-double millionStepsMs() {
-  const char* data = "a45\r10\r100\r30\r1000000\r";
-  const auto dataScreen = console::testing::run(flowOf("coordtransport"), data).screen;
-  const auto results = console::testing::run(flowOf("coordtransport"), std::string(data) + "c").screen;
+double millionStepsMs(const console::Screen& dataScreen, const console::Screen& results) {
   PtyProgram p(binDir + "/coordtransport");
-  p.type(data);
+  p.type(kMillionData);
   if (!p.readUntil([&] { return p.terminal().shows(dataScreen); }, 5s)) return -1;
   p.readUntilQuiet(50ms);
   const auto t0 = Clock::now();
   p.type("c");
   if (!p.readUntil([&] { return p.terminal().shows(results); }, 120s)) return -1;
   return ms(Clock::now() - t0);
+}
+
+// The same steps as a plain loop; whether it ends where the program does.
+double plainLoopMs(const console::Screen& results, bool& sameEnd) {
+  const auto t0 = Clock::now();
+  const PlainEnd end = plainTransport(kLat0, kLong0, kSigma, kAlfa0, kSteps);
+  const double took = ms(Clock::now() - t0);
+  std::string row = console::formatFree(end.lat1);
+  row += std::string(28 - row.size(), ' ') + console::formatFree(end.long1);
+  row += std::string(56 - row.size(), ' ') + console::formatFree(end.az1);
+  sameEnd = results.rowText(3) == row.substr(0, row.find_last_not_of(' ') + 1);
+  return took;
+}
+
+// `rounds` pairs of the pseudo-terminal run and the plain loop, one after the
+// other, so that a change in the machine's speed touches both alike.
+void transportFigures(int rounds) {
+  const auto flow = flowOf("coordtransport");
+  const auto dataScreen = console::testing::run(flow, kMillionData).screen;
+  const auto results = console::testing::run(flow, std::string(kMillionData) + "c").screen;
+  std::vector<double> pty, plain, ratio;
+  bool sameEnd = true;
+  for (int i = 0; i < rounds; ++i) {
+    bool same = false;
+    pty.push_back(millionStepsMs(dataScreen, results));
+    plain.push_back(plainLoopMs(results, same));
+    sameEnd = sameEnd && same;
+    ratio.push_back(pty.back() / plain.back());
+  }
+  auto spread = [](const std::vector<double>& v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f ms (%.0f to %.0f)", median(v),
+                  *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+    return std::string(text);
+  };
+  std::printf("\ncoordtransport, 1,000,000 steps of 100 m, %d runs, median (least to most):\n", rounds);
+  std::printf("  from \"c\" to the results screen on the pseudo-terminal: %s\n", spread(pty).c_str());
+  std::printf("  the same steps as a plain loop (sinl, cosl, tanl, powl; no checks, no screen): %s%s\n",
+              spread(plain).c_str(), sameEnd ? "" : " (ENDS ELSEWHERE)");
+  std::printf("  ratio of the two, pair by pair: %.2f (%.2f to %.2f)\n", median(ratio),
+              *std::min_element(ratio.begin(), ratio.end()),
+              *std::max_element(ratio.begin(), ratio.end()));
 }
 
 std::string count(std::uint64_t n) { return std::to_string(n); }
@@ -181,6 +229,12 @@ void printRow(const Session& s, TerminalType type, const SessionFigures& f, doub
 
 int main(int argc, char** argv) {
   using namespace bench;
+  // --transport [ROUNDS [BIN_DIR]]: only the figures of the million steps.
+  if (argc > 1 && std::string(argv[1]) == "--transport") {
+    if (argc > 3) binDir = argv[3];
+    transportFigures(argc > 2 ? std::atoi(argv[2]) : 5);
+    return 0;
+  }
   if (argc > 1) binDir = argv[1];
   std::printf("Programs on a pseudo-terminal of 80 x 25 (bytes: program | renderer replay | ncurses)\n\n");
   std::printf("| program | first wait | start-up ms | peak KiB | CPU %% waiting | latency ms median (max) | "
@@ -191,7 +245,6 @@ int main(int argc, char** argv) {
     printRow(s, kScreen, playSession(s, kScreen), -1);
   }
   if (!ncursesAvailable()) std::printf("\n(ncurses not installed: its column shows \"-\")\n");
-  const double million = millionStepsMs();
-  std::printf("\ncoordtransport, 1,000,000 steps from the data screen to the results: %.0f ms\n", million);
+  transportFigures(5);
   return 0;
 }

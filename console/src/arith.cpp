@@ -27,6 +27,17 @@ void checkFaults(Location where) {
   fault(kOverflow, where);
 }
 
+constexpr int kFaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
+bool faultRaised() { return std::fetestexcept(kFaultFlags) != 0; }
+
+int faultFlags() { return std::fetestexcept(kFaultFlags); }
+
+void resetFaults(int flags) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  if (flags != 0) std::feraiseexcept(flags);
+}
+
 float storeFloat(ext value, Location where) {
   float rounded = static_cast<float>(value);
   detail::settle(rounded);

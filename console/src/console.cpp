@@ -106,6 +106,18 @@ void endProgram(Location where) {
   throw ProgramExit{kExitNormal};
 }
 
+bool frameDue() {
+  if (detail::breakFlag.load(std::memory_order_relaxed)) return true;
+  Backend* backend = state().backend;
+  return backend != nullptr && backend->frameDue();
+}
+
+void showFrame(Location where) {
+  checkFaults(where);
+  detail::ConsoleState& s = state();
+  if (s.backend != nullptr) s.backend->frame(s.screen, s.cursorVisible);
+}
+
 void printNumber(double value, Location where) {
   checkFaults(where);
   checkBreak();

@@ -89,6 +89,18 @@ void TerminalBackend::beforeClear(const Screen& screen, bool cursorVisible) {
   readKeys(0);
 }
 
+bool TerminalBackend::frameDue() {
+  const Clock::time_point t = Clock::now();
+  ringDueTones(t);
+  const bool fresh = startOverIfAsked();
+  return pacer_.claim(t) || fresh;
+}
+
+void TerminalBackend::frame(const Screen& screen, bool cursorVisible) {
+  draw(screen, cursorVisible);
+  readKeys(0);
+}
+
 void TerminalBackend::bell() {
   if (tones_.ask(Clock::now())) ring();
 }

@@ -24,6 +24,8 @@ class TerminalBackend final : public Backend {
   Text waitKey() override;
   void show(const Screen& screen, bool cursorVisible, bool now) override;
   void beforeClear(const Screen& screen, bool cursorVisible) override;
+  bool frameDue() override;
+  void frame(const Screen& screen, bool cursorVisible) override;
   void bell() override;
   void finish(const Screen& screen, int status) override;
 

@@ -11,4 +11,10 @@ bool FramePacer::beforeClear(Clock::time_point now) {
   return due(now);
 }
 
+bool FramePacer::claim(Clock::time_point now) {
+  if (!due(now)) return false;
+  lastDraw_ = now;
+  return true;
+}
+
 }  // namespace console::terminal

@@ -21,6 +21,10 @@ class FramePacer {
   bool atChange(Clock::time_point now) const;
   // The screen is about to be cleared at `now`: whether to draw it as it is.
   bool beforeClear(Clock::time_point now);
+  // Long work asks at `now` whether to build a frame: when one is due, it
+  // counts as drawn now, so that the changes made while the frame is built
+  // draw nothing; the frame itself is drawn once it is complete.
+  bool claim(Clock::time_point now);
   // A frame was drawn at `now`, whatever the reason.
   void drawn(Clock::time_point now) { lastDraw_ = now; }
 

@@ -96,5 +96,44 @@ TEST(Faults, ReportOnRow24ScrollsLikeAnyOutput) {
   EXPECT_EQ(result.screen.rowText(24), "Error 5  at pgm-ctr: " + std::to_string(line));
 }
 
+// Whether a value lies far enough from a halfway point between two doubles
+// that every value within so many units of it rounds alike.
+TEST(Faults, RoundsAlikeWithin) {
+  const long double one = 1, unit = 0x1p-63L;  // a unit in the last place of 1.x
+  const long double half = one + 1024 * unit;   // halfway between 1 and the next double
+  struct Case {
+    long double x;
+    int units;
+    bool alike;
+  } cases[] = {
+      {one, 8, true},  {one + 3 * unit, 8, true},  {half, 8, false}, {half - 8 * unit, 8, false},
+      {half - 9 * unit, 8, true}, {half + 9 * unit, 8, true}, {-(half + 8 * unit), 8, false},
+      {0.0L, 0, false}, {0x1p-1030L, 0, false}, {0x1p1023L, 0, false}, {0x1p1022L, 0, true},
+      {INFINITY, 0, false}, {NAN, 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(roundsAlikeWithin(c.x, c.units), c.alike) << static_cast<double>(c.x);
+  }
+}
+
+// A block computed unchecked: its flag is seen once, and the flags go back to
+// what they were before it for the checked form to compute it again.
+TEST(Faults, RaisedByABlockThenPutBack) {
+  const int before = faultFlags();
+  EXPECT_EQ(before, 0);
+  const double quotient = 1 / zero;
+  EXPECT_TRUE(faultRaisedBy(quotient));
+  resetFaults(before);
+  EXPECT_FALSE(faultRaised());
+
+  const double overflow = huge * 10;
+  EXPECT_TRUE(faultRaisedBy(overflow));
+  const int raised = faultFlags();
+  EXPECT_TRUE(faultRaisedBy(1 / zero));
+  resetFaults(raised);
+  EXPECT_EQ(faultFlags(), FE_OVERFLOW);
+  resetFaults(0);
+}
+
 }  // namespace
 }  // namespace console

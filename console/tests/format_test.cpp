@@ -45,6 +45,13 @@ TEST(FormatFree, Table) {
       {123456.7, " 123456.7 "},
       {std::numeric_limits<double>::max(), " 1.797693134862316E+308 "},
       {std::numeric_limits<double>::denorm_min(), " 4.940656458412465E-324 "},
+      // Around 1e-11, where the digits are no longer found in 128-bit integers.
+      {1e-11, " 9.999999999999999E-012 "},
+      {std::nextafter(1e-11, 0.0), " 9.999999999999998E-012 "},
+      // A tie at the 17th digit goes to the even neighbour; nines carry into
+      // a new first digit.
+      {123456789012345.25, " 123456789012345.2 "},
+      {999999999999999.95, " 1000000000000000 "},
   };
   for (const auto& c : cases) EXPECT_EQ(formatFree(c.value), c.text) << c.value;
 }

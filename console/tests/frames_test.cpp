@@ -93,6 +93,17 @@ TEST(FramePacer, AFrameDrawnWhileWaitingCounts) {
   EXPECT_TRUE(pacer.beforeClear(kStart + FramePacer::kGap));
 }
 
+// Long work that builds its screen only for a frame: a claimed frame makes the
+// changes and the clear while it is built draw nothing until the next gap.
+TEST(FramePacer, AClaimedFrameHoldsOffTheChangesThatBuildIt) {
+  FramePacer pacer;
+  EXPECT_TRUE(pacer.claim(kStart));
+  EXPECT_FALSE(pacer.beforeClear(kStart + 1us));
+  EXPECT_FALSE(pacer.atChange(kStart + 2us));
+  EXPECT_FALSE(pacer.claim(kStart + 10ms));
+  EXPECT_TRUE(pacer.claim(kStart + FramePacer::kGap));
+}
+
 // Records row 1 of each screen that the console announces as about to be cleared.
 class ClearWatcher : public Backend {
  public:
@@ -114,6 +125,20 @@ TEST(FramePacer, ConsoleAnnouncesEachClearWithTheScreenBeforeIt) {
     clearScreen();
   }, watcher);
   EXPECT_EQ(watcher.rows, (std::vector<std::string>{"one", "two"}));
+}
+
+// Frames asked for by long work: on a back-end that shows only the last screen
+// never, once the break key is pressed always (the next print ends the program).
+TEST(FramePacer, FrameDueOnlyWhenTheBackendWantsOneOrOnTheBreakKey) {
+  ClearWatcher watcher;
+  static bool due[2];
+  runFlow([] {
+    due[0] = frameDue();
+    requestBreak();
+    due[1] = frameDue();
+  }, watcher);
+  EXPECT_FALSE(due[0]);
+  EXPECT_TRUE(due[1]);
 }
 
 }  // namespace

@@ -68,4 +68,23 @@ bool formulasDefined(double a, double s) {
   return least > std::ldexp(ext(1), -1075);
 }
 
+// x × √x differs from the power 1.5 by up to 2 units in the last place of the
+// extended value, and the quotient adds its own rounding; kPowerSlack leaves
+// room for twice that.
+namespace {
+constexpr int kPowerSlack = 8;
+}
+
+double quickMeridianQuotient(ext numerator, ext term) {
+  const ext quick = numerator / (term * std::sqrt(term));
+  if (console::roundsAlikeWithin(quick, kPowerSlack)) return static_cast<double>(quick);
+  return static_cast<double>(numerator / std::pow(term, ext(1.5)));
+}
+
+Radii quickRadiiOfCurvature(double a, double e2, ext sinPhi) {
+  const ext term = 1 - (sinPhi * sinPhi) * e2;
+  return {static_cast<double>(a / std::sqrt(term)),
+          quickMeridianQuotient((1 - ext(e2)) * a, term)};
+}
+
 }  // namespace geodesy

@@ -32,7 +32,7 @@ const char* compute(std::span<const double> in, Results& out) {
   // As at the prompt, 0 (or nothing) means one step.
   const double nIter = in[4] == 0 ? 1 : in[4];
   const TransportResult r = transportCoordinates(ellipsoid, in[0], in[1], in[2], in[3], nIter,
-                                                 [](double, double, double, double) {},
+                                                 [](double, double, double, double) {}, {},
                                                  out.wantsExtras());
   out.add(r.lat1, kAngle);
   out.add(r.long1, "####.#########°");

@@ -34,8 +34,11 @@ void computeWith(const geodesy::Ellipsoid& ellipsoid) {
   for (;;) {
     const Inputs in = enterData();
     console::clearScreen();
-    const TransportResult r = transportCoordinates(ellipsoid, in.lat0, in.long0, in.sigma,
-                                                   in.alfa0, in.nIter, showProgress);
+    Progress progress(in.nIter);
+    const TransportResult r = transportCoordinates(
+        ellipsoid, in.lat0, in.long0, in.sigma, in.alfa0, in.nIter,
+        [&](double n, double lat1, double long1, double az1) { progress.step(n, lat1, long1, az1); },
+        [&] { progress.showLatest(); });
     showResults(ellipsoid, in, r);
     if (geodesy::awaitKey("neu") == 'e') return;
   }

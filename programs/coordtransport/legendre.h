@@ -24,8 +24,20 @@ struct StepEnd {
 };
 
 // One step of length `sigma` (m) from `lat`, `lon` with azimuth `az`
-// (degrees) on the ellipsoid of radius `a` and eccentricity squared `e2`.
+// (degrees) on the ellipsoid of radius `a` and eccentricity squared `e2`,
+// every stored quantity checked for a fault as it is stored.
 StepEnd legendreStep(double a, double e2, double lat, double lon, double az, double sigma);
+
+// Told before a step whose quick form raised a fault flag is computed again in
+// its checked form (see quickLegendreStep), which reports the fault.
+using StepNotice = std::function<void()>;
+
+// The same step, bit for bit, at about half the cost: computed unchecked, then
+// tested for a fault once; after a fault, `beforeCheck` is told and the step
+// is computed again by legendreStep, whose fault report names the statement.
+// The fault flags must be clear when it is called (as after any checked work).
+StepEnd quickLegendreStep(double a, double e2, double lat, double lon, double az, double sigma,
+                          const StepNotice& beforeCheck = {});
 
 struct TransportResult {
   double lat1 = 0, long1 = 0, alfa1 = 0, latm = 0;  // degrees
@@ -39,11 +51,12 @@ struct TransportResult {
 using StepReport = std::function<void(double iterCount, double lat1, double long1, double az1)>;
 
 // Runs `nIter` steps of `sigma` metres from (`lat0`, `long0`) with azimuth
-// `alfa0`. `nIter` must be a whole number of at least 1. Without
-// `screenValues` only the end point, the end azimuth and the count are
-// computed (the radii, latm, sigma01 and Clairaut's constants stay 0).
+// `alfa0`, each by quickLegendreStep. `nIter` must be a whole number of at
+// least 1. Without `screenValues` only the end point, the end azimuth and the
+// count are computed (the radii, latm, sigma01 and Clairaut's constants stay 0).
 TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double lat0,
                                      double long0, double sigma, double alfa0, double nIter,
-                                     const StepReport& onStep, bool screenValues = true);
+                                     const StepReport& onStep, const StepNotice& beforeCheck = {},
+                                     bool screenValues = true);
 
 }  // namespace coordtransport

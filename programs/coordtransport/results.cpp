@@ -25,6 +25,25 @@ void showProgress(double iterCount, double lat1, double long1, double az1) {
   newLine();
 }
 
+void Progress::step(double iterCount, double lat1, double long1, double az1) {
+  iterCount_ = iterCount;
+  lat1_ = lat1;
+  long1_ = long1;
+  az1_ = az1;
+  // The last step's rows stay under the results, shown when the program waits.
+  const bool last = iterCount == nIter_;
+  shown_ = last || console::frameDue();
+  if (!shown_) return;
+  showProgress(iterCount, lat1, long1, az1);
+  if (!last) console::showFrame();
+}
+
+void Progress::showLatest() {
+  if (shown_) return;
+  showProgress(iterCount_, lat1_, long1_, az1_);
+  shown_ = true;
+}
+
 namespace {
 
 void showAngles(const Inputs& in, const TransportResult& r) {

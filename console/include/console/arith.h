@@ -17,6 +17,9 @@
 #pragma once
 
 #include <cfenv>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <source_location>
 
 namespace console {
@@ -71,6 +74,50 @@ inline void clearFaultFlags() {
 // between the largest single and 2^128. A typed number this large cannot be
 // held in single precision.
 inline constexpr double kSingleOverflow = 0x1.ffffffp127;
+
+// For a block of statements computed unchecked, the flags tested once at its
+// end: whether a fault flag (division by zero, 0 / 0, overflow, an unsuitable
+// argument) is raised once `results`, the block's outcome, has been computed.
+// When one is raised, put the flags back as they were before the block
+// (faultFlags, resetFaults: none when every statement before it was checked;
+// under FaultsAsErrors they may be raised already) and compute the block
+// again in its checked form, which names the statement where a fault arises.
+bool faultRaised();
+template <class T>
+bool faultRaisedBy(const T& results) {
+  asm volatile("" : : "m"(results) : "memory");  // the block is done before the test
+  return faultRaised();
+}
+int faultFlags();
+void resetFaults(int flags);
+// The values a block starts from, made to look changed here, so that none of
+// its work is moved before the flags were read.
+template <class... T>
+void blockStartsFrom(T&... inputs) {
+  (..., [](auto& input) { asm volatile("" : "+m"(input)); }(inputs));
+}
+
+// Whether every value within `units` units in the last place of `x` rounds to
+// the same double as `x` does: `x` lies that far from a halfway point between
+// two doubles, in the range of normal doubles. What lets a cheaper form of a
+// value be used when it differs from the exact form by at most `units` units.
+//
+// The extended format keeps 64 significand bits, a double 53: the low 11 bits
+// decide the rounding, 1024 of them being the halfway point. Only values in
+// the range of normal doubles are judged: near the overflow threshold and
+// among subnormals the rounding falls elsewhere.
+inline bool roundsAlikeWithin(ext x, int units) {
+  static_assert(std::numeric_limits<ext>::digits == 64, "x87 extended format");
+  std::uint64_t significand;
+  std::uint16_t signAndExponent;
+  std::memcpy(&significand, &x, sizeof significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof significand,
+              sizeof signAndExponent);
+  const int exponent = (signAndExponent & 0x7FFF) - 16383;  // zero, NaN, infinity fall outside
+  if (exponent < -1021 || exponent >= 1023) return false;
+  const int low = static_cast<int>(significand & 0x7FF);
+  return (low > 1024 ? low - 1024 : 1024 - low) > units;
+}
 
 // Square root; a negative argument is error 5.
 ext sqrt(ext x, Location where = Location::current());

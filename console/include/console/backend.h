@@ -49,6 +49,15 @@ class Backend {
     static_cast<void>(cursorVisible);
   }
 
+  // Long work asks whether to build a screen for the display now (see
+  // console::frameDue); a true answer is followed by frame() once the screen
+  // is complete, and the changes in between need not be drawn.
+  virtual bool frameDue() { return false; }
+  // Draws `screen` during long work and takes the keys typed meanwhile.
+  virtual void frame(const Screen& screen, bool cursorVisible) {
+    show(screen, cursorVisible, true);
+  }
+
   // Starts a bell tone; tones that are asked for while one sounds follow it.
   virtual void bell() = 0;
 

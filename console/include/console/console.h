@@ -55,6 +55,18 @@ void hideKeyLine(Location where = Location::current());
 // the print position, gives the terminal back and ends the program.
 [[noreturn]] void endProgram(Location where = Location::current());
 
+// During long work that reprints its screen after every step, so that only the
+// screens someone sees are built: whether the display wants a new picture now
+// (at most about 60 a second; never on a back-end that keeps only the last
+// screen), or the break key has been pressed (the next print then ends the
+// program). One clock reading; no fault check. A true answer is a promise:
+// build the screen, then showFrame.
+bool frameDue();
+
+// Shows the screen as it now stands, during long work, and takes the keys typed
+// meanwhile (the break key among them).
+void showFrame(Location where = Location::current());
+
 // Prints formatFree(value) with printText.
 void printNumber(double value, Location where = Location::current());
 

@@ -34,6 +34,17 @@ struct Radii {
 };
 Radii radiiOfCurvature(double a, double e2, double phi);
 
+// The same two radii, unchecked (a fault only raises its flag, see
+// console::faultRaisedBy), from the sine of the latitude, with the power 1.5
+// of the meridian radius taken as x × √x wherever that rounds to the same
+// double as the power itself: for long runs of steps.
+Radii quickRadiiOfCurvature(double a, double e2, long double sinPhi);
+
+// RO's quotient ((1 - e2) × a) ÷ term^1.5, rounded to double, unchecked: by
+// x × √x for the power where the quotient lies clear of a rounding boundary,
+// else by the power.
+double quickMeridianQuotient(long double numerator, long double term);
+
 // Whether the transport formulas can work on this ellipsoid: a radius so
 // small (zero included) that a radius of curvature rounds to zero, and an
 // eccentricity squared of 1 (1 - e2 = 0) would both end in a division by zero.

@@ -1,0 +1,250 @@
+// The transport as the program computes it (each step quick, computed again
+// checked only after a fault flag; the progress rows printed only when a frame
+// is due and after the last step) against the straightforward transport kept
+// here as the reference: every stored quantity checked, the library's own
+// sine, cosine, tangent and power, the progress rows printed after every step.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "console/arith.h"
+#include "console/console.h"
+#include "console/items.h"
+#include "console/testing.h"
+#include "flow.h"
+#include "legendre.h"
+#include "results.h"
+
+namespace {
+
+using console::ext;
+using console::store;
+using coordtransport::pi;
+using coordtransport::StepEnd;
+using coordtransport::TransportResult;
+
+double toRadians(double degrees) { return store(static_cast<ext>(pi) / 180 * degrees); }
+double toDegrees(double radians) { return store(180 / static_cast<ext>(pi) * radians); }
+
+StepEnd referenceStep(double a, double e2, double lat, double lon, double az, double sigma) {
+  const double phi = toRadians(lat);
+  const double lambda = toRadians(lon);
+  const double alpha = toRadians(az);
+  const auto [N, RO] = geodesy::radiiOfCurvature(a, e2, phi);
+  const ext sa = std::sin(ext(alpha)), ca = std::cos(ext(alpha));
+  const ext tp = std::tan(ext(phi)), cp = std::cos(ext(phi));
+  const ext sin2a = std::sin(2 * ext(alpha)), sin3a = std::sin(3 * ext(alpha));
+  const ext sg = sigma;
+  const double k = coordtransport::k;
+
+  const double P1 = store((ca * sg) / RO);
+  const double P2 = store(((sg * sg) * tp) / ((ext(RO) * 2) * N));
+  const double P3 = store((sa * sa) + (k * (cp * cp)) * (ca * ca));
+  const double P4 = store(((sa * sa) * ca) / ((ext(RO) * 6) * (ext(N) * N)));
+  const double P5 = store(3 * (tp * tp) + 1);
+  const double phi1 = store(((ext(P1) + phi) - ext(P3) * P2) - (P4 * (sg * (sg * sg))) * P5);
+
+  const double Q1 = store((sa * sg) / (cp * N));
+  const double Q2 = store((((sg * sg) * tp) * sin2a) / (((ext(N) * N) * 2) * cp));
+  const double Q3 = store((sg * (sg * sg)) / ((ext(N) * 6) * cp));
+  const double Q4 = store((sin2a * ca) / (ext(RO) * N));
+  const double Q5 = store((((tp * tp) * 2) * sin3a) / (ext(N) * N));
+  const double lambda1 = store(((ext(Q1) + lambda) + Q2) + (ext(Q5) + Q4) * Q3);
+
+  const double R1 = store(((tp * sg) * sa) / N);
+  const double R2 = store((((sg * sg) * sa) * ca) / 2);
+  const double R3 = store(1 / (ext(N) * RO));
+  const double R4 = store(((tp * tp) / (ext(N) * N)) * 2);
+  const double alpha1 = store((ext(R1) + alpha) + (ext(R4) + R3) * R2);
+
+  return {phi1, lambda1, alpha1, toDegrees(phi1), toDegrees(lambda1), toDegrees(alpha1)};
+}
+
+double clairaut(double phi, double N, double alpha) {
+  return store((std::cos(ext(phi)) * N) * std::sin(ext(alpha)));
+}
+
+struct Case {
+  geodesy::Ellipsoid ellipsoid;
+  coordtransport::Inputs in;
+};
+
+using Step = StepEnd (*)(double a, double e2, double lat, double lon, double az, double sigma);
+
+TransportResult referenceTransport(const Case& c, const coordtransport::StepReport& onStep,
+                                   Step step = referenceStep) {
+  const coordtransport::Inputs& in = c.in;
+  const double a = c.ellipsoid.a;
+  const double phi0 = toRadians(in.lat0);
+  const double alpha0 = toRadians(in.alfa0);
+  const double e2 = geodesy::eccentricitySquared(c.ellipsoid.s);
+  TransportResult r;
+  StepEnd end{};
+  double lat = in.lat0, lon = in.long0, az = in.alfa0;
+  while (r.iterCount != in.nIter) {
+    r.iterCount = store(ext(r.iterCount) + 1);
+    end = step(a, e2, lat, lon, az, in.sigma);
+    lat = end.lat1;
+    lon = end.long1;
+    az = end.az1;
+    onStep(r.iterCount, end.lat1, end.long1, end.az1);
+  }
+  r.N0 = geodesy::primeVerticalRadius(a, e2, phi0);
+  r.RO0 = geodesy::meridianRadius(a, e2, phi0);
+  r.N1 = geodesy::primeVerticalRadius(a, e2, end.phi1);
+  r.RO1 = geodesy::meridianRadius(a, e2, end.phi1);
+  const double phim = store((ext(end.phi1) + phi0) / 2);
+  r.latm = store((180 * ext(phim)) / pi);
+  r.Nm = geodesy::primeVerticalRadius(a, e2, phim);
+  r.ROm = geodesy::meridianRadius(a, e2, phim);
+  r.lat1 = end.lat1;
+  r.long1 = end.long1;
+  r.alfa1 = end.az1;
+  r.sigma01 = store(ext(in.nIter) * in.sigma);
+  r.C0 = clairaut(phi0, r.N0, alpha0);
+  r.C1 = clairaut(end.phi1, r.N1, end.alpha1);
+  r.scarto = store(ext(r.C0) - r.C1);
+  return r;
+}
+
+// FNV-1a over the bytes of values and texts.
+struct Hash {
+  std::uint64_t h = 14695981039346656037u;
+  void add(const void* bytes, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211u;
+  }
+  void add(double x) { add(&x, sizeof x); }
+  void add(const std::string& s) { add(s.data(), s.size()); }
+};
+
+std::uint64_t stepsHash(const TransportResult& r, Hash h) {
+  for (double x : {r.lat1, r.long1, r.alfa1, r.latm, r.N0, r.RO0, r.Nm, r.ROm, r.N1, r.RO1,
+                   r.sigma01, r.C0, r.C1, r.scarto, r.iterCount})
+    h.add(x);
+  return h.h;
+}
+
+// The data as typed, and the case with the numbers the program reads from it.
+struct TypedCase {
+  std::string keys;
+  Case c;
+};
+
+std::string typed(std::mt19937_64& random, double low, double high, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals,
+                std::uniform_real_distribution<double>(low, high)(random));
+  return text;
+}
+
+TypedCase randomCase(std::mt19937_64& random) {
+  const int entry = static_cast<int>(random() % 8);
+  const std::string lat0 = typed(random, -90, 90, 7), long0 = typed(random, -180, 180, 7);
+  const std::string sigma = typed(random, -100000, 100000, 3), alfa0 = typed(random, -720, 720, 6);
+  // Mostly short transports, some of thousands of steps.
+  const double steps = std::floor(std::exp(std::uniform_real_distribution<double>(0, 8)(random)));
+  const std::string nIter = std::to_string(static_cast<int>(steps));
+  TypedCase t;
+  t.keys = std::string(1, static_cast<char>('a' + entry)) + lat0 + "\r" + long0 + "\r" + sigma +
+           "\r" + alfa0 + "\r" + nIter + "\rc";
+  t.c.ellipsoid = geodesy::ellipsoidCatalogue[static_cast<std::size_t>(entry)];
+  t.c.in = {console::numberItem(lat0), console::numberItem(long0), console::numberItem(sigma),
+            console::numberItem(alfa0), steps};
+  return t;
+}
+
+// The reference flow from "c" on: the screen cleared, the rows after every
+// step, then the results; every step's end values are hashed on the way.
+const Case* flowCase = nullptr;
+Step flowStep = referenceStep;
+Hash flowSteps;
+void referenceComputation() {
+  console::clearScreen();
+  const TransportResult r = referenceTransport(
+      *flowCase,
+      [](double n, double lat1, double long1, double az1) {
+        for (double x : {n, lat1, long1, az1}) flowSteps.add(x);
+        coordtransport::showProgress(n, lat1, long1, az1);
+      },
+      flowStep);
+  flowSteps.h = stepsHash(r, flowSteps);
+  coordtransport::showResults(flowCase->ellipsoid, flowCase->in, r);
+  console::pollKey();  // where the program waits for its key
+}
+
+// Three thousand transports on every catalogue ellipsoid, forwards and
+// backwards, azimuths up to two turns either way, up to about 3000 steps.
+TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
+  std::mt19937_64 random(20261224);
+  const char* asked = std::getenv("GEOSUITE_PROOF_TRANSPORTS");  // for a longer run
+  const long transports = asked != nullptr ? std::atol(asked) : 3000;
+  long steps = 0;
+  for (long i = 0; i < transports; ++i) {
+    const TypedCase t = randomCase(random);
+    const Case& c = t.c;
+    Hash quickSteps;
+    const TransportResult quick = coordtransport::transportCoordinates(
+        c.ellipsoid, c.in.lat0, c.in.long0, c.in.sigma, c.in.alfa0, c.in.nIter,
+        [&](double n, double lat1, double long1, double az1) {
+          for (double x : {n, lat1, long1, az1}) quickSteps.add(x);
+        });
+    flowCase = &c;
+    flowStep = referenceStep;
+    flowSteps = Hash{};
+    const auto expected = console::testing::run(referenceComputation, "");
+    ASSERT_EQ(stepsHash(quick, quickSteps), flowSteps.h) << t.keys;
+
+    const auto program = console::testing::run(coordtransport::run, t.keys);
+    ASSERT_EQ(program.status, expected.status) << t.keys;
+    ASSERT_EQ(program.screen.text(), expected.screen.text()) << t.keys;
+    steps += static_cast<long>(c.in.nIter);
+  }
+  EXPECT_GT(steps, 250 * transports);
+}
+
+// A typed ellipsoid with a tiny radius: the longitude grows by about 10^305
+// a step until its degrees overflow. The screen keeps the rows of the step
+// before, and the report names the statement, as with checked steps and the
+// rows printed after every step (the checked step is the program's own: the
+// report's location is its line).
+TEST(QuickTransport, FaultAtALaterStep) {
+  struct Fault {
+    const char *a, *sigma, *stepsDone;
+  } faults[] = {{"1e-96", "50000", "55"}, {"1e-97", "50000", "6"}, {"1e-97", "-100000", "2"}};
+  for (const Fault& f : faults) {
+    const std::string keys = std::string("nx\r") + f.a + "\r0.0033\rc45\r10\r" + f.sigma + "\r30\r100000\rc";
+    const Case c{{"x", console::numberItem(f.a), 0.0033},
+                 {45, 10, console::numberItem(f.sigma), 30, 100000}};
+    flowCase = &c;
+    flowStep = coordtransport::legendreStep;
+    const auto expected = console::testing::run(referenceComputation, "");
+    const auto program = console::testing::run(coordtransport::run, keys);
+    EXPECT_EQ(program.status, console::kExitFault) << keys;
+    EXPECT_EQ(program.screen.rowText(1), std::string(" numero iterazioni = ") + f.stepsDone) << keys;
+    EXPECT_NE(program.screen.text().find("\nError 6  at pgm-ctr: "), std::string::npos) << keys;
+    EXPECT_EQ(program.screen.text(), expected.screen.text()) << keys;
+  }
+}
+
+// A caller that takes faults as errors (batch use) tests the flags itself after
+// its problem: flags raised before a step stay raised, and the step's values
+// are those of the checked step.
+TEST(QuickTransport, FlagsRaisedBeforeAStepStay) {
+  const geodesy::Ellipsoid& ire24 = geodesy::ellipsoidCatalogue[0];
+  const double e2 = geodesy::eccentricitySquared(ire24.s);
+  const console::FaultsAsErrors asErrors;
+  console::resetFaults(FE_OVERFLOW);
+  const StepEnd quick = coordtransport::quickLegendreStep(ire24.a, e2, 45, 10, 30, 100000);
+  EXPECT_EQ(console::faultFlags(), FE_OVERFLOW);
+  console::resetFaults(0);
+  const StepEnd checked = coordtransport::legendreStep(ire24.a, e2, 45, 10, 30, 100000);
+  EXPECT_EQ(std::memcmp(&quick, &checked, sizeof quick), 0);
+}
+
+}  // namespace
