@@ -74,15 +74,33 @@ bool sixteenDigits(double mag, std::uint64_t& digits, int& p) {
   return true;
 }
 
+// "00" to "99", two digits at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 // The decimal digits of a whole number below 10^17, into `out`; their count.
 int wholeDigits(std::uint64_t n, char* out) {
   char reversed[20];
-  int count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  for (int i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
+  char* at = reversed + sizeof reversed;
+  while (n >= 100) {
+    at -= 2;
+    std::memcpy(at, &kDigitPairs[2 * (n % 100)], 2);
+    n /= 100;
+  }
+  if (n >= 10) {
+    at -= 2;
+    std::memcpy(at, &kDigitPairs[2 * n], 2);
+  } else {
+    *--at = static_cast<char>('0' + n);
+  }
+  const int count = static_cast<int>(reversed + sizeof reversed - at);
+  std::memcpy(out, at, static_cast<std::size_t>(count));
   return count;
 }
 
@@ -121,7 +139,10 @@ std::size_t appendFixed(Text& out, const Decimal& d, std::size_t places, bool le
                         bool point) {
   const int integer = d.n == 0 ? 0 : std::max(d.p + 1, 0);
   const std::size_t start = out.size();
-  if (integer == 0 && leadingZero) out += '0';
+  const std::size_t before = integer == 0 && leadingZero ? 1 : static_cast<std::size_t>(integer);
+  out.resize(start + before + (point ? 1 : 0) + places);
+  char* at = out.data() + start;
+  if (integer == 0 && leadingZero) *at++ = '0';
   // The digit of d at position k of the integer part followed by the fraction.
   const int shift = d.p + 1 - integer;
   const auto digit = [&](int k) {
@@ -129,10 +150,9 @@ std::size_t appendFixed(Text& out, const Decimal& d, std::size_t places, bool le
     return i >= 0 && i < d.n ? d.digits[i] : '0';
   };
   const int total = integer + static_cast<int>(places);
-  for (int k = 0; k < integer; ++k) out += digit(k);
-  if (point) out += '.';
-  for (int k = integer; k < total; ++k) out += digit(k);
-  std::size_t before = out.size() - start - (point ? places + 1 : places);
+  for (int k = 0; k < integer; ++k) *at++ = digit(k);
+  if (point) *at++ = '.';
+  for (int k = integer; k < total; ++k) *at++ = digit(k);
   const int cut = total + shift;  // the first digit left out
   if (cut < 0 || cut >= d.n || d.digits[cut] < '5') return before;
   std::size_t i = out.size();
