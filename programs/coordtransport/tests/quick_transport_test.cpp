@@ -208,6 +208,71 @@ TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
   EXPECT_GT(steps, 250 * transports);
 }
 
+// The program's transport, each step's end values hashed and its rows
+// printed after every step, as the reference flow prints them.
+void quickComputation() {
+  console::clearScreen();
+  const Case& c = *flowCase;
+  const TransportResult r = coordtransport::transportCoordinates(
+      c.ellipsoid, c.in.lat0, c.in.long0, c.in.sigma, c.in.alfa0, c.in.nIter,
+      [](double n, double lat1, double long1, double az1) {
+        for (double x : {n, lat1, long1, az1}) flowSteps.add(x);
+        coordtransport::showProgress(n, lat1, long1, az1);
+      });
+  flowSteps.h = stepsHash(r, flowSteps);
+  coordtransport::showResults(c.ellipsoid, c.in, r);
+  console::pollKey();
+}
+
+// Values where a guard of the quick step must decide: latitudes at and near
+// the poles and on the equator, azimuths on the axes (sines or cosines of
+// zero, or nearly), 60° and 120° (sin 3α through zero), distances of zero,
+// subnormal, beyond any step and large enough to overflow, ellipsoids with
+// tiny, huge and negative flattenings. Every step and the screen as the
+// reference; a transport that faults gives the checked step's report.
+TEST(QuickTransport, EdgesAsTheReference) {
+  const double subnormal = std::ldexp(1.0, -1070);
+  const geodesy::Ellipsoid ellipsoids[] = {
+      geodesy::ellipsoidCatalogue[0], {"x", 6378137, 1e-300}, {"x", 6378137, -0.5},
+      {"x", 6378137, 0.99}, {"x", 1e-150, 0.0033}, {"x", 1e150, 0.0033}};
+  const double lats[] = {90, -90, 89.9999999999, -0.0, 0, 45, 1e-310};
+  const double azimuths[] = {0, 90, 180, 270, 360, -90, 60, 120, -0.0, 1e-300, 45};
+  const double sigmas[] = {0, -0.0, subnormal, 1e-150, 100000, -100000, 1e7, 1e100, 1e200};
+  long compared = 0, faulted = 0;
+  for (const auto& ellipsoid : ellipsoids)
+    for (double lat : lats)
+      for (double az : azimuths)
+        for (double sigma : sigmas) {
+          const Case c{ellipsoid, {lat, 10, sigma, az, 3}};
+          flowCase = &c;
+          char what[160];
+          std::snprintf(what, sizeof what, "a=%g s=%g lat=%g az=%g sigma=%g", ellipsoid.a,
+                        ellipsoid.s, lat, az, sigma);
+          flowSteps = Hash{};
+          const auto quick = console::testing::run(quickComputation, "");
+          const std::uint64_t quickHash = flowSteps.h;
+          // The checked step of the program itself, whose fault report names its own line.
+          flowStep = coordtransport::legendreStep;
+          flowSteps = Hash{};
+          const auto checked = console::testing::run(referenceComputation, "");
+          ASSERT_EQ(quick.status, checked.status) << what;
+          ASSERT_EQ(quick.screen.text(), checked.screen.text()) << what;
+          if (quick.status == console::kExitFault) {
+            ++faulted;
+            continue;
+          }
+          ASSERT_EQ(quickHash, flowSteps.h) << what;
+          flowStep = referenceStep;
+          flowSteps = Hash{};
+          const auto reference = console::testing::run(referenceComputation, "");
+          ASSERT_EQ(reference.screen.text(), quick.screen.text()) << what;
+          ASSERT_EQ(quickHash, flowSteps.h) << what;
+          ++compared;
+        }
+  EXPECT_GT(compared, 1000);
+  EXPECT_GT(faulted, 100);
+}
+
 // A typed ellipsoid with a tiny radius: the longitude grows by about 10^305
 // a step until its degrees overflow. The screen keeps the rows of the step
 // before, and the report names the statement, as with checked steps and the
