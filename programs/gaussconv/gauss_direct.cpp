@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "console/arith.h"
+#include "console/routes.h"
 #include "constants.h"
 
 namespace gaussconv {
@@ -32,9 +33,11 @@ double inverseHyperbolicSine(double q) {
 
 double meridianArc(double phiAux, double phiAuxDegrees) {
   const ext p = phiAux;
-  return store(((phiAuxDegrees * ext(metresPerDegree) - std::sin(p * 2) * arcSin2) +
-                std::sin(p * 4) * arcSin4) -
-               std::sin(p * 6) * arcSin6);
+  return console::storeQuickOr([&](auto m) {
+    return ((phiAuxDegrees * ext(metresPerDegree) - m.sin(p * 2) * arcSin2) +
+            m.sin(p * 4) * arcSin4) -
+           m.sin(p * 6) * arcSin6;
+  });
 }
 
 }  // namespace
@@ -43,12 +46,12 @@ GaussCoordinates gaussDirect(double lat, double longRel) {
   const double lambdaR = store(ext(pi) * longRel / 180);
   const double phi = store(ext(pi) / 180 * lat);
   const double v = curvatureRatio(phi);
-  const double phiAux =
-      store(std::atan(std::tan(ext(phi)) / std::cos(ext(lambdaR) * v)));
+  const double phiAux = console::storeQuickOr(
+      [&](auto m) { return m.atan(m.tan(ext(phi)) / m.cos(ext(lambdaR) * v)); });
   const double phiAuxDegrees = store(180 * ext(phiAux) / pi);
   const double vAux = curvatureRatio(phiAux);
-  const double q =
-      store(std::tan(ext(lambdaR)) * std::cos(ext(phiAux)) / vAux);
+  const double q = console::storeQuickOr(
+      [&](auto m) { return m.tan(ext(lambdaR)) * m.cos(ext(phiAux)) / vAux; });
   const double psi = inverseHyperbolicSine(q);
   const double x = store(ext(psi) * polarRadius);
   GaussCoordinates result;

@@ -19,6 +19,9 @@ inline constexpr double maxEastingOffset = 4.5e9;
 // Whether gaussInverse gives finite results for this easting.
 bool eastingUsable(double coordE);
 
+// (e^x - e^-x) / 2 with the program's stored base of natural logarithms.
+double hyperbolicSine(double x);
+
 // `coordE` with the false easting 500000 included, `coordN` from the equator.
 GeographicCoordinates gaussInverse(double coordE, double coordN);
 
