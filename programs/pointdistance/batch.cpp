@@ -40,8 +40,9 @@ const char* compute(std::span<const double> in, Results& out) {
   // Four zeros are no points on the entry screen: both distances are 0.
   double dSphere = 0, dEllipsoid = 0;
   if (in[0] != 0 || in[1] != 0 || in[2] != 0 || in[3] != 0) {
-    dSphere = sphereDistance(in[0], in[1], in[2], in[3], parameters.R);
-    dEllipsoid = ellipsoidDistance(in[0], in[1], in[2], in[3], parameters.a, parameters.s);
+    const Distances d =
+        distances(in[0], in[1], in[2], in[3], parameters.R, parameters.a, parameters.s);
+    dSphere = d.sphere, dEllipsoid = d.ellipsoid;
   }
   out.add(dSphere, "#########.### m");
   out.add(dEllipsoid, "#########.### m");
