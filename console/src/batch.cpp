@@ -193,7 +193,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   CommandLine line;
   std::string wrong = parseCommandLine(program, argc, argv, line);
   if (wrong.empty() && line.help) {
-    writeAll(io.out, usage(program, name));
+    writeAll(io.out, program.usage);
     return 0;
   }
   if (wrong.empty()) wrong = missingChoice(program, line.options);

@@ -15,8 +15,7 @@ using testing::runBatch;
 // A program of two fields and an optional third: x within ±90 shown through
 // "###.###", 1 / y in free format, and with -v x + n through "#.#"; -k takes
 // a number, -q is a flag.
-constexpr Option kOptions[] = {{'k', Option::number, "K", "a number"},
-                               {'q', Option::flag, nullptr, "a flag"}};
+constexpr Option kOptions[] = {{'k', Option::number, "K"}, {'q', Option::flag, nullptr}};
 constexpr Field kFields[] = {{"x", -90, 90}, {"y"}, {"n", 0, 10, true, true}};
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
@@ -33,8 +32,7 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
-const Program kProgram = {kOptions, configure, compute, "  x y [n]\n", "  x 1/y\n",
-                          "  $ echo '1 2' | program -b\n  1.000 .5\n"};
+const Program kProgram = {kOptions, configure, compute, "Batch use: program -b\n"};
 
 struct Case {
   const char* name;
@@ -118,7 +116,7 @@ TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
 
 // A program whose lines are lengths in the unit -u chooses.
 constexpr const char* kUnitNames[] = {"m", "ft"};
-constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", "the unit", kUnitNames}};
+constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", kUnitNames}};
 constexpr Field kLength[] = {{"length"}};
 std::size_t unitChosen = 0;
 std::string configureUnit(const Options& given, std::span<const Field>& fields) {
@@ -130,7 +128,7 @@ const char* computeLength(std::span<const double> in, Results& out) {
   out.add(unitChosen == 1 ? in[0] * 0.3048 : in[0], nullptr);
   return nullptr;
 }
-const Program kUnitProgram = {kUnitOption, configureUnit, computeLength, "", "", ""};
+const Program kUnitProgram = {kUnitOption, configureUnit, computeLength, ""};
 
 TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "-u", "FT"}, "10\n").out, "3.048\n");
@@ -151,12 +149,11 @@ TEST(BatchReading, MessagesNameTheFileAndTheLine) {
             "program: -:4: arithmetic fault: division by zero (error 11)\n");
 }
 
-TEST(BatchReading, HelpListsOptionsFieldsAndAnExample) {
+// The text itself is built from the manual page (tools/manual).
+TEST(BatchReading, HelpPrintsTheProgramsUsage) {
   const testing::BatchResult r = runBatch(kProgram, {"-b", "--help"}, "");
   EXPECT_EQ(r.status, 0);
-  for (const char* part : {"-k K", "a number", "-q", "x y [n]", "x 1/y", "echo '1 2' | program -b",
-                           "-d ,", "--full", "-v", "Exit status"})
-    EXPECT_NE(r.out.find(part), std::string::npos) << part;
+  EXPECT_EQ(r.out, "Batch use: program -b\n");
   EXPECT_EQ(runBatch(kProgram, {"-b", "-h"}, "").out, r.out);
 }
 

@@ -1,5 +1,7 @@
 #include "batch.h"
 
+#include "azimuthtransport_help.h"
+
 #include "geodesy/batch.h"
 #include "jadanza.h"
 
@@ -30,11 +32,7 @@ const console::batch::Program batchProgram = {
     geodesy::kEllipsoidOptions,
     configure,
     compute,
-    "  lat sigma alfa1 latitude of the start (-90 to 90) and azimuth there, decimal\n"
-    "                  degrees, and the length of the arc, metres\n",
-    "  alfa2           the azimuth at the far end, nine decimals\n",
-    "  $ echo '45 100000 30' | azimuthtransport -b\n"
-    "  30.457650618\n",
+    help::kBatchUsage,
 };
 
 }  // namespace azimuthtransport

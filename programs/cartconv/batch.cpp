@@ -1,5 +1,7 @@
 #include "batch.h"
 
+#include "cartconv_help.h"
+
 #include "cartesian.h"
 
 namespace cartconv {
@@ -17,7 +19,7 @@ constexpr const char* kMetres = "########.### m";
 bool inverse = false;
 
 constexpr Option kOptions[] = {
-    {'r', Option::flag, nullptr, "cartesian to geographic"},
+    {'r', Option::flag, nullptr},
 };
 constexpr Field kGeographic[] = {{"lat"}, {"long"}, {"h"}};
 constexpr Field kCartesian[] = {{"X"}, {"Y"}, {"Z"}};
@@ -55,13 +57,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  lat long h      latitude and longitude (east positive), decimal degrees,\n"
-    "                  and height above the ellipsoid, metres\n"
-    "  with -r: X Y Z  geocentric cartesian coordinates, metres\n",
-    "  X Y Z           metres, three decimals\n"
-    "  with -r: lat long h  degrees with nine decimals, metres with three\n",
-    "  $ echo '45 9 100' | cartconv -b\n"
-    "  4462248.936 706750.800 4487499.747\n",
+    help::kBatchUsage,
 };
 
 }  // namespace cartconv

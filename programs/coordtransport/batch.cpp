@@ -1,5 +1,7 @@
 #include "batch.h"
 
+#include "coordtransport_help.h"
+
 #include "geodesy/batch.h"
 #include "legendre.h"
 
@@ -54,17 +56,7 @@ const console::batch::Program batchProgram = {
     geodesy::kEllipsoidOptions,
     configure,
     compute,
-    "  lat0 long0 sigma alfa0 [nIter]\n"
-    "                  start point (latitude -90 to 90, longitude -180 to 180),\n"
-    "                  decimal degrees; the length of one step (at most 100000),\n"
-    "                  metres; the azimuth, decimal degrees; the number of steps\n"
-    "                  (a whole number; none or 0: one step)\n",
-    "  lat1 long1 alfa1  end point and azimuth there, nine decimals\n"
-    "  -v adds         latm, sigma01 (metres, three decimals), N0 RO0 Nm ROm N1\n"
-    "                  RO1 (metres, three decimals), Clairaut's constants C0 and C1\n"
-    "                  (free format) and their difference scarto (nine decimals)\n",
-    "  $ echo '45 10 50000 30 2' | coordtransport -b\n"
-    "  45.777406800 10.642850637 30.457615420\n",
+    help::kBatchUsage,
 };
 
 }  // namespace coordtransport

@@ -1,5 +1,7 @@
 #include "batch.h"
 
+#include "gaussconv_help.h"
+
 #include "convert.h"
 #include "gauss_inverse.h"
 
@@ -23,8 +25,8 @@ struct Setup {
 } setup;
 
 constexpr Option kOptions[] = {
-    {'z', Option::number, "ZONE", "the zone: 1 (central meridian 9° E) or 2 (15° E); required"},
-    {'r', Option::flag, nullptr, "plane to geographic"},
+    {'z', Option::number, "ZONE"},
+    {'r', Option::flag, nullptr},
 };
 constexpr Field kGeographic[] = {{"lat"}, {"long"}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
@@ -77,17 +79,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  lat long        latitude and longitude from Greenwich, decimal degrees,\n"
-    "                  north and east positive\n"
-    "  with -r: E N    easting (false easting 500000 included; 0 stands for\n"
-    "                  500000) and northing, metres\n",
-    "  E N             easting and northing, metres, three decimals\n"
-    "  with -r: lat long  latitude and longitude from Greenwich, six decimals\n"
-    "  -v adds         the longitude from the central meridian; the longitude\n"
-    "                  from Greenwich as degrees, minutes, seconds and as hours,\n"
-    "                  minutes, seconds; the longitude from 15° E and its six parts\n",
-    "  $ echo '45 12' | gaussconv -b -z 1\n"
-    "  736457.009 4987422.440\n",
+    help::kBatchUsage,
 };
 
 }  // namespace gaussconv
