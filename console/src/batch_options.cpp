@@ -1,6 +1,7 @@
 #include "batch_options.h"
 
 #include "batch_fields.h"
+#include "console/arith.h"
 
 namespace console::batch {
 namespace {
@@ -24,12 +25,27 @@ std::string listed(std::span<const char* const> words) {
   return out;
 }
 
+// A flattening, its inverse above 1, or "1/" and its inverse; false when the
+// text is none of them or flattens the ellipsoid into a disc (1).
+bool readFlattening(std::string_view text, double& flattening) {
+  const bool inverseForm = text.starts_with("1/");
+  double value = 0;
+  if (readNumber(inverseForm ? text.substr(2) : text, false, value) != NumberError::none)
+    return false;
+  if (inverseForm ? value <= 1 : value == 1) return false;
+  flattening = value > 1 ? store(1 / ext(value)) : value;
+  return true;
+}
+
 // One program option with its argument.
 std::string takeOption(const Option& option, std::string_view argument, CommandLine& out) {
   double number = 0;
   if (option.kind == Option::number &&
       readNumber(argument, false, number) != NumberError::none)
     return dashed(option.letter) + " needs a number, not " + quote(argument);
+  if (option.kind == Option::flattening && !readFlattening(argument, number))
+    return dashed(option.letter) + " takes a flattening below 1 (0.0033528) or its inverse" +
+           " above 1 (298.257 or 1/298.257), not " + quote(argument);
   if (option.kind == Option::choice) {
     const auto place = choose(argument, option.choices);
     if (!place) return dashed(option.letter) + " takes " + listed(option.choices);

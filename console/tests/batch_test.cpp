@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,59 @@ TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.err, "program: -u takes m or ft (try --help)\n");
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "--help"}, "").status, 0);
+}
+
+// A program whose one field is multiplied by the flattening -s gives.
+constexpr Option kFlatteningOption[] = {{'s', Option::flattening, "FLATTENING", "a flattening"}};
+double flatteningGiven = 0;
+std::string configureFlattening(const Options& given, std::span<const Field>& fields) {
+  fields = kLength;
+  flatteningGiven = given.number('s').value_or(-99);
+  return {};
+}
+const char* computeFlattening(std::span<const double> in, Results& out) {
+  out.add(store(ext(in[0]) * flatteningGiven), nullptr);
+  return nullptr;
+}
+const Program kFlatteningProgram = {kFlatteningOption, configureFlattening, computeFlattening,
+                                    "", "", ""};
+
+TEST(BatchOptions, AFlatteningOrItsInverse) {
+  const double inverse297 = static_cast<double>(1 / ext(297));
+  struct Row {
+    const char* given;
+    double flattening;  // NaN: refused
+  } rows[] = {
+      {"0.003367003367", 0.003367003367},
+      {"297", inverse297},  // above 1: the inverse flattening
+      {"1/297", inverse297},
+      {"298.257223563", static_cast<double>(1 / ext(298.257223563))},
+      {"1/298,257223563", static_cast<double>(1 / ext(298.257223563))},
+      {"0", 0},                  // a sphere, as the program decides
+      {"-0.001", -0.001},
+      {"1.5", static_cast<double>(1 / ext(1.5))},
+      {"1", NAN},  // a disc, no ellipsoid
+      {"1/1", NAN},
+      {"1/0", NAN},
+      {"1/0.5", NAN},
+      {"1/-297", NAN},
+      {"1/", NAN},
+      {"2/297", NAN},
+      {"x", NAN},
+      {"", NAN},
+  };
+  for (const Row& row : rows) {
+    const testing::BatchResult r =
+        runBatch(kFlatteningProgram, {"-b", "-s", row.given, "--full"}, "1\n");
+    if (std::isnan(row.flattening)) {
+      EXPECT_EQ(r.status, 2) << row.given;
+      EXPECT_EQ(r.out, "") << row.given;
+      EXPECT_NE(r.err.find("-s takes a flattening below 1"), std::string::npos) << r.err;
+    } else {
+      EXPECT_EQ(r.status, 0) << row.given << ": " << r.err;
+      EXPECT_EQ(flatteningGiven, row.flattening) << row.given;
+    }
+  }
 }
 
 TEST(BatchReading, MessagesNameTheFileAndTheLine) {
