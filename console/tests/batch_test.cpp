@@ -15,9 +15,10 @@ using testing::runBatch;
 
 // A program of two fields and an optional third: x within ±90 shown through
 // "###.###", 1 / y in free format, and with -v x + n through "#.#"; -k takes
-// a number, -q is a flag.
+// a number, -q is a flag, --grid takes a word.
 constexpr Option kOptions[] = {{'k', Option::number, "K", "a number"},
-                               {'q', Option::flag, nullptr, "a flag"}};
+                               {'q', Option::flag, nullptr, "a flag"},
+                               {'g', Option::word, "GRID", "a word", {}, "grid"}};
 constexpr Field kFields[] = {{"x", -90, 90}, {"y"}, {"n", 0, 10, true, true}};
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
@@ -91,6 +92,12 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"an option the program refuses", {"-b", "-k", "-2"}, "1 2\n", "", 2},
       {"an option that needs a number", {"-b", "-k", "x"}, "1 2\n", "", 2},
       {"an unknown option", {"-b", "-z"}, "1 2\n", "", 2},
+      {"a long option", {"-b", "--grid", "x", "-q"}, "1 2\n", "1.000 .5\n", 0},
+      {"a long option with =", {"-b", "--grid=x"}, "1 2\n", "1.000 .5\n", 0},
+      {"a long option given twice", {"-b", "--grid=x", "--grid", "y"}, "1 2\n", "", 2},
+      {"a long option without its argument", {"-b", "--grid"}, "1 2\n", "", 2},
+      {"a long option's letter is no option", {"-b", "-g", "x"}, "1 2\n", "", 2},
+      {"a long option cut short", {"-b", "--gri", "x"}, "1 2\n", "", 2},
       {"-d with another separator", {"-b", "-d", ":"}, "1 2\n", "", 2},
       {"a file that cannot be opened", {"-b", "/nonexistent/file"}, "1 2\n", "", 2},
       {"a directory cannot be read", {"-b", "/"}, "", "", 2},
@@ -208,7 +215,7 @@ TEST(BatchReading, MessagesNameTheFileAndTheLine) {
 TEST(BatchReading, HelpListsOptionsFieldsAndAnExample) {
   const testing::BatchResult r = runBatch(kProgram, {"-b", "--help"}, "");
   EXPECT_EQ(r.status, 0);
-  for (const char* part : {"-k K", "a number", "-q", "x y [n]", "x 1/y", "echo '1 2' | program -b",
+  for (const char* part : {"-k K", "a number", "-q", "--grid GRID", "x y [n]", "x 1/y", "echo '1 2' | program -b",
                            "-d ,", "--full", "-v", "Exit status"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
   EXPECT_EQ(runBatch(kProgram, {"-b", "-h"}, "").out, r.out);

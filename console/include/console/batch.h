@@ -39,6 +39,9 @@ struct Option {
   const char* argument;  // its name in the usage text ("KEY", "RADIUS"); none for a flag
   const char* help;      // one line
   std::span<const char* const> choices = {};  // the words of a choice
+  // Set for an option written "--NAME ARGUMENT" or "--NAME=ARGUMENT" (and only
+  // so): `letter` then only names it in Options.
+  const char* longName = nullptr;
 };
 
 // The program's options as the command line gave them (numbers already read).
