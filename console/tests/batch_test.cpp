@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/arith.h"
@@ -241,6 +245,37 @@ TEST(BatchReading, CommandLineAsksForBatchUse) {
   EXPECT_FALSE(wants({}));
   EXPECT_FALSE(wants({"--help"}));
   EXPECT_FALSE(wants({"--", "-b"}));
+}
+
+// A pipe whose writer waits for each result before it sends the next line
+// (`tail -f points | program -b`): each result comes while the input is
+// still open.
+TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  const int err = memfd_create("err", 0);
+  int status = -1;
+  std::thread filter([&] {
+    char name[] = "program", b[] = "-b";
+    char* argv[] = {name, b, nullptr};
+    status = run(kProgram, "program", 2, argv, {in[0], out[1], err});
+    ::close(out[1]);
+  });
+  const auto resultOf = [&](std::string_view line) {
+    EXPECT_EQ(::write(in[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    pollfd ready{out[0], POLLIN, 0};
+    if (::poll(&ready, 1, 10000) != 1) return std::string("(nothing within 10 s)");
+    char buffer[100];
+    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+    return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+  };
+  EXPECT_EQ(resultOf("1 2\n"), "1.000 .5\n");
+  EXPECT_EQ(resultOf("1 4\n"), "1.000 .25\n");
+  ::close(in[1]);
+  filter.join();
+  EXPECT_EQ(status, 0);
+  for (const int fd : {in[0], out[0], err}) ::close(fd);
 }
 
 }  // namespace
