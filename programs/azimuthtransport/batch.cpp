@@ -3,6 +3,7 @@
 #include "azimuthtransport_help.h"
 
 #include "geodesy/batch.h"
+#include "geodesy/ellipsoid.h"
 #include "jadanza.h"
 
 namespace azimuthtransport {
@@ -22,6 +23,7 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
 }
 
 const char* compute(std::span<const double> in, Results& out) {
+  if (geodesy::isPole(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
   out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, " ###.#########°");
   return nullptr;
 }

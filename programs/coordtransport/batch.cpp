@@ -31,6 +31,7 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
 }
 
 const char* compute(std::span<const double> in, Results& out) {
+  if (geodesy::isPole(in[0])) return "lat0 at a pole, where the series divide by cos lat0 = 0";
   // As at the prompt, 0 (or nothing) means one step.
   const double nIter = in[4] == 0 ? 1 : in[4];
   const TransportResult r = transportCoordinates(ellipsoid, in[0], in[1], in[2], in[3], nIter,

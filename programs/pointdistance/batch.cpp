@@ -19,7 +19,7 @@ struct Parameters {
 constexpr Option kOptions[] = {
     {'R', Option::number, "RADIUS"},
     {'a', Option::number, "RADIUS"},
-    {'s', Option::number, "FLATTENING"},
+    {'s', Option::flattening, "FLATTENING"},
 };
 constexpr Field kFields[] = {
     {"lat1", -90, 90}, {"long1", -180, 180}, {"lat2", -90, 90}, {"long2", -180, 180}};

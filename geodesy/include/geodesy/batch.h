@@ -12,7 +12,7 @@ namespace geodesy {
 inline constexpr console::batch::Option kEllipsoidOptions[] = {
     {'e', console::batch::Option::word, "KEY"},
     {'a', console::batch::Option::number, "RADIUS"},
-    {'s', console::batch::Option::number, "FLATTENING"},
+    {'s', console::batch::Option::flattening, "FLATTENING"},
 };
 
 // The ellipsoid the options choose into `chosen`; what is wrong with them, or
