@@ -1,7 +1,7 @@
 #include "batch.h"
 
-#include "geodesy/batch.h"
-#include "jadanza.h"
+#include "ellipsoid_choice/batch.h"
+#include "geodesy/jadanza.h"
 
 namespace azimuthtransport {
 namespace {

@@ -1,9 +1,9 @@
 #include "flow.h"
 
-#include "console/console.h"
-#include "geodesy/program.h"
-#include "geodesy/select.h"
-#include "jadanza.h"
+#include "screen/console.h"
+#include "ellipsoid_choice/program.h"
+#include "ellipsoid_choice/select.h"
+#include "geodesy/jadanza.h"
 
 namespace azimuthtransport {
 

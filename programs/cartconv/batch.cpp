@@ -1,6 +1,6 @@
 #include "batch.h"
 
-#include "cartesian.h"
+#include "geodesy/cartesian.h"
 
 namespace cartconv {
 namespace {

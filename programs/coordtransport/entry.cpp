@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "console/console.h"
-#include "geodesy/select.h"
+#include "screen/console.h"
+#include "ellipsoid_choice/select.h"
 
 namespace coordtransport {
 

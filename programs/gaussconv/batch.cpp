@@ -1,7 +1,7 @@
 #include "batch.h"
 
 #include "convert.h"
-#include "gauss_inverse.h"
+#include "geodesy/gauss_inverse.h"
 
 namespace gaussconv {
 namespace {
