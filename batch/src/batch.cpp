@@ -1,6 +1,5 @@
 // The batch driver: every line of every input becomes one output line, a
 // result or "error: REASON"; blank lines and comments pass unchanged.
-#include "screen/backend.h"
 #include "batch/batch.h"
 
 #include <fcntl.h>
@@ -21,8 +20,8 @@ namespace {
 
 const char* faultName(int error) {
   switch (error) {
-    case 11: return "arithmetic fault: division by zero (error 11)";
-    case 6: return "arithmetic fault: overflow (error 6)";
+    case kDivisionByZero: return "arithmetic fault: division by zero (error 11)";
+    case kOverflow: return "arithmetic fault: overflow (error 6)";
     default: return "arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)";
   }
 }
@@ -224,10 +223,10 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   }
   if (!run.flush()) {
     run.complain(std::string("the results cannot be written: ") + std::strerror(errno));
-    return console::kExitNoOutput;
+    return kExitNoOutput;
   }
   if (trouble) return kExitTrouble;
-  return run.refused() ? kExitRefused : 0;
+  return run.refused() ? kExitRefused : kExitNormal;
 }
 
 }  // namespace console::batch

@@ -124,7 +124,7 @@ int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
     const std::string_view arg = argv[i];
     if (!asksForHelp(arg) && arg != "--version") {
       std::fprintf(stderr, "%s: unknown argument '%s' (try --help)\n", info.name, argv[i]);
-      return kExitWrongArgument;
+      return kExitTrouble;
     }
   }
   if (argc < 2) return runMain(flow);
@@ -139,11 +139,11 @@ int runMain(Flow flow) {
   if (!isatty(STDIN_FILENO)) return runFromScript(flow);
   if (!isatty(STDOUT_FILENO)) {
     complain("the keys come from a terminal but standard output is not one");
-    return kExitNoTerminal;
+    return kExitTrouble;
   }
   if (const char* why = unfitTerminal()) {
     complain(why);
-    return kExitNoTerminal;
+    return kExitTrouble;
   }
   terminal::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO);
   return runFlow(flow, backend);

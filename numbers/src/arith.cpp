@@ -7,15 +7,17 @@
 #include <cfenv>
 #include <cmath>
 
-
 namespace console {
-namespace {
 
-constexpr int kDivisionByZero = 11;
-constexpr int kOverflow = 6;
-constexpr int kBadArgument = 5;
+void throwFault(int error, Location where) { throw ArithmeticFault{error, where.line()}; }
 
-}  // namespace
+FaultHandler detail::faultHandler{throwFault};
+
+void fault(int error, Location where) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  detail::faultHandler.handle(error, where);
+  throwFault(error, where);  // a handler that returns
+}
 
 void checkFaults(Location where) {
   const int raised = std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
@@ -40,7 +42,7 @@ void resetFaults(int flags) {
 float storeFloat(ext value, Location where) {
   float rounded = static_cast<float>(value);
   detail::settle(rounded);
-  if (!detail::faultsAreErrors) checkFaults(where);
+  if (detail::faultHandler.atEachStore) checkFaults(where);
   return rounded;
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 using detail::state;
 
-constexpr int kBadArgument = 5;
 constexpr int kMaxForeground = 31;
 constexpr int kMaxBackground = 15;
 constexpr int kBlinkOffset = 16;

@@ -15,6 +15,7 @@ int runFlow(const Flow& flow, Backend& backend) {
   s.backend = &backend;
   detail::breakFlag.store(false);
   std::feclearexcept(FE_ALL_EXCEPT);
+  const UseFaultHandler report({detail::reportFault});
   int status = kExitNormal;
   try {
     flow();

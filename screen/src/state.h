@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "numbers/arith.h"
 #include "screen/backend.h"
 #include "screen/screen.h"
 #include "numbers/text.h"
@@ -34,5 +35,8 @@ void beforeClear();
 // Writes every character of `text` by the model's rules, without the
 // fit-on-row rule, then reports the change.
 void writeText(const Text& text);
+
+// The screens' fault handler: the fault report, then the end of the program.
+[[noreturn]] void reportFault(int error, Location where);
 
 }  // namespace console::detail

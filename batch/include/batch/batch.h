@@ -15,14 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/exit_status.h"
 #include "numbers/format.h"
 
 namespace console::batch {
-
-// Exit statuses: 0 every line read, 4 some lines refused, 2 a wrong option or
-// a file that cannot be opened, read or written.
-inline constexpr int kExitRefused = 4;
-inline constexpr int kExitTrouble = 2;
 
 // A line longer than this (its end not counted) is refused and skipped.
 inline constexpr std::size_t kMaxLine = 4096;

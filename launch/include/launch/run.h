@@ -7,10 +7,6 @@
 
 namespace console {
 
-// A wrong command-line argument; the same status as kExitNoTerminal, since
-// either way the program could not start.
-inline constexpr int kExitWrongArgument = 2;
-
 // What --help and --version say about a program.
 struct ProgramInfo {
   const char* name;         // the program's name, as typed to start it

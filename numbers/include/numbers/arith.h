@@ -7,9 +7,10 @@
 //
 // Faults are noticed through the floating-point exception flags, which stay
 // set once raised: `store` (and every console operation) looks at them, so a
-// division by zero, 0 / 0 or an overflow ends the program with the fault report
-// while the statement that computed the value runs. The checked functions
-// below refuse their unsuitable arguments before computing.
+// division by zero, 0 / 0 or an overflow goes to the fault handler while the
+// statement that computed the value runs: on the screens the fault report ends
+// the program, in batch use the line is refused. The checked functions below
+// refuse their unsuitable arguments before computing.
 //
 // Never convert a double to an integer type with a cast for a value that may be
 // out of the integer's range: that raises the "invalid" flag, which reads as a
@@ -27,15 +28,27 @@ namespace console {
 using ext = long double;
 using Location = std::source_location;
 
-// Ends the program with the fault report if an arithmetic fault has occurred
-// since the program started: division by zero or 0 / 0 (error 11), overflow
-// (error 6).
-void checkFaults(Location where = Location::current());
+// The fault numbers: division by zero or 0 / 0, overflow, and an unsuitable
+// argument (of a square root, logarithm, power, arc sine or cosine, or of a
+// console operation).
+inline constexpr int kDivisionByZero = 11;
+inline constexpr int kOverflow = 6;
+inline constexpr int kBadArgument = 5;
+
+// Where a fault goes. `handle` receives the fault number and the place where
+// the fault was noticed, and does not return: it throws. With `atEachStore`
+// false, `store` leaves the flags alone: for a caller that clears them before
+// each problem and calls checkFaults once after it.
+struct FaultHandler {
+  void (*handle)(int error, Location where);
+  bool atEachStore = true;
+};
+
+// The handler a program starts with: throws ArithmeticFault.
+[[noreturn]] void throwFault(int error, Location where);
 
 namespace detail {
-// While a FaultsAsErrors is alive: faults throw ArithmeticFault, and `store`
-// leaves the flags for the caller's checkFaults once the problem is computed.
-extern bool faultsAreErrors;
+extern FaultHandler faultHandler;  // the one in force
 
 // Keeps the compiler from moving the rounding of `x` past the flag test.
 template <class T>
@@ -44,12 +57,32 @@ inline void settle(T& x) {
 }
 }  // namespace detail
 
+// Puts `handler` in force while it is alive, then the one before it again.
+// The screens put their fault report in force; the batch driver a
+// FaultsAsErrors (below).
+class UseFaultHandler {
+ public:
+  explicit UseFaultHandler(FaultHandler handler) : before_(detail::faultHandler) {
+    detail::faultHandler = handler;
+  }
+  ~UseFaultHandler() { detail::faultHandler = before_; }
+  UseFaultHandler(const UseFaultHandler&) = delete;
+  UseFaultHandler& operator=(const UseFaultHandler&) = delete;
+
+ private:
+  FaultHandler before_;
+};
+
+// Hands a fault (error 11, overflow error 6) to the handler if an arithmetic
+// fault has occurred since the flags were last cleared.
+void checkFaults(Location where = Location::current());
+
 // Rounds to double, then checks for a fault (error 11 or 6). Inline: the
 // formulas store every named quantity.
 inline double store(ext value, Location where = Location::current()) {
   double rounded = static_cast<double>(value);
   detail::settle(rounded);
-  if (!detail::faultsAreErrors) checkFaults(where);
+  if (detail::faultHandler.atEachStore) checkFaults(where);
   return rounded;
 }
 
@@ -80,7 +113,7 @@ inline constexpr double kSingleOverflow = 0x1.ffffffp127;
 // argument) is raised once `results`, the block's outcome, has been computed.
 // When one is raised, put the flags back as they were before the block
 // (faultFlags, resetFaults: none when every statement before it was checked;
-// under FaultsAsErrors they may be raised already) and compute the block
+// when `store` does not check, they may be raised already) and compute the block
 // again in its checked form, which names the statement where a fault arises.
 bool faultRaised();
 template <class T>
@@ -129,8 +162,8 @@ ext pow(ext base, ext exponent, Location where = Location::current());
 ext asin(ext x, Location where = Location::current());
 ext acos(ext x, Location where = Location::current());
 
-// Ends the program with the fault report for `error` at `where`; while a
-// FaultsAsErrors is alive it throws ArithmeticFault instead.
+// Hands the fault `error` at `where` to the handler in force, the flags
+// cleared first.
 [[noreturn]] void fault(int error, Location where = Location::current());
 
 // An arithmetic fault that did not end the program: error 11, 6 or 5 and the
@@ -145,15 +178,9 @@ struct ArithmeticFault {
 // independent problems (one per input line) can refuse one and go on. Then
 // `store` does not look at the flags: the caller clears them before each
 // problem and calls checkFaults after it.
-class FaultsAsErrors {
+class FaultsAsErrors : UseFaultHandler {
  public:
-  FaultsAsErrors();
-  ~FaultsAsErrors();
-  FaultsAsErrors(const FaultsAsErrors&) = delete;
-  FaultsAsErrors& operator=(const FaultsAsErrors&) = delete;
-
- private:
-  bool before_;
+  FaultsAsErrors() : UseFaultHandler({throwFault, false}) {}
 };
 
 }  // namespace console

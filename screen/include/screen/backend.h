@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "numbers/exit_status.h"
 #include "screen/screen.h"
 #include "numbers/text.h"
 
@@ -14,14 +15,6 @@ namespace console {
 struct ProgramExit {
   int status;
 };
-
-// Exit statuses of a program.
-inline constexpr int kExitNormal = 0;      // endProgram
-inline constexpr int kExitFault = 1;       // the fault report
-inline constexpr int kExitNoTerminal = 2;  // keyboard is a terminal, screen is not
-inline constexpr int kExitNoInput = 3;     // scripted keys ran out while waiting
-inline constexpr int kExitNoOutput = 5;    // script use: the final screen could not be written
-inline constexpr int kExitBreak = 130;     // the break key
 
 class Backend {
  public:
