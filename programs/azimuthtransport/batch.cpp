@@ -1,10 +1,9 @@
 #include "batch.h"
 
+#include "ellipsoid_choice/batch.h"
 #include "azimuthtransport_help.h"
-
-#include "geodesy/batch.h"
 #include "geodesy/ellipsoid.h"
-#include "jadanza.h"
+#include "geodesy/jadanza.h"
 
 namespace azimuthtransport {
 namespace {

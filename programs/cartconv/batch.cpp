@@ -1,9 +1,8 @@
 #include "batch.h"
 
+#include "geodesy/cartesian.h"
+#include "ellipsoid_choice/batch.h"
 #include "cartconv_help.h"
-
-#include "cartesian.h"
-#include "geodesy/batch.h"
 
 namespace cartconv {
 namespace {

@@ -1,9 +1,8 @@
 #include "batch.h"
 
+#include "ellipsoid_choice/batch.h"
+#include "geodesy/legendre.h"
 #include "coordtransport_help.h"
-
-#include "geodesy/batch.h"
-#include "legendre.h"
 
 namespace coordtransport {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 #include "gaussconv_help.h"
 #include "convert.h"
-#include "gauss_direct.h"
+#include "geodesy/gauss_direct.h"
 #include "grid.h"
-#include "gauss_inverse.h"
+#include "geodesy/gauss_inverse.h"
 
 namespace gaussconv {
 namespace {

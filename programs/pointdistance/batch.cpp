@@ -1,8 +1,7 @@
 #include "batch.h"
 
+#include "geodesy/distance.h"
 #include "pointdistance_help.h"
-
-#include "distance.h"
 
 namespace pointdistance {
 namespace {

@@ -1,8 +1,7 @@
 #include "batch.h"
 
+#include "numbers/arith.h"
 #include "tempconv_help.h"
-
-#include "console/arith.h"
 #include "conversions.h"
 
 namespace tempconv {
