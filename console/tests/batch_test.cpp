@@ -72,6 +72,8 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"missing field", {"-b"}, "1\n", "error: missing field y: 2 to 3 fields expected, 1 given\n", 4},
       {"extra field", {"-b"}, "1 2 3 4\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
       {"empty field", {"-b"}, "1;;2\n1 2;\n", "error: field 2 is empty\nerror: field 3 is empty\n", 4},
+      {"empty first field", {"-b"}, ";1;2\n ; 1 2\n", "error: field 1 is empty\nerror: field 1 is empty\n", 4},
+      {"empty first field, -d ,", {"-b", "-d", ","}, ",1,2\n", "error: field 1 is empty\n", 4},
       {"out of range", {"-b"}, "90.5 1\n-90 1\n", "error: x out of range: '90.5' (from -90 to 90)\n-90.000 1\n", 4},
       {"whole number", {"-b"}, "1 2 2.5\n1 2 11\n", "error: n must be a whole number: '2.5'\nerror: n out of range: '11' (from 0 to 10)\n", 4},
       {"division by zero", {"-b"}, "1 0\n1 2\n", "error: arithmetic fault: division by zero (error 11)\n1.000 .5\n", 4},
