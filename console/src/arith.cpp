@@ -41,7 +41,7 @@ void resetFaults(int flags) {
 float storeFloat(ext value, Location where) {
   float rounded = static_cast<float>(value);
   detail::settle(rounded);
-  if (!detail::faultsAreErrors) checkFaults(where);
+  if (detail::storesChecked) checkFaults(where);
   return rounded;
 }
 

@@ -11,12 +11,21 @@ namespace console {
 
 namespace detail {
 bool faultsAreErrors = false;
+bool storesChecked = true;
 }  // namespace detail
 
 using detail::faultsAreErrors;
+using detail::storesChecked;
 
-FaultsAsErrors::FaultsAsErrors() : before_(faultsAreErrors) { faultsAreErrors = true; }
-FaultsAsErrors::~FaultsAsErrors() { faultsAreErrors = before_; }
+FaultsAsErrors::FaultsAsErrors(bool eachStore)
+    : errorsBefore_(faultsAreErrors), checkedBefore_(storesChecked) {
+  faultsAreErrors = true;
+  storesChecked = eachStore;
+}
+FaultsAsErrors::~FaultsAsErrors() {
+  faultsAreErrors = errorsBefore_;
+  storesChecked = checkedBefore_;
+}
 
 // The location number is the source line of the statement where the fault
 // was noticed.

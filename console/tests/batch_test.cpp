@@ -146,6 +146,34 @@ TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "--help"}, "").status, 0);
 }
 
+// A line of two steps, each stored: x / y, then 0 from it (its square root
+// when it is negative). An overflow's infinity makes the second step 0 / 0
+// or a square root of a negative number: the line names the overflow, the
+// first fault, as the screen would.
+constexpr Field kChainFields[] = {{"x"}, {"y"}};
+std::string configureChain(const Options&, std::span<const Field>& fields) {
+  fields = kChainFields;
+  return {};
+}
+const char* computeChain(std::span<const double> in, Results& out) {
+  const double q = store(ext(in[0]) / in[1]);
+  out.add(store(q < 0 ? console::sqrt(q) : q - q), nullptr);
+  return nullptr;
+}
+const Program kChainProgram = {{}, configureChain, computeChain, "", "", ""};
+
+TEST(BatchFaults, TheFirstFaultNamesTheLine) {
+  const testing::BatchResult r =
+      runBatch(kChainProgram, {"-b"}, "1e300 1e-300\n-1e300 1e-300\n0 0\n1 0\n-1 2\n1 2\n");
+  EXPECT_EQ(r.out,
+            "error: arithmetic fault: overflow (error 6)\n"
+            "error: arithmetic fault: overflow (error 6)\n"
+            "error: arithmetic fault: division by zero (error 11)\n"
+            "error: arithmetic fault: division by zero (error 11)\n"
+            "error: arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)\n"
+            "0\n");
+}
+
 TEST(BatchReading, MessagesNameTheFileAndTheLine) {
   const testing::BatchResult r = runBatch(kProgram, {"-b"}, "1 2\nx 2\n\n1 0\n");
   EXPECT_EQ(r.err,

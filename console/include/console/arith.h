@@ -34,8 +34,10 @@ void checkFaults(Location where = Location::current());
 
 namespace detail {
 // While a FaultsAsErrors is alive: faults throw ArithmeticFault, and `store`
-// leaves the flags for the caller's checkFaults once the problem is computed.
+// leaves the flags for the caller's checkFaults once the problem is computed
+// (storesChecked false) unless it asks for every store to be checked.
 extern bool faultsAreErrors;
+extern bool storesChecked;
 
 // Keeps the compiler from moving the rounding of `x` past the flag test.
 template <class T>
@@ -49,7 +51,7 @@ inline void settle(T& x) {
 inline double store(ext value, Location where = Location::current()) {
   double rounded = static_cast<double>(value);
   detail::settle(rounded);
-  if (!detail::faultsAreErrors) checkFaults(where);
+  if (detail::storesChecked) checkFaults(where);
   return rounded;
 }
 
@@ -144,16 +146,19 @@ struct ArithmeticFault {
 // the program: it throws ArithmeticFault, so that a caller computing many
 // independent problems (one per input line) can refuse one and go on. Then
 // `store` does not look at the flags: the caller clears them before each
-// problem and calls checkFaults after it.
+// problem and calls checkFaults after it. The flags of a whole problem say
+// that a fault happened, not which one the screen names (an overflow's
+// infinity may go on to raise "invalid"): with `eachStore`, `store` looks at
+// them as on the screens, so the first stored quantity with a fault throws.
 class FaultsAsErrors {
  public:
-  FaultsAsErrors();
+  explicit FaultsAsErrors(bool eachStore = false);
   ~FaultsAsErrors();
   FaultsAsErrors(const FaultsAsErrors&) = delete;
   FaultsAsErrors& operator=(const FaultsAsErrors&) = delete;
 
  private:
-  bool before_;
+  bool errorsBefore_, checkedBefore_;
 };
 
 }  // namespace console
