@@ -15,15 +15,18 @@ function(add_gzipped file compressed)
                      COMMENT "Compressing ${name}")
 endfunction()
 
-# Manual pages go into share/man/man1 compressed.
+# Manual pages go into share/man/man1 of the build, compressed, and are
+# installed from there: man looks beside each directory of the PATH, so with
+# build/bin on it `man NAME` finds the page before anything is installed.
 file(GLOB manual_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
+set(built_man1 ${PROJECT_BINARY_DIR}/share/man/man1)
+file(MAKE_DIRECTORY ${built_man1})
 set(compressed_pages)
 foreach(page IN LISTS manual_pages)
   get_filename_component(page_name ${page} NAME)
-  add_gzipped(${page} ${PROJECT_BINARY_DIR}/man/${page_name}.gz)
-  list(APPEND compressed_pages ${PROJECT_BINARY_DIR}/man/${page_name}.gz)
+  add_gzipped(${page} ${built_man1}/${page_name}.gz)
+  list(APPEND compressed_pages ${built_man1}/${page_name}.gz)
 endforeach()
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
 add_custom_target(manual_pages ALL DEPENDS ${compressed_pages})
 install(FILES ${compressed_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 

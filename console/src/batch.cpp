@@ -4,6 +4,7 @@
 #include "console/batch.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,6 +43,8 @@ class Run {
   bool input(int fd, std::string_view fileName);
   bool refused() const { return refused_; }
   bool flush() { return out_.flush(); }
+  bool writable() const { return out_.ok(); }
+  int writeError() const { return out_.error(); }
   void complain(const std::string& text) {
     writeAll(io_.err, std::string(name_) + ": " + text + "\n");
   }
@@ -75,7 +78,10 @@ bool Run::input(int fd, std::string_view fileName) {
   file_ = fileName;
   lineNumber_ = 0;
   interactive_ = isatty(fd) != 0;
-  LineReader reader(fd, interactive_ ? flushOutput : nullptr, this);
+  // A regular file never makes the reader wait: its output stays buffered.
+  struct stat status {};
+  const bool mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+  LineReader reader(fd, mayWait ? flushOutput : nullptr, this);
   for (;;) {
     std::string_view text;
     const LineReader::Outcome outcome = reader.next(text);
@@ -239,9 +245,10 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
       trouble |= !run.input(fd, file);
       ::close(fd);
     }
+    if (!run.writable()) break;  // the rest would be lost too
   }
   if (!run.flush()) {
-    run.complain(std::string("the results cannot be written: ") + std::strerror(errno));
+    run.complain(std::string("the results cannot be written: ") + std::strerror(run.writeError()));
     return console::kExitNoOutput;
   }
   if (trouble) return kExitTrouble;

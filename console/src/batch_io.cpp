@@ -1,5 +1,7 @@
 #include "batch_io.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +18,18 @@ LineReader::Outcome judged(std::string_view text) {
   return length > kMaxLine ? LineReader::tooLong : LineReader::line;
 }
 
+// A reader that went away ends the program as it ends any line filter: by
+// SIGPIPE, silently. The signal is ignored while the program runs so that
+// every other write error can be reported; here it is let through.
+void endByBrokenPipe() {
+  signal(SIGPIPE, SIG_DFL);
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+  raise(SIGPIPE);
+}
+
 }  // namespace
 
 LineReader::LineReader(int fd, void (*flushFirst)(void*), void* context)
@@ -28,7 +42,11 @@ bool LineReader::fill() {
     end_ -= start_;
     start_ = 0;
   }
-  if (flushFirst_ != nullptr) flushFirst_(context_);
+  if (flushFirst_ != nullptr) {
+    // Only when nothing is there yet: a busy pipe keeps its output buffered.
+    pollfd ready{fd_, POLLIN, 0};
+    if (::poll(&ready, 1, 0) == 0) flushFirst_(context_);
+  }
   for (;;) {
     const ssize_t n = ::read(fd_, buffer_ + end_, sizeof buffer_ - end_);
     if (n < 0 && errno == EINTR) continue;
@@ -81,7 +99,7 @@ void Output::put(std::string_view text) {
   if (size_ + text.size() > sizeof buffer_) {
     flush();
     if (text.size() > sizeof buffer_) {
-      if (!failed_ && !writeAll(fd_, text)) failed_ = true;
+      if (!failed_) write(text);
       return;
     }
   }
@@ -94,8 +112,15 @@ void Output::put(char c) {
   buffer_[size_++] = c;
 }
 
+void Output::write(std::string_view text) {
+  if (writeAll(fd_, text)) return;
+  if (errno == EPIPE) endByBrokenPipe();
+  failed_ = true;
+  error_ = errno;
+}
+
 bool Output::flush() {
-  if (size_ > 0 && !failed_ && !writeAll(fd_, {buffer_, size_})) failed_ = true;
+  if (size_ > 0 && !failed_) write({buffer_, size_});
   size_ = 0;
   return !failed_;
 }

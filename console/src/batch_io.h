@@ -12,8 +12,9 @@ namespace console::batch {
 
 class LineReader {
  public:
-  // `flushFirst` runs before every read that may wait (for a terminal: the
-  // results so far must show before the next line is typed).
+  // `flushFirst` runs before a read that would wait for more input (a
+  // terminal, a pipe, `tail -f`): the results so far show at once, while a
+  // pipe that keeps up still fills whole buffers.
   LineReader(int fd, void (*flushFirst)(void*), void* context);
 
   enum Outcome { line, tooLong, end, failed };
@@ -36,13 +37,17 @@ class Output {
   explicit Output(int fd) : fd_(fd) {}
   void put(std::string_view text);
   void put(char c);
-  // Writes what is gathered; false once a write has failed.
+  // Writes what is gathered; false once a write has failed. A reader gone
+  // (a pipe into head) ends the program by SIGPIPE instead.
   bool flush();
   bool ok() const { return !failed_; }
+  int error() const { return error_; }  // the errno of the failed write
 
  private:
+  void write(std::string_view text);
   int fd_;
   bool failed_ = false;
+  int error_ = 0;
   std::size_t size_ = 0;
   char buffer_[65536];
 };

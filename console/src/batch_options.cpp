@@ -1,17 +1,30 @@
 #include "batch_options.h"
 
 #include "batch_fields.h"
+#include "console/arith.h"
 
 namespace console::batch {
 namespace {
 
+// The option written -LETTER.
 const Option* findOption(const Program& program, char letter) {
   for (const Option& o : program.options)
-    if (o.letter == letter) return &o;
+    if (o.letter == letter && o.longName == nullptr) return &o;
   return nullptr;
 }
 
-// "-z" for the letter z.
+// The option written --NAME.
+const Option* findLongOption(const Program& program, std::string_view name) {
+  for (const Option& o : program.options)
+    if (o.longName != nullptr && o.longName == name) return &o;
+  return nullptr;
+}
+
+// "-z" for the option of the letter z, "--grid" for one with a long name.
+std::string dashed(const Option& option) {
+  if (option.longName != nullptr) return std::string("--") + option.longName;
+  return std::string{'-', option.letter};
+}
 std::string dashed(char letter) { return std::string{'-', letter}; }
 
 // "sex, dec or cent".
@@ -24,19 +37,34 @@ std::string listed(std::span<const char* const> words) {
   return out;
 }
 
+// A flattening, its inverse above 1, or "1/" and its inverse; false when the
+// text is none of them or flattens the ellipsoid into a disc (1).
+bool readFlattening(std::string_view text, double& flattening) {
+  const bool inverseForm = text.starts_with("1/");
+  double value = 0;
+  if (readNumber(inverseForm ? text.substr(2) : text, false, value) != NumberError::none)
+    return false;
+  if (inverseForm ? value <= 1 : value == 1) return false;
+  flattening = value > 1 ? store(1 / ext(value)) : value;
+  return true;
+}
+
 // One program option with its argument.
 std::string takeOption(const Option& option, std::string_view argument, CommandLine& out) {
   double number = 0;
   if (option.kind == Option::number &&
       readNumber(argument, false, number) != NumberError::none)
-    return dashed(option.letter) + " needs a number, not " + quote(argument);
+    return dashed(option) + " needs a number, not " + quote(argument);
+  if (option.kind == Option::flattening && !readFlattening(argument, number))
+    return dashed(option) + " takes a flattening below 1 (0.0033528) or its inverse" +
+           " above 1 (298.257 or 1/298.257), not " + quote(argument);
   if (option.kind == Option::choice) {
     const auto place = choose(argument, option.choices);
-    if (!place) return dashed(option.letter) + " takes " + listed(option.choices);
+    if (!place) return dashed(option) + " takes " + listed(option.choices);
     number = static_cast<double>(*place);
   }
   if (out.options.has(option.letter))
-    return dashed(option.letter) + " is given twice";
+    return dashed(option) + " is given twice";
   out.options.set(option.letter, argument, number);
   return {};
 }
@@ -129,7 +157,7 @@ std::string missingChoice(const Program& program, const Options& given) {
     if (o.kind != Option::choice || given.has(o.letter)) continue;
     std::string name = o.argument;
     for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return "the " + name + " is required: " + dashed(o.letter) + " " + listed(o.choices);
+    return "the " + name + " is required: " + dashed(o) + " " + listed(o.choices);
   }
   return {};
 }
@@ -155,7 +183,25 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
     } else if (arg == "--help") {
       out.help = true;
     } else if (arg.starts_with("--")) {
-      return "unknown option " + std::string(arg);
+      const std::size_t equals = arg.find('=');
+      const Option* option = findLongOption(program, arg.substr(2, equals - 2));
+      if (option == nullptr) return "unknown option " + std::string(arg.substr(0, equals));
+      if (option->kind == Option::flag) {
+        if (equals != std::string_view::npos) return dashed(*option) + " takes no argument";
+        if (out.options.has(option->letter)) return dashed(*option) + " is given twice";
+        out.options.set(option->letter, {}, 0);
+        continue;
+      }
+      std::string_view argument;
+      if (equals != std::string_view::npos) {
+        argument = arg.substr(equals + 1);
+      } else if (i + 1 < argc) {
+        argument = argv[++i];
+      } else {
+        return dashed(*option) + " needs an argument";
+      }
+      const std::string wrong = takeOption(*option, argument, out);
+      if (!wrong.empty()) return wrong;
     } else {
       bool used = false;
       const std::string wrong =

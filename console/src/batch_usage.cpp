@@ -15,7 +15,8 @@ std::string usage(const Program& program, const char* name) {
                      "Options:\n"
                      "  -b, --batch  use as a line filter\n";
   for (const Option& o : program.options) {
-    std::string head = std::string("  -") + o.letter;
+    std::string head = o.longName != nullptr ? std::string("  --") + o.longName
+                                             : std::string("  -") + o.letter;
     if (o.argument != nullptr) head += std::string(" ") + o.argument;
     head.resize(head.size() < 15 ? 15 : head.size() + 1, ' ');
     text += head + o.help + "\n";

@@ -55,8 +55,21 @@ void giveBack() {
   tcsetattr(gIn, TCSAFLUSH, &gSaved);
 }
 
+// The same on the way to an ending signal, where nothing may wait for long:
+// the settings first, without waiting for the output to drain, then the
+// reset only if the terminal takes output soon (it may have stopped).
+void giveBackAtOnce() {
+  tcflush(gIn, TCIFLUSH);
+  tcsetattr(gIn, TCSANOW, &gSaved);
+  pollfd out{gOut, POLLOUT, 0};
+  if (poll(&out, 1, 100) <= 0) return;
+  const Reset& reset = gReset[gResetInUse];
+  ssize_t ignored = write(gOut, reset.bytes, static_cast<size_t>(reset.length));
+  (void)ignored;
+}
+
 void onEnding(int sig) {
-  if (gHeld) giveBack();
+  if (gHeld) giveBackAtOnce();
   signal(sig, SIG_DFL);
   raise(sig);
 }
@@ -167,8 +180,11 @@ void TerminalMode::suspend() { stopHere(); }
 
 void TerminalMode::release() {
   if (!gHeld) return;
-  gHeld = 0;
+  // Still held while the terminal is given back, which may wait for a
+  // terminal that takes no output: an ending signal meanwhile finds the
+  // terminal held and gives it back itself.
   giveBack();
+  gHeld = 0;
   for (int sig = 1; sig < NSIG; ++sig)
     if (gTaken[sig]) {
       sigaction(sig, &gOld[sig], nullptr);

@@ -137,6 +137,10 @@ void PtyProgram::resize(int rows, int cols) {
 
 void PtyProgram::signal(int sig) { kill(program_, sig); }
 
+void PtyProgram::stopOutput(bool stop) {
+  if (slave_ >= 0) tcflow(slave_, stop ? TCOOFF : TCOON);
+}
+
 bool PtyProgram::readOnce(int timeoutMs) {
   if (closed_) return false;
   pollfd p{master_, POLLIN, 0};

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/arith.h"
@@ -14,9 +19,10 @@ using testing::runBatch;
 
 // A program of two fields and an optional third: x within ±90 shown through
 // "###.###", 1 / y in free format, and with -v x + n through "#.#"; -k takes
-// a number, -q is a flag.
+// a number, -q is a flag, --grid takes a word.
 constexpr Option kOptions[] = {{'k', Option::number, "K", "a number"},
-                               {'q', Option::flag, nullptr, "a flag"}};
+                               {'q', Option::flag, nullptr, "a flag"},
+                               {'g', Option::word, "GRID", "a word", {}, "grid"}};
 constexpr Field kFields[] = {{"x", -90, 90}, {"y"}, {"n", 0, 10, true, true}};
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
@@ -92,6 +98,12 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"an option the program refuses", {"-b", "-k", "-2"}, "1 2\n", "", 2},
       {"an option that needs a number", {"-b", "-k", "x"}, "1 2\n", "", 2},
       {"an unknown option", {"-b", "-z"}, "1 2\n", "", 2},
+      {"a long option", {"-b", "--grid", "x", "-q"}, "1 2\n", "1.000 .5\n", 0},
+      {"a long option with =", {"-b", "--grid=x"}, "1 2\n", "1.000 .5\n", 0},
+      {"a long option given twice", {"-b", "--grid=x", "--grid", "y"}, "1 2\n", "", 2},
+      {"a long option without its argument", {"-b", "--grid"}, "1 2\n", "", 2},
+      {"a long option's letter is no option", {"-b", "-g", "x"}, "1 2\n", "", 2},
+      {"a long option cut short", {"-b", "--gri", "x"}, "1 2\n", "", 2},
       {"-d with another separator", {"-b", "-d", ":"}, "1 2\n", "", 2},
       {"a file that cannot be opened", {"-b", "/nonexistent/file"}, "1 2\n", "", 2},
       {"a directory cannot be read", {"-b", "/"}, "", "", 2},
@@ -174,6 +186,59 @@ TEST(BatchFaults, TheFirstFaultNamesTheLine) {
             "0\n");
 }
 
+// A program whose one field is multiplied by the flattening -s gives.
+constexpr Option kFlatteningOption[] = {{'s', Option::flattening, "FLATTENING", "a flattening"}};
+double flatteningGiven = 0;
+std::string configureFlattening(const Options& given, std::span<const Field>& fields) {
+  fields = kLength;
+  flatteningGiven = given.number('s').value_or(-99);
+  return {};
+}
+const char* computeFlattening(std::span<const double> in, Results& out) {
+  out.add(store(ext(in[0]) * flatteningGiven), nullptr);
+  return nullptr;
+}
+const Program kFlatteningProgram = {kFlatteningOption, configureFlattening, computeFlattening,
+                                    "", "", ""};
+
+TEST(BatchOptions, AFlatteningOrItsInverse) {
+  const double inverse297 = static_cast<double>(1 / ext(297));
+  struct Row {
+    const char* given;
+    double flattening;  // NaN: refused
+  } rows[] = {
+      {"0.003367003367", 0.003367003367},
+      {"297", inverse297},  // above 1: the inverse flattening
+      {"1/297", inverse297},
+      {"298.257223563", static_cast<double>(1 / ext(298.257223563))},
+      {"1/298,257223563", static_cast<double>(1 / ext(298.257223563))},
+      {"0", 0},                  // a sphere, as the program decides
+      {"-0.001", -0.001},
+      {"1.5", static_cast<double>(1 / ext(1.5))},
+      {"1", NAN},  // a disc, no ellipsoid
+      {"1/1", NAN},
+      {"1/0", NAN},
+      {"1/0.5", NAN},
+      {"1/-297", NAN},
+      {"1/", NAN},
+      {"2/297", NAN},
+      {"x", NAN},
+      {"", NAN},
+  };
+  for (const Row& row : rows) {
+    const testing::BatchResult r =
+        runBatch(kFlatteningProgram, {"-b", "-s", row.given, "--full"}, "1\n");
+    if (std::isnan(row.flattening)) {
+      EXPECT_EQ(r.status, 2) << row.given;
+      EXPECT_EQ(r.out, "") << row.given;
+      EXPECT_NE(r.err.find("-s takes a flattening below 1"), std::string::npos) << r.err;
+    } else {
+      EXPECT_EQ(r.status, 0) << row.given << ": " << r.err;
+      EXPECT_EQ(flatteningGiven, row.flattening) << row.given;
+    }
+  }
+}
+
 TEST(BatchReading, MessagesNameTheFileAndTheLine) {
   const testing::BatchResult r = runBatch(kProgram, {"-b"}, "1 2\nx 2\n\n1 0\n");
   EXPECT_EQ(r.err,
@@ -184,7 +249,7 @@ TEST(BatchReading, MessagesNameTheFileAndTheLine) {
 TEST(BatchReading, HelpListsOptionsFieldsAndAnExample) {
   const testing::BatchResult r = runBatch(kProgram, {"-b", "--help"}, "");
   EXPECT_EQ(r.status, 0);
-  for (const char* part : {"-k K", "a number", "-q", "x y [n]", "x 1/y", "echo '1 2' | program -b",
+  for (const char* part : {"-k K", "a number", "-q", "--grid GRID", "x y [n]", "x 1/y", "echo '1 2' | program -b",
                            "-d ,", "--full", "-v", "Exit status"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
   EXPECT_EQ(runBatch(kProgram, {"-b", "-h"}, "").out, r.out);
@@ -210,6 +275,37 @@ TEST(BatchReading, CommandLineAsksForBatchUse) {
   EXPECT_FALSE(wants({}));
   EXPECT_FALSE(wants({"--help"}));
   EXPECT_FALSE(wants({"--", "-b"}));
+}
+
+// A pipe whose writer waits for each result before it sends the next line
+// (`tail -f points | program -b`): each result comes while the input is
+// still open.
+TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  const int err = memfd_create("err", 0);
+  int status = -1;
+  std::thread filter([&] {
+    char name[] = "program", b[] = "-b";
+    char* argv[] = {name, b, nullptr};
+    status = run(kProgram, "program", 2, argv, {in[0], out[1], err});
+    ::close(out[1]);
+  });
+  const auto resultOf = [&](std::string_view line) {
+    EXPECT_EQ(::write(in[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    pollfd ready{out[0], POLLIN, 0};
+    if (::poll(&ready, 1, 10000) != 1) return std::string("(nothing within 10 s)");
+    char buffer[100];
+    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+    return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+  };
+  EXPECT_EQ(resultOf("1 2\n"), "1.000 .5\n");
+  EXPECT_EQ(resultOf("1 4\n"), "1.000 .25\n");
+  ::close(in[1]);
+  filter.join();
+  EXPECT_EQ(status, 0);
+  for (const int fd : {in[0], out[0], err}) ::close(fd);
 }
 
 }  // namespace

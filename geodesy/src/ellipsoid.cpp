@@ -53,6 +53,8 @@ Radii radiiOfCurvature(double a, double e2, double phi) {
   return {primeVertical(a, term), meridian(a, e2, term)};
 }
 
+bool isPole(double lat) { return lat == 90 || lat == -90; }
+
 bool formulasDefined(double a, double s) {
   // Formed wide so that a huge flattening is not an overflow here: that one
   // overflows when the formulas compute it, and ends as any overflow does.

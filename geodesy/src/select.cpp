@@ -61,7 +61,8 @@ Selection typeEllipsoid(const SelectionVariant& variant) {
     typed.a = console::inputNumber(" raggio equatoriale       a>0 =");
     typed.s = console::inputNumber(" schiacciamento           s>0 =");
     if (typed.a == 0 && typed.s == 0) return {Selection::restart, {}};
-    if (!formulasDefined(typed.a, typed.s)) continue;
+    // A flattening of 1 or more is no ellipsoid (297 meant as 1/297 among them).
+    if (typed.s >= 1 || !formulasDefined(typed.a, typed.s)) continue;
     if (variant.confirmationOnRow23) {
       console::locate(23, 1);
     } else {

@@ -88,9 +88,12 @@ TEST(SelectEllipsoid, TypedEllipsoidOutcomes) {
       {"nMio\r6378000\r.0034\rC\x1bOPc", Selection::chosen, "Mio", 6378000, 0.0034},
       {"n\r6378137\r\rc", Selection::chosen, "", 6378137, 0},  // a sphere
       {"n\r\r\r", Selection::restart, "", 0, 0},               // both zero
-      {"nX\r1\r2\rvY\r3\r4\rc", Selection::chosen, "Y", 3, 4},  // "v" asks again
+      {"nX\r1\r.2\rvY\r3\r.4\rc", Selection::chosen, "Y", 3, 0.4},  // "v" asks again
       // A zero radius or a flattening of 1 cannot be computed on: asked again.
       {"nX\r0\r.003\rY\r5\r1\rZ\r6\r.5\rc", Selection::chosen, "Z", 6, 0.5},
+      // Nor is a flattening above 1 an ellipsoid (297 typed for 1/297).
+      {"nX\r6378388\r297\rZ\r6\r.5\rc", Selection::chosen, "Z", 6, 0.5},
+      {"nX\r6378388\r1.000001\rZ\r6\r.5\rc", Selection::chosen, "Z", 6, 0.5},
       // Radii that would round to zero at the poles: asked again too.
       {"nX\r1E-306\r-1E150\rZ\r6\r.5\rc", Selection::chosen, "Z", 6, 0.5},
   };
@@ -111,7 +114,7 @@ TEST(SelectEllipsoid, RefusedEllipsoidShowsTheScreenAgain) {
 }
 
 TEST(SelectEllipsoid, UEndsTheProgramOnAGreyScreen) {
-  for (const char* keys : {"U\x1bOPu", "nX\r1\r2\ru"}) {
+  for (const char* keys : {"U\x1bOPu", "nX\r1\r.2\ru"}) {
     const auto result = select(coord, keys);
     EXPECT_EQ(result.status, console::kExitNormal) << keys;
     EXPECT_EQ(selections, 0) << keys;

@@ -14,7 +14,7 @@ ext sq(ext x) { return x * x; }
 ext cube(ext x) { return x * x * x; }
 
 // The root 1 - e2 sin^2(phi), shared by the prime-vertical radius and the height.
-ext curvatureRoot(double phi) { return console::sqrt(1 - sq(std::sin(ext(phi))) * e2); }
+ext curvatureRoot(double phi, double e2) { return console::sqrt(1 - sq(std::sin(ext(phi))) * e2); }
 
 double toDegrees(double radians) { return store(180 * ext(radians) / pi); }
 
@@ -36,17 +36,24 @@ double latitude(ext numerator, ext denominator) {
 
 }  // namespace
 
-Cartesian geoToCartesian(double lat, double lon, double alt) {
+Axes axesOf(double a, double s) {
+  const double e2 = store((2 - ext(s)) * s);
+  return {a, store(ext(a) * (1 - ext(s))), e2, store(e2 / (1 - ext(e2)))};
+}
+
+Cartesian geoToCartesian(double lat, double lon, double alt, const Axes& axes) {
+  const double a = axes.a, e2 = axes.e2;
   const double phi = store(ext(pi) * lat / 180);
   const double lambda = store(ext(pi) * lon / 180);
-  const double N = store(a / curvatureRoot(phi));
+  const double N = store(a / curvatureRoot(phi, e2));
   const double X = store((std::cos(ext(phi)) * (alt + ext(N))) * std::cos(ext(lambda)));
   const double Y = store((std::cos(ext(phi)) * (alt + ext(N))) * std::sin(ext(lambda)));
   const double Z = store(std::sin(ext(phi)) * ((N - ext(N) * e2) + alt));
   return {X, Y, Z};
 }
 
-Geographic cartesianToGeo(double X, double Y, double Z) {
+Geographic cartesianToGeo(double X, double Y, double Z, const Axes& axes) {
+  const auto [a, b, e2, ep2] = axes;
   const double p = store(console::sqrt(sq(X) + sq(Y)));
   // On the polar axis the auxiliary angle is undefined; the point is a pole.
   if (p == 0) return {Z < 0 ? -90.0 : 90.0, 0, store(std::fabs(ext(Z)) - b)};
@@ -56,7 +63,7 @@ Geographic cartesianToGeo(double X, double Y, double Z) {
   const double phi = latitude((b * ext(ep2)) * sin3 + Z, p - (a * ext(e2)) * cos3);
   const double lambda = longitude(X, Y, p);
   const double alt = store(((std::cos(ext(phi)) * p) + (std::sin(ext(phi)) * Z)) -
-                           curvatureRoot(phi) * a);
+                           curvatureRoot(phi, e2) * a);
   return {toDegrees(phi), toDegrees(lambda), alt};
 }
 

@@ -37,12 +37,27 @@ double meridianArc(double phiAux, double phiAuxDegrees) {
                std::sin(p * 6) * arcSin6);
 }
 
-}  // namespace
-
-GaussCoordinates gaussDirect(double lat, double longRel) {
+// The first steps: the longitude difference and the latitude in radians, and
+// the ratio V that scales the longitude difference of the rotation.
+struct Rotation {
+  double lambdaR, phi, v;
+};
+Rotation rotation(double lat, double longRel) {
   const double lambdaR = store(ext(pi) * longRel / 180);
   const double phi = store(ext(pi) / 180 * lat);
-  const double v = curvatureRatio(phi);
+  return {lambdaR, phi, curvatureRatio(phi)};
+}
+
+}  // namespace
+
+bool directDefined(double lat, double longRel) {
+  if (!(std::fabs(longRel) < 90)) return false;
+  const Rotation r = rotation(lat, longRel);
+  return std::cos(ext(r.lambdaR) * r.v) > 0;
+}
+
+GaussCoordinates gaussDirect(double lat, double longRel, double east) {
+  const auto [lambdaR, phi, v] = rotation(lat, longRel);
   const double phiAux =
       store(std::atan(std::tan(ext(phi)) / std::cos(ext(lambdaR) * v)));
   const double phiAuxDegrees = store(180 * ext(phiAux) / pi);
@@ -52,7 +67,7 @@ GaussCoordinates gaussDirect(double lat, double longRel) {
   const double psi = inverseHyperbolicSine(q);
   const double x = store(ext(psi) * polarRadius);
   GaussCoordinates result;
-  result.coordE = store(ext(falseEasting) + x);
+  result.coordE = store(ext(east) + x);
   result.coordN = meridianArc(phiAux, phiAuxDegrees);
   return result;
 }

@@ -5,15 +5,25 @@
 // west to 3.5 degrees east of the central meridian.
 #pragma once
 
+#include "constants.h"
+
 namespace gaussconv {
 
 struct GaussCoordinates {
-  double coordE = 0;  // metres, false easting 500000 included
+  double coordE = 0;  // metres, false easting included
   double coordN = 0;  // metres from the equator
 };
 
 // `lat` in decimal degrees north, `longRel` in decimal degrees east of the
-// zone's central meridian.
-GaussCoordinates gaussDirect(double lat, double longRel);
+// zone's central meridian; `east` is the false easting (that of the grid, see
+// grid.h), 500000 on the results screen.
+GaussCoordinates gaussDirect(double lat, double longRel, double east = falseEasting);
+
+// Whether gaussDirect keeps the point on its side of the equator and of the
+// central meridian: where the rotated longitude difference (longRel times V,
+// the curvature ratio at `lat`) reaches a right angle, 90 degrees off the
+// central meridian at the poles and 89.7 at the equator, the auxiliary
+// latitude turns over and the plane coordinates change sign.
+bool directDefined(double lat, double longRel);
 
 }  // namespace gaussconv

@@ -37,10 +37,10 @@ double footPointDegrees(double mu) {
 
 bool eastingUsable(double coordE) { return std::fabs(coordE - falseEasting) <= maxEastingOffset; }
 
-GeographicCoordinates gaussInverse(double coordE, double coordN) {
+GeographicCoordinates gaussInverse(double coordE, double coordN, double east) {
   const double muDegrees = store(ext(coordN) / metresPerDegree);
   const double mu = store(ext(pi) / 180 * muDegrees);
-  const double d = store(ext(coordE) - falseEasting);
+  const double d = store(ext(coordE) - east);
   const double xPrime = store(ext(d) / polarRadius);
   const double sigma = hyperbolicSine(xPrime);
   const double phi1Degrees = footPointDegrees(mu);

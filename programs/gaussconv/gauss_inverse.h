@@ -4,6 +4,8 @@
 // constants of the direct one: it holds across the same two Italian zones.
 #pragma once
 
+#include "constants.h"
+
 namespace gaussconv {
 
 struct GeographicCoordinates {
@@ -19,7 +21,8 @@ inline constexpr double maxEastingOffset = 4.5e9;
 // Whether gaussInverse gives finite results for this easting.
 bool eastingUsable(double coordE);
 
-// `coordE` with the false easting 500000 included, `coordN` from the equator.
-GeographicCoordinates gaussInverse(double coordE, double coordN);
+// `coordE` with the false easting `east` included (that of the grid, see
+// grid.h; 500000 on the results screen), `coordN` from the equator.
+GeographicCoordinates gaussInverse(double coordE, double coordN, double east = falseEasting);
 
 }  // namespace gaussconv

@@ -17,7 +17,9 @@ struct Parameters {
 constexpr Option kOptions[] = {
     {'R', Option::number, "RADIUS", "radius of the sphere, metres (0 or none: 6371000)"},
     {'a', Option::number, "RADIUS", "equatorial radius of the ellipsoid, metres (0 or none: 6378388)"},
-    {'s', Option::number, "FLATTENING", "flattening of the ellipsoid (0 or none: 0.003367003367)"},
+    {'s', Option::flattening, "FLATTENING",
+     "flattening of the ellipsoid (0 or none: 0.003367003367),\n"
+     "               or its inverse (297 or 1/297)"},
 };
 constexpr Field kFields[] = {
     {"lat1", -90, 90}, {"long1", -180, 180}, {"lat2", -90, 90}, {"long2", -180, 180}};

@@ -1,5 +1,5 @@
-// The manual pages of the source tree render without a warning and have
-// the sections a reader looks for.
+// The manual pages render without a warning and have the sections a reader
+// looks for, and man finds the built ones for the built programs.
 #include <gtest/gtest.h>
 
 #include "process.h"
@@ -21,6 +21,17 @@ TEST_P(ManualPage, RendersWithoutWarnings) {
   for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "SCRIPT USE",
                               "EXIT STATUS", "EXAMPLE", "SEE ALSO"})
     EXPECT_TRUE(contains(shown.out, std::string("\n") + heading + "\n"));
+}
+
+// man looks beside each directory of the PATH: with build/bin on it, the
+// page of build/share/man/man1 is found before anything is installed.
+TEST_P(ManualPage, FoundBesideTheBuiltPrograms) {
+  if (!available("man")) GTEST_SKIP() << "man is not installed";
+  const std::string path = (kBuildDir / "bin").string() + ":/usr/bin:/bin";
+  const Outcome found = run({"env", "-u", "MANPATH", "PATH=" + path, "man", "-w", GetParam()});
+  EXPECT_EQ(found.status, 0) << found.err;
+  EXPECT_EQ(found.out,
+            (kBuildDir / "share" / "man" / "man1" / (GetParam() + ".1.gz")).string() + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, ManualPage, ::testing::ValuesIn(kPrograms),

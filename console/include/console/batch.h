@@ -29,13 +29,19 @@ inline constexpr std::size_t kMaxLine = 4096;
 
 // An option of a program's own, "-LETTER" with or without an argument. A
 // choice takes one of its words (upper and lower case alike) and is required.
+// A flattening is read as users of geodesy write it: the flattening itself
+// (0.0033528), or its inverse, any number above 1 (298.257 or 1/298.257);
+// Options::number then gives the flattening. 1, 1/1 and 1/0 are refused.
 struct Option {
-  enum Kind { flag, number, word, choice };
+  enum Kind { flag, number, word, choice, flattening };
   char letter;
   Kind kind;
   const char* argument;  // its name in the usage text ("KEY", "RADIUS"); none for a flag
   const char* help;      // one line
   std::span<const char* const> choices = {};  // the words of a choice
+  // Set for an option written "--NAME ARGUMENT" or "--NAME=ARGUMENT" (and only
+  // so): `letter` then only names it in Options.
+  const char* longName = nullptr;
 };
 
 // The program's options as the command line gave them (numbers already read).

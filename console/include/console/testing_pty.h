@@ -43,6 +43,9 @@ class PtyProgram {
   void type(std::string_view keys);
   void resize(int rows, int cols);  // the foreground group gets SIGWINCH
   void signal(int sig);
+  // As a job: the terminal stops taking the program's output (as Ctrl+S
+  // does), or takes it again.
+  void stopOutput(bool stop);
 
   // Reads what the program sends until `done` holds; false after `limit` or
   // when the program has ended first.

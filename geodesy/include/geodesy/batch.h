@@ -15,7 +15,8 @@ inline constexpr console::batch::Option kEllipsoidOptions[] = {
      "               IUGG67, WGS72, IAU76, GRS80, WGS84); IRE24 when none is given"},
     {'a', console::batch::Option::number, "RADIUS",
      "equatorial radius of an ellipsoid of your own, metres"},
-    {'s', console::batch::Option::number, "FLATTENING", "its flattening (with -a)"},
+    {'s', console::batch::Option::flattening, "FLATTENING",
+     "its flattening (with -a), or its inverse (297 or 1/297)"},
 };
 
 // The ellipsoid the options choose into `chosen`; what is wrong with them, or

@@ -45,6 +45,12 @@ Radii quickRadiiOfCurvature(double a, double e2, long double sinPhi);
 // else by the power.
 double quickMeridianQuotient(long double numerator, long double term);
 
+// Whether a latitude (degrees) is a pole. Both transports' series divide by
+// cos φ, which is zero there; the program's π, a little short of the true
+// one, only makes it tiny, and the answer huge and meaningless: a pole is
+// refused as a starting latitude.
+bool isPole(double lat);
+
 // Whether the transport formulas can work on this ellipsoid: a radius so
 // small (zero included) that a radius of curvature rounds to zero, and an
 // eccentricity squared of 1 (1 - e2 = 0) would both end in a division by zero.

@@ -48,6 +48,16 @@ TEST(AzimuthBatch, FaultsAsTheScreenReportsThem) {
   EXPECT_GT(faulted, 4);
 }
 
+// The prompt's range, and the poles, where the series have no answer.
+TEST(AzimuthBatch, LatitudesThePromptRefuses) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b"}, "91 1 1\n90 1 1\n-90 1 0\n");
+  EXPECT_EQ(b.out,
+            "error: lat out of range: '91' (from -90 to 90)\n"
+            "error: lat at a pole, where the series divide by cos lat = 0\n"
+            "error: lat at a pole, where the series divide by cos lat = 0\n");
+  EXPECT_EQ(b.status, 4);
+}
+
 TEST(AzimuthBatch, EllipsoidOptions) {
   const std::string line = "45 100000 30\n";
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "WGS84"}, line).out, "30.457672269\n");

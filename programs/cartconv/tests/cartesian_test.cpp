@@ -78,8 +78,8 @@ TEST(CartesianToGeo, PolarAxisIsAPole) {
   const Geographic north = cartesianToGeo(0, 0, 7000000);
   EXPECT_EQ(north.lat, 90);
   EXPECT_EQ(north.lon, 0);
-  EXPECT_EQ(north.alt, 7000000 - b);
-  const Geographic south = cartesianToGeo(0, 0, -b);
+  EXPECT_EQ(north.alt, 7000000 - international1924.b);
+  const Geographic south = cartesianToGeo(0, 0, -international1924.b);
   EXPECT_EQ(south.lat, -90);
   EXPECT_EQ(south.lon, 0);
   EXPECT_EQ(south.alt, 0);

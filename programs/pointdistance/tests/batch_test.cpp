@@ -38,6 +38,16 @@ TEST(DistanceBatch, LinesAgreeWithTheResultsScreen) {
   }
 }
 
+// The inverse flattening 297 is the flattening 1/297, however it is written.
+TEST(DistanceBatch, InverseFlatteningIsTheFlattening) {
+  const std::string line = "45 7 41 12\n";
+  const auto plain = console::testing::runBatch(batchProgram, {"-b", "-s", "0.003367003367003367"}, line);
+  EXPECT_EQ(plain.out, "602389.241 602847.783\n");
+  for (const char* form : {"297", "1/297"})
+    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-s", form}, line).out, plain.out) << form;
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-s", "1"}, line).status, 2);
+}
+
 TEST(DistanceBatch, NegativeParametersAndPointsOutOfRangeAreRefused) {
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-R", "-1"}, "").status, 2);
   const auto b = console::testing::runBatch(batchProgram, {"-b"}, "91 0 0 0\n0 -180.5 0 0\n");
