@@ -1,8 +1,8 @@
 #include "batch.h"
 
-#include "geodesy/batch.h"
+#include "ellipsoid_choice/batch.h"
 #include "geodesy/ellipsoid.h"
-#include "jadanza.h"
+#include "geodesy/jadanza.h"
 
 namespace azimuthtransport {
 namespace {

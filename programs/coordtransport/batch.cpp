@@ -1,7 +1,7 @@
 #include "batch.h"
 
-#include "geodesy/batch.h"
-#include "legendre.h"
+#include "ellipsoid_choice/batch.h"
+#include "geodesy/legendre.h"
 
 namespace coordtransport {
 namespace {
