@@ -77,6 +77,8 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"missing field", {"-b"}, "1\n", "error: missing field y: 2 to 3 fields expected, 1 given\n", 4},
       {"extra field", {"-b"}, "1 2 3 4\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
       {"empty field", {"-b"}, "1;;2\n1 2;\n", "error: field 2 is empty\nerror: field 3 is empty\n", 4},
+      {"empty first field", {"-b"}, ";1;2\n ; 1 2\n", "error: field 1 is empty\nerror: field 1 is empty\n", 4},
+      {"empty first field, -d ,", {"-b", "-d", ","}, ",1,2\n", "error: field 1 is empty\n", 4},
       {"out of range", {"-b"}, "90.5 1\n-90 1\n", "error: x out of range: '90.5' (from -90 to 90)\n-90.000 1\n", 4},
       {"whole number", {"-b"}, "1 2 2.5\n1 2 11\n", "error: n must be a whole number: '2.5'\nerror: n out of range: '11' (from 0 to 10)\n", 4},
       {"division by zero", {"-b"}, "1 0\n1 2\n", "error: arithmetic fault: division by zero (error 11)\n1.000 .5\n", 4},
@@ -153,6 +155,34 @@ TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.err, "program: -u takes m or ft (try --help)\n");
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "--help"}, "").status, 0);
+}
+
+// A line of two steps, each stored: x / y, then 0 from it (its square root
+// when it is negative). An overflow's infinity makes the second step 0 / 0
+// or a square root of a negative number: the line names the overflow, the
+// first fault, as the screen would.
+constexpr Field kChainFields[] = {{"x"}, {"y"}};
+std::string configureChain(const Options&, std::span<const Field>& fields) {
+  fields = kChainFields;
+  return {};
+}
+const char* computeChain(std::span<const double> in, Results& out) {
+  const double q = store(ext(in[0]) / in[1]);
+  out.add(store(q < 0 ? console::sqrt(q) : q - q), nullptr);
+  return nullptr;
+}
+const Program kChainProgram = {{}, configureChain, computeChain, "", "", ""};
+
+TEST(BatchFaults, TheFirstFaultNamesTheLine) {
+  const testing::BatchResult r =
+      runBatch(kChainProgram, {"-b"}, "1e300 1e-300\n-1e300 1e-300\n0 0\n1 0\n-1 2\n1 2\n");
+  EXPECT_EQ(r.out,
+            "error: arithmetic fault: overflow (error 6)\n"
+            "error: arithmetic fault: overflow (error 6)\n"
+            "error: arithmetic fault: division by zero (error 11)\n"
+            "error: arithmetic fault: division by zero (error 11)\n"
+            "error: arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)\n"
+            "0\n");
 }
 
 // A program whose one field is multiplied by the flattening -s gives.
