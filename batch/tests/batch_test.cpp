@@ -171,7 +171,7 @@ const char* computeChain(std::span<const double> in, Results& out) {
   out.add(store(q < 0 ? console::sqrt(q) : q - q), nullptr);
   return nullptr;
 }
-const Program kChainProgram = {{}, configureChain, computeChain, "", "", ""};
+const Program kChainProgram = {{}, configureChain, computeChain, ""};
 
 TEST(BatchFaults, TheFirstFaultNamesTheLine) {
   const testing::BatchResult r =
