@@ -1,7 +1,7 @@
 #include "batch.h"
 
-#include "cartesian.h"
-#include "geodesy/batch.h"
+#include "geodesy/cartesian.h"
+#include "ellipsoid_choice/batch.h"
 
 namespace cartconv {
 namespace {

@@ -1,7 +1,7 @@
 #include "batch.h"
 
-#include "geodesy/batch.h"
-#include "legendre.h"
+#include "ellipsoid_choice/batch.h"
+#include "geodesy/legendre.h"
 
 namespace coordtransport {
 namespace {
@@ -29,6 +29,7 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
 }
 
 const char* compute(std::span<const double> in, Results& out) {
+  if (geodesy::isPole(in[0])) return "lat0 at a pole, where the series divide by cos lat0 = 0";
   // As at the prompt, 0 (or nothing) means one step.
   const double nIter = in[4] == 0 ? 1 : in[4];
   const TransportResult r = transportCoordinates(ellipsoid, in[0], in[1], in[2], in[3], nIter,
@@ -55,10 +56,10 @@ const console::batch::Program batchProgram = {
     configure,
     compute,
     "  lat0 long0 sigma alfa0 [nIter]\n"
-    "                  start point (latitude -90 to 90, longitude -180 to 180),\n"
-    "                  decimal degrees; the length of one step (at most 100000),\n"
-    "                  metres; the azimuth, decimal degrees; the number of steps\n"
-    "                  (a whole number; none or 0: one step)\n",
+    "                  start point (latitude -90 to 90, not a pole; longitude\n"
+    "                  -180 to 180), decimal degrees; the length of one step (at\n"
+    "                  most 100000), metres; the azimuth, decimal degrees; the\n"
+    "                  number of steps (a whole number; none or 0: one step)\n",
     "  lat1 long1 alfa1  end point and azimuth there, nine decimals\n"
     "  -v adds         latm, sigma01 (metres, three decimals), N0 RO0 Nm ROm N1\n"
     "                  RO1 (metres, three decimals), Clairaut's constants C0 and C1\n"

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "console/console.h"
-#include "geodesy/select.h"
+#include "screen/console.h"
+#include "geodesy/ellipsoid.h"
+#include "ellipsoid_choice/select.h"
 
 namespace coordtransport {
 
@@ -17,6 +18,15 @@ double askWithin(const console::Text& prompt, double low, double high) {
   for (;;) {
     const double value = console::inputNumber(prompt);
     if (value >= low && value <= high) return value;
+  }
+}
+
+// A latitude within ±90 but not at a pole, where the series have no answer.
+double askLatitude() {
+  for (;;) {
+    const double lat0 =
+        askWithin(" latitudine [-90° sud < lat < +90° nord] .............. lat0 ="_cp, -90, 90);
+    if (!geodesy::isPole(lat0)) return lat0;
   }
 }
 
@@ -43,7 +53,7 @@ Inputs askInputs() {
   console::newLine();
   console::newLine();
   Inputs in;
-  in.lat0 = askWithin(" latitudine [-90° sud < lat < +90° nord] .............. lat0 ="_cp, -90, 90);
+  in.lat0 = askLatitude();
   in.long0 = askWithin(" longitudine [-180° est < long < +180° ovest da Gw] .. long0 ="_cp,
                        -180, 180);
   in.sigma = askWithin(" distanza [sigma <= 100000 m] ........................ sigma =",

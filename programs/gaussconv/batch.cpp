@@ -3,12 +3,12 @@
 #include <cmath>
 #include <memory>
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 #include "convert.h"
-#include "gauss_direct.h"
+#include "geodesy/gauss_direct.h"
 #include "grid.h"
-#include "gauss_inverse.h"
 #include "geodesy/datum_shift.h"
+#include "geodesy/gauss_inverse.h"
 
 namespace gaussconv {
 namespace {

@@ -1,6 +1,6 @@
 #include "batch.h"
 
-#include "distance.h"
+#include "geodesy/distance.h"
 
 namespace pointdistance {
 namespace {

@@ -1,6 +1,6 @@
 #include "batch.h"
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 #include "conversions.h"
 
 namespace tempconv {

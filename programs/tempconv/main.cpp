@@ -1,4 +1,4 @@
-#include "console/run.h"
+#include "launch/run.h"
 #include "batch.h"
 #include "flow.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "batch.h"
-#include "console/testing.h"
-#include "console/testing_batch.h"
+#include "harness/testing.h"
+#include "harness/testing_batch.h"
 #include "flow.h"
 
 namespace azimuthtransport {
@@ -30,6 +30,16 @@ TEST(AzimuthBatch, LinesAgreeWithTheResultsScreen) {
     EXPECT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << key;
   }
+}
+
+// The prompt's range, and the poles, where the series have no answer.
+TEST(AzimuthBatch, LatitudesThePromptRefuses) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b"}, "91 1 1\n90 1 1\n-90 1 0\n");
+  EXPECT_EQ(b.out,
+            "error: lat out of range: '91' (from -90 to 90)\n"
+            "error: lat at a pole, where the series divide by cos lat = 0\n"
+            "error: lat at a pole, where the series divide by cos lat = 0\n");
+  EXPECT_EQ(b.status, 4);
 }
 
 TEST(AzimuthBatch, EllipsoidOptions) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "batch.h"
-#include "console/testing.h"
-#include "console/testing_batch.h"
+#include "harness/testing.h"
+#include "harness/testing_batch.h"
 #include "flow.h"
 
 namespace coordtransport {
@@ -40,12 +40,15 @@ TEST(TransportBatch, LinesAgreeWithTheResultsScreen) {
 
 TEST(TransportBatch, RangesOfThePrompts) {
   const auto b = console::testing::runBatch(batchProgram, {"-b"},
-                                            "90.5 0 1 0\n0 0 100000.5 0\n0 0 1 0 2.5\n0 0 1 0 -1\n");
+                                            "90.5 0 1 0\n0 0 100000.5 0\n0 0 1 0 2.5\n0 0 1 0 -1\n"
+                                            "90 0 1 0\n-90 0 1 0\n");
   EXPECT_EQ(b.out,
             "error: lat0 out of range: '90.5' (from -90 to 90)\n"
             "error: sigma out of range: '100000.5' (from any to 100000)\n"
             "error: nIter must be a whole number: '2.5'\n"
-            "error: nIter out of range: '-1' (from 0 to 9007199254740992)\n");
+            "error: nIter out of range: '-1' (from 0 to 9007199254740992)\n"
+            "error: lat0 at a pole, where the series divide by cos lat0 = 0\n"
+            "error: lat0 at a pole, where the series divide by cos lat0 = 0\n");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "batch.h"
-#include "console/testing_batch.h"
+#include "harness/testing_batch.h"
 
 namespace gaussconv {
 namespace {
