@@ -50,6 +50,8 @@ class Run {
 
  private:
   void process(std::string_view text);
+  const char* compute(std::span<const double> values);
+  const char* computeOnce(std::span<const double> values);
   std::string read(std::string_view text, double* values, std::size_t& count);
   void refuse(const std::string& reason);
   void write(const Results& results);
@@ -150,17 +152,35 @@ void Run::process(std::string_view text) {
   std::size_t count = 0;
   std::string wrong = read(text, values, count);
   if (!wrong.empty()) return refuse(wrong);
-  results_.clear();
-  const char* reason = nullptr;
-  try {
-    clearFaultFlags();
-    reason = program_.compute({values, count}, results_);
-    checkFaults();
-  } catch (const ArithmeticFault& f) {
-    reason = faultName(f.error);
-  }
+  const char* reason = compute({values, count});
   if (reason != nullptr) return refuse(reason);
   write(results_);
+}
+
+// Why the line is refused, or nullptr. Its flags are tested once, after the
+// whole problem: they say that a fault happened, not which (an overflow's
+// infinity may go on to raise "invalid"). A line with a fault is computed
+// again with every stored quantity checked, as on the screen, and names the
+// fault the screen reports.
+const char* Run::compute(std::span<const double> values) {
+  try {
+    return computeOnce(values);
+  } catch (const ArithmeticFault&) {
+    const UseFaultHandler eachStore({throwFault, true});
+    try {
+      return computeOnce(values);
+    } catch (const ArithmeticFault& f) {
+      return faultName(f.error);
+    }
+  }
+}
+
+const char* Run::computeOnce(std::span<const double> values) {
+  results_.clear();
+  clearFaultFlags();
+  const char* reason = program_.compute(values, results_);
+  checkFaults();
+  return reason;
 }
 
 void Run::write(const Results& results) {
@@ -198,7 +218,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   CommandLine line;
   std::string wrong = parseCommandLine(program, argc, argv, line);
   if (wrong.empty() && line.help) {
-    writeAll(io.out, usage(program, name));
+    writeAll(io.out, program.usage);
     return 0;
   }
   if (wrong.empty()) wrong = missingChoice(program, line.options);

@@ -130,6 +130,17 @@ std::vector<std::string> pick(const std::vector<std::string>& screen, const std:
   return out;
 }
 
+int screenFault(const Screen& screen) {
+  const std::string text = screen.text();
+  const std::size_t at = text.find("\nError");
+  return at == std::string::npos ? 0 : std::stoi(text.substr(at + 6));
+}
+
+int lineFault(std::string_view line) {
+  const std::size_t at = line.find("(error ");
+  return at == std::string_view::npos ? 0 : std::stoi(std::string(line.substr(at + 7)));
+}
+
 std::string disagreement(const std::string& out, const std::vector<std::vector<std::string>>& expected) {
   std::string report;
   int differing = 0;

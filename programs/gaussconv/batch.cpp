@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "numbers/arith.h"
+#include "gaussconv_help.h"
 #include "convert.h"
 #include "geodesy/gauss_direct.h"
 #include "grid.h"
@@ -50,21 +51,10 @@ const geodesy::DatumShift& lineShift() {
 }
 
 constexpr Option kOptions[] = {
-    {'z', Option::choice, "ZONE",
-     "the zone: 1 (central meridian 9° E), 2 (15° E) or auto (zone 1\n"
-     "               west of 12° E, 2 from 12° E; with -r --grid boaga from\n"
-     "               the easting); required",
-     kZones},
-    {'r', Option::flag, nullptr, "plane to geographic"},
-    {'G', Option::word, "GRID",
-     "the grid: utm (false easting 500000; the default) or boaga\n"
-     "               (Gauss-Boaga: 1500000 in zone 1, 2520000 in zone 2)",
-     {}, "grid"},
-    {'D', Option::word, "DATUM",
-     "the datum of lat and long: wgs84, etrf2000, roma40 or ed50;\n"
-     "               none: the grid's (roma40 for boaga, ed50 for utm).\n"
-     "               Another is shifted to the grid's by PROJ's library",
-     {}, "datum"},
+    {'z', Option::choice, "ZONE", kZones},
+    {'r', Option::flag, nullptr},
+    {'G', Option::word, "GRID", {}, "grid"},
+    {'D', Option::word, "DATUM", {}, "datum"},
 };
 constexpr Field kGeographic[] = {{"lat", -90, 90}, {"long"}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
@@ -196,18 +186,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  lat long        latitude and longitude from Greenwich, decimal degrees,\n"
-    "                  north and east positive\n"
-    "  with -r: E N    easting (the grid's false easting included; 0 stands for\n"
-    "                  the central meridian) and northing, metres\n",
-    "  E N             easting and northing, metres, three decimals\n"
-    "  with -r: lat long  latitude and longitude from Greenwich, six decimals\n"
-    "  -v adds         the longitude from the central meridian; the longitude\n"
-    "                  from Greenwich as degrees, minutes, seconds and as hours,\n"
-    "                  minutes, seconds; the longitude from 15° E and its six parts\n"
-    "  -z auto adds    the zone, last\n",
-    "  $ echo '45 12' | gaussconv -b -z 1\n"
-    "  736457.009 4987422.440\n",
+    help::kBatchUsage,
 };
 
 }  // namespace gaussconv

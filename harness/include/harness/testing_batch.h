@@ -44,6 +44,11 @@ std::string randomNumber(std::mt19937& random, double low, double high, int deci
 // number the screen does not show (it matches anything).
 std::vector<std::string> pick(const std::vector<std::string>& screen, const std::vector<int>& places);
 
+// The fault number a screen's fault report shows ("Error 6  at pgm-ctr: ..."),
+// and the one an error line names ("... (error 6)"); 0 for none.
+int screenFault(const Screen& screen);
+int lineFault(std::string_view line);
+
 // Where the lines of `out` differ from `expected`, one list of numbers a
 // line (see sameNumber; "*" matches anything); empty when they agree.
 std::string disagreement(const std::string& out, const std::vector<std::vector<std::string>>& expected);
