@@ -218,8 +218,12 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   CommandLine line;
   std::string wrong = parseCommandLine(program, argc, argv, line);
   if (wrong.empty() && line.help) {
-    writeAll(io.out, usage(program, name));
-    return 0;
+    Output text(io.out);
+    text.put(usage(program, name));
+    if (text.flush()) return kExitNormal;
+    writeAll(io.err, std::string(name) + ": the help cannot be written: " +
+                         std::strerror(text.error()) + "\n");
+    return kExitNoOutput;
   }
   if (wrong.empty()) wrong = missingChoice(program, line.options);
   std::span<const Field> fields;

@@ -103,6 +103,23 @@ TEST(BatchUse, ResultsThatCannotBeWrittenAreReportedWithStatus5) {
   }
 }
 
+// The options that only print lose their text the same ways.
+TEST(CommandLineUse, TextThatCannotBeWrittenIsReportedWithStatus5) {
+  const std::pair<std::vector<std::string>, const char*> options[] = {
+      {{"--help"}, "the help could not be written to standard output: "},
+      {{"--version"}, "the version could not be written to standard output: "},
+      {{"-b", "--help"}, "the help cannot be written: "}};
+  const std::pair<Output, const char*> cases[] = {{Output::fullDisk, "No space left on device"},
+                                                  {Output::closed, "Bad file descriptor"}};
+  for (const auto& [args, message] : options)
+    for (const auto& [output, why] : cases) {
+      SCOPED_TRACE(args.back() + std::string(" / ") + why);
+      const Outcome lost = runLosingOutput(builtProgram("slopeconv"), "", output, args);
+      EXPECT_EQ(lost.status, 5);
+      EXPECT_EQ(lost.err, std::string("slopeconv: ") + message + why + "\n");
+    }
+}
+
 // A pipe into head: the first result, and the program gone at once, quietly.
 TEST(BatchUse, AReaderThatLeavesEndsTheRunQuietly) {
   const TempDir dir;
