@@ -134,6 +134,26 @@ TEST(BatchUse, AReaderThatLeavesEndsTheRunQuietly) {
   EXPECT_EQ(head.err, "");
 }
 
+// Results appended to an input file would be read back without end (the
+// size limit stops a run that does): that input is refused, the others read.
+TEST(BatchUse, AnInputThatIsTheOutputFileIsRefused) {
+  const TempDir dir;
+  const std::string file = (dir.path() / "points").string(), other = (dir.path() / "other").string();
+  std::ofstream(file) << "x\n";
+  std::ofstream(other) << "20\n";
+  const std::string program = builtProgram("slopeconv") + " -b ";
+  const Outcome appended = run({"bash", "-c", "ulimit -f 100; " + program + other + " " + file +
+                                                  " >> " + file + "; echo $?; " + program +
+                                                  "< " + file + " >> " + file + "; echo $?"});
+  EXPECT_EQ(appended.out, "2\n2\n");
+  EXPECT_EQ(appended.err,
+            "slopeconv: " + file + ": not read: it is the output file\n"
+            "slopeconv: -: not read: it is the output file\n");
+  std::ifstream written(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
+            "x\n0.364 36.397 363.970\n");
+}
+
 // Esc followed by a letter is Esc and that letter, never Alt with it.
 TEST(ScriptUse, EscIsAlwaysEsc) {
   const Outcome name = run({builtProgram("coordtransport")}, "nabc\x1bxyz\r6378000\r.0034\r");
