@@ -228,7 +228,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   std::string wrong = parseCommandLine(program, argc, argv, line);
   if (wrong.empty() && line.help) {
     Output text(io.out);
-    text.put(usage(program, name));
+    text.put(program.usage);
     if (text.flush()) return kExitNormal;
     writeAll(io.err, std::string(name) + ": the help cannot be written: " +
                          std::strerror(text.error()) + "\n");

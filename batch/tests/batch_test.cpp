@@ -20,9 +20,9 @@ using testing::runBatch;
 // A program of two fields and an optional third: x within ±90 shown through
 // "###.###", 1 / y in free format, and with -v x + n through "#.#"; -k takes
 // a number, -q is a flag, --grid takes a word.
-constexpr Option kOptions[] = {{'k', Option::number, "K", "a number"},
-                               {'q', Option::flag, nullptr, "a flag"},
-                               {'g', Option::word, "GRID", "a word", {}, "grid"}};
+constexpr Option kOptions[] = {{'k', Option::number, "K"},
+                               {'q', Option::flag, nullptr},
+                               {'g', Option::word, "GRID", {}, "grid"}};
 constexpr Field kFields[] = {{"x", -90, 90}, {"y"}, {"n", 0, 10, true, true}};
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
@@ -39,8 +39,7 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
-const Program kProgram = {kOptions, configure, compute, "  x y [n]\n", "  x 1/y\n",
-                          "  $ echo '1 2' | program -b\n  1.000 .5\n"};
+const Program kProgram = {kOptions, configure, compute, "Batch use: program -b\n"};
 
 struct Case {
   const char* name;
@@ -132,7 +131,7 @@ TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
 
 // A program whose lines are lengths in the unit -u chooses.
 constexpr const char* kUnitNames[] = {"m", "ft"};
-constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", "the unit", kUnitNames}};
+constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", kUnitNames}};
 constexpr Field kLength[] = {{"length"}};
 std::size_t unitChosen = 0;
 std::string configureUnit(const Options& given, std::span<const Field>& fields) {
@@ -144,7 +143,7 @@ const char* computeLength(std::span<const double> in, Results& out) {
   out.add(unitChosen == 1 ? in[0] * 0.3048 : in[0], nullptr);
   return nullptr;
 }
-const Program kUnitProgram = {kUnitOption, configureUnit, computeLength, "", "", ""};
+const Program kUnitProgram = {kUnitOption, configureUnit, computeLength, ""};
 
 TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "-u", "FT"}, "10\n").out, "3.048\n");
@@ -172,7 +171,7 @@ const char* computeChain(std::span<const double> in, Results& out) {
   out.add(store(q < 0 ? console::sqrt(q) : q - q), nullptr);
   return nullptr;
 }
-const Program kChainProgram = {{}, configureChain, computeChain, "", "", ""};
+const Program kChainProgram = {{}, configureChain, computeChain, ""};
 
 TEST(BatchFaults, TheFirstFaultNamesTheLine) {
   const testing::BatchResult r =
@@ -187,7 +186,7 @@ TEST(BatchFaults, TheFirstFaultNamesTheLine) {
 }
 
 // A program whose one field is multiplied by the flattening -s gives.
-constexpr Option kFlatteningOption[] = {{'s', Option::flattening, "FLATTENING", "a flattening"}};
+constexpr Option kFlatteningOption[] = {{'s', Option::flattening, "FLATTENING"}};
 double flatteningGiven = 0;
 std::string configureFlattening(const Options& given, std::span<const Field>& fields) {
   fields = kLength;
@@ -198,8 +197,7 @@ const char* computeFlattening(std::span<const double> in, Results& out) {
   out.add(store(ext(in[0]) * flatteningGiven), nullptr);
   return nullptr;
 }
-const Program kFlatteningProgram = {kFlatteningOption, configureFlattening, computeFlattening,
-                                    "", "", ""};
+const Program kFlatteningProgram = {kFlatteningOption, configureFlattening, computeFlattening, ""};
 
 TEST(BatchOptions, AFlatteningOrItsInverse) {
   const double inverse297 = static_cast<double>(1 / ext(297));
@@ -246,12 +244,11 @@ TEST(BatchReading, MessagesNameTheFileAndTheLine) {
             "program: -:4: arithmetic fault: division by zero (error 11)\n");
 }
 
-TEST(BatchReading, HelpListsOptionsFieldsAndAnExample) {
+// The text itself is built from the manual page (tools/manual).
+TEST(BatchReading, HelpPrintsTheProgramsUsage) {
   const testing::BatchResult r = runBatch(kProgram, {"-b", "--help"}, "");
   EXPECT_EQ(r.status, 0);
-  for (const char* part : {"-k K", "a number", "-q", "--grid GRID", "x y [n]", "x 1/y", "echo '1 2' | program -b",
-                           "-d ,", "--full", "-v", "Exit status"})
-    EXPECT_NE(r.out.find(part), std::string::npos) << part;
+  EXPECT_EQ(r.out, "Batch use: program -b\n");
   EXPECT_EQ(runBatch(kProgram, {"-b", "-h"}, "").out, r.out);
 }
 

@@ -33,7 +33,6 @@ struct Option {
   char letter;
   Kind kind;
   const char* argument;  // its name in the usage text ("KEY", "RADIUS"); none for a flag
-  const char* help;      // one line
   std::span<const char* const> choices = {};  // the words of a choice
   // Set for an option written "--NAME ARGUMENT" or "--NAME=ARGUMENT" (and only
   // so): `letter` then only names it in Options.
@@ -123,11 +122,9 @@ struct Program {
   // Runs the formulas on one line's fields (already within their ranges) and
   // adds the results; returns why the line is refused, or nullptr.
   const char* (*compute)(std::span<const double> fields, Results& out);
-  // For the usage text: the fields of a line, what a result line holds (one
-  // or more lines of text each), and an example command with its output.
-  const char* fieldsHelp;
-  const char* resultsHelp;
-  const char* example;
+  // What -b --help prints: NAME::help::kBatchUsage, which the build writes
+  // from the program's manual page (NAME_help.h).
+  const char* usage;
 };
 
 // The place of `word` among `names`, upper and lower case alike.
@@ -145,8 +142,5 @@ bool wanted(const Program& program, int argc, char** argv);
 
 // Runs the program as a line filter with this command line; returns the exit status.
 int run(const Program& program, const char* name, int argc, char** argv, Streams io = {});
-
-// The batch part of the usage text.
-std::string usage(const Program& program, const char* name);
 
 }  // namespace console::batch
