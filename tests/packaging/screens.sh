@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Writes into README.md and man/NAME.1 the last screen of each program run
-# from a script with the keys below, so that the documents show what the
-# programs really print.
+# Writes into the documents (README.md, doc/manual.md and man/NAME.1) the
+# last screen of each program run from a script with the keys below, and its
+# batch example, so that the documents show what the programs really print.
 #   tests/packaging/screens.sh [BIN]          rewrite the documents
 #   tests/packaging/screens.sh --check [BIN]  only tell whether they are up to date
 # BIN is the folder of the built programs, build/bin by default.
@@ -80,13 +80,12 @@ roff() {
 }
 
 # Replaces the lines between the marker lines `begin` and `end` of `file`
-# with standard input; fails when the markers are missing.
+# with standard input; returns 1 when the file lacks the markers.
 fill() {
   local file=$1 begin=$2 end=$3 block
   block=$(mktemp)
   cat >"$block"
   if ! grep -qxF -- "$begin" "$file" || ! grep -qxF -- "$end" "$file"; then
-    echo "$file: no lines '$begin' and '$end'" >&2
     rm -f "$block"
     return 1
   fi
@@ -99,30 +98,52 @@ fill() {
   rm -f "$block"
 }
 
+# Fills the Markdown documents that show `what` (screen, batch) of `name`
+# with the transcript in `text`; at least one of them must.
+fillMarkdown() {
+  local name=$1 what=$2 text=$3 filled=false file
+  for file in "${markdownFiles[@]}"; do
+    markdown <"$text" | fill "$work/$file" "<!-- $what of $name -->" "<!-- end of the $what -->" &&
+      filled=true
+  done
+  if ! $filled; then
+    echo "no document has the lines '<!-- $what of $name -->' and '<!-- end of the $what -->'" >&2
+    return 1
+  fi
+}
+
+# Fills the manual page of `name` between its marker lines `what` begin and end.
+fillPage() {
+  local name=$1 what=$2 text=$3
+  if ! roff <"$text" | fill "$work/man/$name.1" ".\\\" $what begin" ".\\\" $what end"; then
+    echo "man/$name.1: no lines '.\\\" $what begin' and '.\\\" $what end'" >&2
+    return 1
+  fi
+}
+
+markdownFiles=(README.md doc/manual.md)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/man"
-cp "$root/README.md" "$work/README.md"
+mkdir -p "$work/man" "$work/doc"
+for file in "${markdownFiles[@]}"; do cp "$root/$file" "$work/$file"; done
 for session in "${sessions[@]}"; do
   name=${session%% *}
   keys=${session#* }
   cp "$root/man/$name.1" "$work/man/$name.1"
   transcript "$name" "$keys" >"$work/$name.txt"
-  markdown <"$work/$name.txt" |
-    fill "$work/README.md" "<!-- screen of $name -->" "<!-- end of the screen -->"
-  roff <"$work/$name.txt" | fill "$work/man/$name.1" '.\" screen begin' '.\" screen end'
+  fillMarkdown "$name" screen "$work/$name.txt"
+  fillPage "$name" screen "$work/$name.txt"
 done
 
 for batch in "${batches[@]}"; do
   IFS='|' read -r name options input <<<"$batch"
   batchTranscript "$name" "$options" "$input" >"$work/$name.batch.txt"
-  markdown <"$work/$name.batch.txt" |
-    fill "$work/README.md" "<!-- batch of $name -->" "<!-- end of the batch -->"
-  roff <"$work/$name.batch.txt" | fill "$work/man/$name.1" '.\" batch begin' '.\" batch end'
+  fillMarkdown "$name" batch "$work/$name.batch.txt"
+  fillPage "$name" batch "$work/$name.batch.txt"
 done
 
 stale=0
-for file in README.md man/*.1; do
+for file in "${markdownFiles[@]}" man/*.1; do
   [ -f "$work/$file" ] || continue
   if ! cmp -s "$work/$file" "$root/$file"; then
     if $check; then

@@ -21,17 +21,17 @@ namespace {
 enum class Output { fullDisk, closed, readerGone };
 
 // Runs `program` with `keys` on standard input and standard output as
-// `output` says, SIGPIPE at its default action; the status and what it wrote
+// `output` says, SIGPIPE at its default action (or ignored); the status and what it wrote
 // on standard error.
 Outcome runLosingOutput(const std::string& program, const std::string& keys, Output output,
-                        const std::vector<std::string>& args = {}) {
+                        const std::vector<std::string>& args = {}, bool pipeIgnored = false) {
   const TempDir dir;
   const auto in = dir.path() / "in", err = dir.path() / "err";
   std::ofstream(in, std::ios::binary) << keys;
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    signal(SIGPIPE, SIG_DFL);
+    signal(SIGPIPE, pipeIgnored ? SIG_IGN : SIG_DFL);
     dup2(open(in.c_str(), O_RDONLY), STDIN_FILENO);
     dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
     int pipeEnds[2];
@@ -83,17 +83,75 @@ TEST(ScriptUse, AScreenThatCannotBeWrittenIsReportedWithStatus5) {
   }
 }
 
-// Batch use loses its results the same ways, with the same status.
+// Batch use loses its results the same ways, with the same status, but for
+// a reader that went away: like any line filter it then ends by SIGPIPE,
+// silently, whether the parent left SIGPIPE at its default or ignored it.
 TEST(BatchUse, ResultsThatCannotBeWrittenAreReportedWithStatus5) {
   const std::pair<Output, const char*> cases[] = {{Output::fullDisk, "No space left on device"},
-                                                  {Output::closed, "Bad file descriptor"},
-                                                  {Output::readerGone, "Broken pipe"}};
+                                                  {Output::closed, "Bad file descriptor"}};
   for (const auto& [output, why] : cases) {
     SCOPED_TRACE(why);
     const Outcome lost = runLosingOutput(builtProgram("cartconv"), "45 9 100\n", output, {"-b"});
     EXPECT_EQ(lost.status, 5);
     EXPECT_EQ(lost.err, std::string("cartconv: the results cannot be written: ") + why + "\n");
   }
+  for (const bool ignored : {false, true}) {
+    const Outcome gone = runLosingOutput(builtProgram("cartconv"), "45 9 100\n# x\n",
+                                         Output::readerGone, {"-b"}, ignored);
+    EXPECT_EQ(gone.status, 128 + SIGPIPE) << ignored;
+    EXPECT_EQ(gone.err, "") << ignored;
+  }
+}
+
+// The options that only print lose their text the same ways.
+TEST(CommandLineUse, TextThatCannotBeWrittenIsReportedWithStatus5) {
+  const std::pair<std::vector<std::string>, const char*> options[] = {
+      {{"--help"}, "the help could not be written to standard output: "},
+      {{"--version"}, "the version could not be written to standard output: "},
+      {{"-b", "--help"}, "the help cannot be written: "}};
+  const std::pair<Output, const char*> cases[] = {{Output::fullDisk, "No space left on device"},
+                                                  {Output::closed, "Bad file descriptor"}};
+  for (const auto& [args, message] : options)
+    for (const auto& [output, why] : cases) {
+      SCOPED_TRACE(args.back() + std::string(" / ") + why);
+      const Outcome lost = runLosingOutput(builtProgram("slopeconv"), "", output, args);
+      EXPECT_EQ(lost.status, 5);
+      EXPECT_EQ(lost.err, std::string("slopeconv: ") + message + why + "\n");
+    }
+}
+
+// A pipe into head: the first result, and the program gone at once, quietly.
+TEST(BatchUse, AReaderThatLeavesEndsTheRunQuietly) {
+  const TempDir dir;
+  const auto points = dir.path() / "points";
+  std::ofstream file(points);
+  for (int i = 0; i < 200000; ++i) file << "45 12\n";
+  file.close();
+  const Outcome head = run({"bash", "-c",
+                            builtProgram("gaussconv") + " -b -z 2 " + points.string() +
+                                " | head -1; echo \"${PIPESTATUS[0]}\""});
+  EXPECT_EQ(head.out, "263542.991 4987422.440\n" + std::to_string(128 + SIGPIPE) + "\n");
+  EXPECT_EQ(head.err, "");
+}
+
+// Results appended to an input file would be read back without end (the
+// size limit stops a run that does): that input is refused, the others read.
+TEST(BatchUse, AnInputThatIsTheOutputFileIsRefused) {
+  const TempDir dir;
+  const std::string file = (dir.path() / "points").string(), other = (dir.path() / "other").string();
+  std::ofstream(file) << "x\n";
+  std::ofstream(other) << "20\n";
+  const std::string program = builtProgram("slopeconv") + " -b ";
+  const Outcome appended = run({"bash", "-c", "ulimit -f 100; " + program + other + " " + file +
+                                                  " >> " + file + "; echo $?; " + program +
+                                                  "< " + file + " >> " + file + "; echo $?"});
+  EXPECT_EQ(appended.out, "2\n2\n");
+  EXPECT_EQ(appended.err,
+            "slopeconv: " + file + ": not read: it is the output file\n"
+            "slopeconv: -: not read: it is the output file\n");
+  std::ifstream written(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
+            "x\n0.364 36.397 363.970\n");
 }
 
 // Esc followed by a letter is Esc and that letter, never Alt with it.
