@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cmath>
-#include <optional>
 #include <type_traits>
 
 #include "numbers/arith.h"
@@ -68,14 +67,15 @@ class SharedRoutes {
   double store(Formula formula, Location where = Location::current()) {
     const Estimate quick = formula(quick_);
     if (roundsAlike(quick)) return console::store(quick.value, where);
-    if (!library_) library_.emplace(makeLibrary_());
-    return console::store(formula(*library_), where);
+    if (!haveLibrary_) library_ = makeLibrary_(), haveLibrary_ = true;
+    return console::store(formula(library_), where);
   }
 
  private:
   QuickValues quick_;
   MakeLibraryValues makeLibrary_;
-  std::optional<std::invoke_result_t<MakeLibraryValues>> library_;
+  std::invoke_result_t<MakeLibraryValues> library_{};
+  bool haveLibrary_ = false;
 };
 
 }  // namespace console
