@@ -121,9 +121,10 @@ Step escape(std::string_view s, const Context& c) {
   return {1, Text(1, kEsc)};
 }
 
-// A character of several UTF-8 bytes: its code page 437 code, if it has one.
-// The glyphs of the control codes (♪ is 13, ◘ is 8) are no keys: typed or
-// pasted, they would act as Enter, Backspace and the like.
+// A character of several UTF-8 bytes: its code page 437 code, or "-" for a
+// character that stands for a minus sign, or kNoGlyphKey. The glyphs of the
+// control codes (♪ is 13, ◘ is 8) give kNoGlyphKey too: typed or pasted,
+// they would act as Enter, Backspace and the like. Malformed bytes give nothing.
 Step utf8Character(std::string_view s, const Context& c) {
   auto lead = static_cast<unsigned char>(s[0]);
   const std::size_t length = utf8Length(lead);
@@ -132,9 +133,13 @@ Step utf8Character(std::string_view s, const Context& c) {
     if (k >= s.size()) return c.more ? Step{} : Step{1, {}};
     if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return {1, {}};
   }
-  Text key = fromUtf8(s.substr(0, length));
-  if (key.size() == 1 && (static_cast<unsigned char>(key[0]) < 32 || key[0] == 127)) key.clear();
-  return {length, key};
+  std::size_t end = 0;
+  const std::optional<char32_t> cp = readUtf8(s.substr(0, length), end);
+  if (!cp) return {length, {}};
+  if (standsForMinus(*cp)) return {length, "-"};
+  const std::optional<std::uint8_t> code = unicodeToCp437(*cp);
+  if (!code || *code < 32 || *code == 127) return {length, kNoGlyphKey};
+  return {length, Text(1, static_cast<char>(*code))};
 }
 
 Step plainByte(char c) {

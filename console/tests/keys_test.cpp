@@ -90,12 +90,17 @@ TEST(KeyDecoder, Table) {
       {{"a\x1b", "[Bb"}, {"a", scanKey(scan::kDown), "b"}},
       // A sequence that never ends is dropped at the flush.
       {{"\x1b[1;5"}, {}},
-      // UTF-8: characters of the code page give their code, others nothing.
+      // UTF-8: characters of the code page give their code, characters that
+      // stand for a minus sign "-", others kNoGlyphKey (the glyphs of control
+      // codes too: they would act); malformed bytes give nothing.
       {{"à", "è", "é", "ì", "ò", "ù", "°", "ç"},
        {"\x85", "\x8a", "\x82", "\x8d", "\x95", "\x97", "\xf8", "\x87"}},
       {{"\xc3", "\xa0"}, {"\x85"}},
-      {{"a€b😀c"}, {"a", "b", "c"}},
-      {{"♪◘◙⌂☺x"}, {"x"}},  // glyphs of control codes are no keys
+      {{"−1‐2‑3‒4–5﹣6－7—"}, {"-", "1", "-", "2", "-", "3", "-", "4", "-", "5", "-", "6", "-",
+                                "7", kNoGlyphKey}},
+      {{"a€b😀c"}, {"a", kNoGlyphKey, "b", kNoGlyphKey, "c"}},
+      {{"♪◘◙⌂☺x"}, {kNoGlyphKey, kNoGlyphKey, kNoGlyphKey, kNoGlyphKey, kNoGlyphKey, "x"}},
+      {{"\xc0\x80" "a\xed\xa0\x80" "b"}, {"a", "b"}},  // overlong, surrogate
       {{"\x80" "a\xff" "b\xc3" "c"}, {"a", "b", "c"}},
       {{"\xe2\x95"}, {}},
   };

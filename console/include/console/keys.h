@@ -21,6 +21,12 @@ inline constexpr char kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 7
 inline constexpr char kBreakCode = 3;     // Ctrl+C
 inline constexpr char kSuspendCode = 26;  // Ctrl+Z
 
+// The key text of a character typed that has no code here: one without a
+// glyph in code page 437, or with the glyph of a control code (it would act
+// as that code). Code 0 with scan code 0, which no key has; line input
+// beeps at it, menus ignore it like any key they do not list.
+inline const Text kNoGlyphKey{'\0', '\0'};
+
 // Where the bytes come from. From a terminal, an Esc sent together with a key
 // is Alt with that key, and the strings a terminal sends of its own accord
 // (OSC, DCS, APC, PM, SOS) are dropped. From a script, Esc is always Esc,
