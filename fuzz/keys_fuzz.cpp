@@ -126,6 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decoder.feed(all.substr(pos), keys);
   decoder.flush(keys);
   FUZZ_CHECK(!decoder.pending());
+  decoder.finish(keys);
+  FUZZ_CHECK(!decoder.pending());
 
   for (const Text& key : keys) checkKey(key);
   if (withNoise) FUZZ_CHECK(keys == plainKeys(typing));

@@ -223,7 +223,29 @@ void KeyDecoder::feed(std::string_view bytes, std::vector<Text>& keys) {
   decodeBuffer(true, keys);
 }
 
+// What waits after a feed is one unfinished key. It has begun a sequence
+// when more than its opening Esc and "[" or "O" have come (an Esc before
+// them is Alt with the sequence's key).
+bool KeyDecoder::sequenceBegun() const {
+  std::string_view s = buffer_;
+  if (s.size() >= 2 && s[0] == kEsc && s[1] == kEsc) s.remove_prefix(1);
+  return s.size() >= 3 && s[0] == kEsc && (s[1] == '[' || s[1] == 'O');
+}
+
+// While a string is dropped, all that can wait is an Esc that may begin its
+// end (Esc \): it waits however late, like a begun sequence.
+bool KeyDecoder::pending() const {
+  return !buffer_.empty() && skip_ == Skip::none && !sequenceBegun();
+}
+
 void KeyDecoder::flush(std::vector<Text>& keys) {
+  if (!pending()) return;
+  decodeBuffer(false, keys);
+  buffer_.clear();
+  fresh_ = 0;
+}
+
+void KeyDecoder::finish(std::vector<Text>& keys) {
   decodeBuffer(false, keys);
   buffer_.clear();
   fresh_ = 0;
