@@ -18,11 +18,11 @@ endfunction()
 # Manual pages go into share/man/man1 of the build, compressed, and are
 # installed from there: man looks beside each directory of the PATH, so with
 # build/bin on it `man NAME` finds the page before anything is installed.
-file(GLOB manual_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
+# The pages are built by Manual.cmake.
 set(built_man1 ${PROJECT_BINARY_DIR}/share/man/man1)
 file(MAKE_DIRECTORY ${built_man1})
 set(compressed_pages)
-foreach(page IN LISTS manual_pages)
+foreach(page IN LISTS GEOSUITE_BUILT_PAGES)
   get_filename_component(page_name ${page} NAME)
   add_gzipped(${page} ${built_man1}/${page_name}.gz)
   list(APPEND compressed_pages ${built_man1}/${page_name}.gz)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
+#include "screen/keys.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 
 namespace geodesy {
 

@@ -1,8 +1,9 @@
 #include "batch.h"
 
-#include "geodesy/batch.h"
+#include "ellipsoid_choice/batch.h"
+#include "azimuthtransport_help.h"
 #include "geodesy/ellipsoid.h"
-#include "jadanza.h"
+#include "geodesy/jadanza.h"
 
 namespace azimuthtransport {
 namespace {
@@ -32,11 +33,7 @@ const console::batch::Program batchProgram = {
     geodesy::kEllipsoidOptions,
     configure,
     compute,
-    "  lat sigma alfa1 latitude of the start (-90 to 90, not a pole) and azimuth\n"
-    "                  there, decimal degrees, and the length of the arc, metres\n",
-    "  alfa2           the azimuth at the far end, nine decimals\n",
-    "  $ echo '45 100000 30' | azimuthtransport -b\n"
-    "  30.457650618\n",
+    help::kBatchUsage,
 };
 
 }  // namespace azimuthtransport

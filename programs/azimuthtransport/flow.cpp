@@ -1,10 +1,10 @@
 #include "flow.h"
 
-#include "console/console.h"
+#include "screen/console.h"
 #include "geodesy/ellipsoid.h"
-#include "geodesy/program.h"
-#include "geodesy/select.h"
-#include "jadanza.h"
+#include "ellipsoid_choice/program.h"
+#include "ellipsoid_choice/select.h"
+#include "geodesy/jadanza.h"
 
 namespace azimuthtransport {
 

@@ -1,7 +1,8 @@
 #include "batch.h"
 
-#include "geodesy/batch.h"
-#include "legendre.h"
+#include "ellipsoid_choice/batch.h"
+#include "geodesy/legendre.h"
+#include "coordtransport_help.h"
 
 namespace coordtransport {
 namespace {
@@ -55,17 +56,7 @@ const console::batch::Program batchProgram = {
     geodesy::kEllipsoidOptions,
     configure,
     compute,
-    "  lat0 long0 sigma alfa0 [nIter]\n"
-    "                  start point (latitude -90 to 90, not a pole; longitude\n"
-    "                  -180 to 180), decimal degrees; the length of one step (at\n"
-    "                  most 100000), metres; the azimuth, decimal degrees; the\n"
-    "                  number of steps (a whole number; none or 0: one step)\n",
-    "  lat1 long1 alfa1  end point and azimuth there, nine decimals\n"
-    "  -v adds         latm, sigma01 (metres, three decimals), N0 RO0 Nm ROm N1\n"
-    "                  RO1 (metres, three decimals), Clairaut's constants C0 and C1\n"
-    "                  (free format) and their difference scarto (nine decimals)\n",
-    "  $ echo '45 10 50000 30 2' | coordtransport -b\n"
-    "  45.777406800 10.642850637 30.457615420\n",
+    help::kBatchUsage,
 };
 
 }  // namespace coordtransport

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "console/console.h"
+#include "screen/console.h"
 #include "geodesy/ellipsoid.h"
-#include "geodesy/select.h"
+#include "ellipsoid_choice/select.h"
 
 namespace coordtransport {
 

@@ -1,6 +1,6 @@
 #include "results.h"
 
-#include "console/console.h"
+#include "screen/console.h"
 
 namespace coordtransport {
 

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "console/arith.h"
+#include "numbers/arith.h"
+#include "gaussconv_help.h"
 #include "convert.h"
-#include "gauss_direct.h"
+#include "geodesy/gauss_direct.h"
 #include "grid.h"
-#include "gauss_inverse.h"
+#include "geodesy/gauss_inverse.h"
 
 namespace gaussconv {
 namespace {
@@ -31,16 +32,9 @@ struct Setup {
 } setup;
 
 constexpr Option kOptions[] = {
-    {'z', Option::choice, "ZONE",
-     "the zone: 1 (central meridian 9° E), 2 (15° E) or auto (zone 1\n"
-     "               west of 12° E, 2 from 12° E; with -r --grid boaga from\n"
-     "               the easting); required",
-     kZones},
-    {'r', Option::flag, nullptr, "plane to geographic"},
-    {'g', Option::word, "GRID",
-     "the grid: utm (false easting 500000; the default) or boaga\n"
-     "               (Gauss-Boaga: 1500000 in zone 1, 2520000 in zone 2)",
-     {}, "grid"},
+    {'z', Option::choice, "ZONE", kZones},
+    {'r', Option::flag, nullptr},
+    {'g', Option::word, "GRID", {}, "grid"},
 };
 constexpr Field kGeographic[] = {{"lat", -90, 90}, {"long"}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
@@ -138,18 +132,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  lat long        latitude and longitude from Greenwich, decimal degrees,\n"
-    "                  north and east positive\n"
-    "  with -r: E N    easting (the grid's false easting included; 0 stands for\n"
-    "                  the central meridian) and northing, metres\n",
-    "  E N             easting and northing, metres, three decimals\n"
-    "  with -r: lat long  latitude and longitude from Greenwich, six decimals\n"
-    "  -v adds         the longitude from the central meridian; the longitude\n"
-    "                  from Greenwich as degrees, minutes, seconds and as hours,\n"
-    "                  minutes, seconds; the longitude from 15° E and its six parts\n"
-    "  -z auto adds    the zone, last\n",
-    "  $ echo '45 12' | gaussconv -b -z 1\n"
-    "  736457.009 4987422.440\n",
+    help::kBatchUsage,
 };
 
 }  // namespace gaussconv

@@ -1,8 +1,8 @@
 #include "convert.h"
 
-#include "console/arith.h"
-#include "gauss_direct.h"
-#include "gauss_inverse.h"
+#include "numbers/arith.h"
+#include "geodesy/gauss_direct.h"
+#include "geodesy/gauss_inverse.h"
 
 namespace gaussconv {
 

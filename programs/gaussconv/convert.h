@@ -2,7 +2,7 @@
 // entry screens and batch use both compute through these.
 #pragma once
 
-#include "constants.h"
+#include "geodesy/gauss_constants.h"
 #include "values.h"
 
 namespace gaussconv {

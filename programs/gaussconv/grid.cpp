@@ -1,6 +1,6 @@
 #include "grid.h"
 
-#include "constants.h"
+#include "geodesy/gauss_constants.h"
 
 namespace gaussconv {
 

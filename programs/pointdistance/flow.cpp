@@ -2,9 +2,9 @@
 // points, the choice to vary, continue or leave, and the results.
 #include "flow.h"
 
-#include "console/console.h"
-#include "console/menus.h"
-#include "distance.h"
+#include "screen/console.h"
+#include "screen/menus.h"
+#include "geodesy/distance.h"
 
 namespace pointdistance {
 namespace {

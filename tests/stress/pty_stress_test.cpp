@@ -16,8 +16,8 @@
 #include <tuple>
 #include <vector>
 
-#include "console/testing.h"
-#include "console/testing_pty.h"
+#include "harness/testing.h"
+#include "harness/testing_pty.h"
 #include "coordtransport/flow.h"
 #include "tempconv/flow.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "console/text.h"
+#include "numbers/text.h"
 
 namespace geodesy {
 

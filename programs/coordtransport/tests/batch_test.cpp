@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "batch.h"
-#include "console/testing.h"
-#include "console/testing_batch.h"
+#include "harness/testing.h"
+#include "harness/testing_batch.h"
 #include "flow.h"
 
 namespace coordtransport {
@@ -49,6 +49,24 @@ TEST(TransportBatch, RangesOfThePrompts) {
             "error: nIter out of range: '-1' (from 0 to 9007199254740992)\n"
             "error: lat0 at a pole, where the series divide by cos lat0 = 0\n"
             "error: lat0 at a pole, where the series divide by cos lat0 = 0\n");
+}
+
+// Extreme steps and azimuths: an overflow's infinity goes on to raise other
+// faults later in the problem, and the line names the first, as the screen.
+TEST(TransportBatch, FaultsAsTheScreenReportsThem) {
+  int faulted = 0;
+  for (const char* lat : {"45", "89.999999999"})
+    for (const char* sigma : {"100000", "-1e20", "-1e300"})
+      for (const char* alfa : {"0", "1e300", "-1.7e308"})
+        for (const char* steps : {"0", "1000"}) {
+          const std::string line = std::string(lat) + " 10 " + sigma + " " + alfa + " " + steps;
+          const auto r = console::testing::run(
+              run, std::string("a") + lat + "\r10\r" + sigma + "\r" + alfa + "\r" + steps + "\rc");
+          const auto b = console::testing::runBatch(batchProgram, {"-b", "-v"}, line + "\n");
+          faulted += console::testing::screenFault(r.screen) != 0;
+          EXPECT_EQ(console::testing::lineFault(b.out), console::testing::screenFault(r.screen)) << line;
+        }
+  EXPECT_GT(faulted, 4);
 }
 
 }  // namespace

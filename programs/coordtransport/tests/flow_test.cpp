@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/backend.h"
-#include "console/testing.h"
+#include "screen/backend.h"
+#include "harness/testing.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/testing.h"
+#include "harness/testing.h"
 
 namespace pointdistance {
 namespace {

@@ -1,0 +1,143 @@
+#include "batch_fields.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+
+#include "batch/batch.h"
+#include "numbers/text.h"
+
+namespace console::batch {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isHard(char c, bool commaSeparates) { return c == ';' || (commaSeparates && c == ','); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the sign at `i` of `field`: "+", "-" or a character that
+// stands for a minus sign; 0 when there is none. `minus` tells which.
+std::size_t signAt(std::string_view field, std::size_t i, bool& minus) {
+  minus = false;
+  if (i >= field.size()) return 0;
+  if (field[i] == '+' || field[i] == '-') {
+    minus = field[i] == '-';
+    return 1;
+  }
+  std::size_t end = i;
+  if (static_cast<unsigned char>(field[i]) < 0x80) return 0;
+  const std::optional<char32_t> cp = readUtf8(field, end);
+  minus = cp && standsForMinus(*cp);
+  return minus ? end - i : 0;
+}
+
+// Every field of a line that is not too long fits, with room for an "e".
+constexpr std::size_t kLongestField = kMaxLine + 2;
+
+// Whole numbers up to 2^53 and powers of ten up to 10^22 are exact doubles.
+constexpr std::uint64_t kExactWhole = std::uint64_t{1} << 53;
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
+std::string quote(std::string_view text) {
+  std::string out = "'";
+  for (std::size_t i = 0; i < text.size() && i < 40; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    out += c < 32 || c == 127 ? '?' : static_cast<char>(c);
+  }
+  return out + (text.size() > 40 ? "...'" : "'");
+}
+
+bool isBlankOrComment(std::string_view line) {
+  for (char c : line) {
+    if (!isBlank(c)) return c == '#';
+  }
+  return true;
+}
+
+SplitLine splitFields(std::string_view line, bool commaSeparates) {
+  SplitLine out;
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  bool needField = false;  // a semicolon was passed: a field must follow
+  for (;;) {
+    while (i < n && isBlank(line[i])) ++i;
+    if (i == n || isHard(line[i], commaSeparates)) {
+      // A semicolon before any field closes an empty first field.
+      const bool nothingBefore = needField || (i < n && out.count == 0);
+      if (nothingBefore && out.empty == 0) out.empty = out.count + 1;
+      if (i == n) return out;
+      ++i;
+      needField = true;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < n && !isBlank(line[i]) && !isHard(line[i], commaSeparates)) ++i;
+    if (out.count < SplitLine::kMaxFields) out.field[out.count] = line.substr(start, i - start);
+    ++out.count;
+    needField = false;
+  }
+}
+
+NumberError readNumber(std::string_view field, bool commaSeparates, double& value) {
+  // The number in the form from_chars reads: no "+", a point, "e".
+  char text[kLongestField];
+  std::size_t size = 0;
+  std::size_t i = 0;
+  const std::size_t n = field.size();
+  if (n + 2 > sizeof text) return NumberError::notNumber;
+  bool minus = false;
+  i += signAt(field, i, minus);
+  if (minus) text[size++] = '-';
+  std::size_t digits = 0, decimals = 0;
+  bool point = false;
+  std::uint64_t whole = 0;  // the digits as one number, while it stays exact
+  for (; i < n; ++i) {
+    const char c = field[i];
+    if (isDigit(c)) {
+      ++digits;
+      if (point) ++decimals;
+      if (whole <= kExactWhole) whole = whole * 10 + static_cast<unsigned>(c - '0');
+    } else if (!point && (c == '.' || (c == ',' && !commaSeparates))) {
+      point = true;
+    } else {
+      break;
+    }
+    text[size++] = isDigit(c) ? c : '.';
+  }
+  if (digits == 0) return NumberError::notNumber;
+  if (i == n && whole <= kExactWhole && decimals < std::size(kExactPowers)) {
+    // Both exact as doubles: their quotient is the nearest double, as
+    // from_chars would read it.
+    value = static_cast<double>(whole) / kExactPowers[decimals];
+    if (text[0] == '-') value = -value;
+    return NumberError::none;
+  }
+  if (i < n && (field[i] == 'e' || field[i] == 'E' || field[i] == 'd' || field[i] == 'D')) {
+    text[size++] = 'e';
+    ++i;
+    const std::size_t sign = signAt(field, i, minus);
+    if (sign != 0) text[size++] = minus ? '-' : '+';
+    i += sign;
+    const std::size_t first = i;
+    for (; i < n && isDigit(field[i]); ++i) text[size++] = field[i];
+    if (i == first) return NumberError::notNumber;
+  }
+  if (i != n) return NumberError::notNumber;
+  const auto [end, ec] = std::from_chars(text, text + size, value);
+  if (ec == std::errc::result_out_of_range) {
+    // Beyond the largest double, or below the smallest subnormal, which reads
+    // as a zero with its sign, as at the prompts.
+    text[size] = '\0';
+    value = std::strtod(text, nullptr);
+    return std::isinf(value) ? NumberError::outOfRange : NumberError::none;
+  }
+  if (ec != std::errc() || end != text + size) return NumberError::notNumber;
+  return NumberError::none;
+}
+
+}  // namespace console::batch

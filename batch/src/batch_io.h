@@ -1,0 +1,55 @@
+// The byte side of batch use: lines read through a fixed buffer, output
+// gathered in a fixed buffer. Memory does not grow with the input.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "batch/batch.h"
+#include "io/write_all.h"
+
+namespace console::batch {
+
+class LineReader {
+ public:
+  // `flushFirst` runs before a read that would wait for more input (a
+  // terminal, a pipe, `tail -f`): the results so far show at once, while a
+  // pipe that keeps up still fills whole buffers.
+  LineReader(int fd, void (*flushFirst)(void*), void* context);
+
+  enum Outcome { line, tooLong, end, failed };
+  // The next line without its line feed; a line longer than kMaxLine is
+  // skipped up to its line feed and reported as tooLong.
+  Outcome next(std::string_view& text);
+
+ private:
+  bool fill();  // false at the end of the input or on an error
+  int fd_;
+  void (*flushFirst_)(void*);
+  void* context_;
+  bool failed_ = false, ended_ = false;
+  std::size_t start_ = 0, end_ = 0;
+  char buffer_[65536];
+};
+
+class Output {
+ public:
+  explicit Output(int fd) : fd_(fd) {}
+  void put(std::string_view text);
+  void put(char c);
+  // Writes what is gathered; false once a write has failed. A reader gone
+  // (a pipe into head) ends the program by SIGPIPE instead.
+  bool flush();
+  bool ok() const { return !failed_; }
+  int error() const { return error_; }  // the errno of the failed write
+
+ private:
+  void write(std::string_view text);
+  int fd_;
+  bool failed_ = false;
+  int error_ = 0;
+  std::size_t size_ = 0;
+  char buffer_[65536];
+};
+
+}  // namespace console::batch
