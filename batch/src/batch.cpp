@@ -99,8 +99,6 @@ bool Run::input(int fd, std::string_view fileName) {
       return false;
     }
     ++lineNumber_;
-    // Spreadsheets may begin a UTF-8 export with a byte-order mark.
-    if (lineNumber_ == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (outcome == LineReader::tooLong) {
       refuse("line longer than " + std::to_string(kMaxLine) + " bytes");
     } else {

@@ -59,7 +59,20 @@ bool LineReader::fill() {
   return true;
 }
 
+// Spreadsheets may begin a UTF-8 export with one; it does not count toward
+// the first line's length.
+bool LineReader::skipByteOrderMark() {
+  atStart_ = false;
+  // Three bytes, or a shorter first line (a terminal gives a line at a time).
+  while (end_ < 3 && std::memchr(buffer_, '\n', end_) == nullptr && fill()) {
+  }
+  if (failed_) return false;
+  if (std::string_view(buffer_, end_).starts_with("\xEF\xBB\xBF")) start_ = 3;
+  return true;
+}
+
 LineReader::Outcome LineReader::next(std::string_view& text) {
+  if (atStart_ && !skipByteOrderMark()) return failed;
   std::size_t scanned = start_;
   for (;;) {
     const void* lf = std::memchr(buffer_ + scanned, '\n', end_ - scanned);
