@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "batch_fields.h"
 #include "batch_io.h"
@@ -36,6 +37,8 @@ class Run {
       : program_(program), fields_(fields), name_(name), line_(line), io_(io), out_(io.out),
         results_(line.full, line.verbose) {
     while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
+    struct stat status {};
+    if (fstat(io.out, &status) == 0 && S_ISREG(status.st_mode)) output_ = status;
   }
 
   // Reads one input to its end; false when it cannot be read.
@@ -69,6 +72,7 @@ class Run {
   bool interactive_ = false;  // the input is a terminal
   Results results_;
   std::string text_;  // the output line, its room kept from line to line
+  std::optional<struct stat> output_;  // standard output, when it is a regular file
 };
 
 void flushOutput(void* run) { static_cast<Run*>(run)->flush(); }
@@ -80,6 +84,11 @@ bool Run::input(int fd, std::string_view fileName) {
   // A regular file never makes the reader wait: its output stays buffered.
   struct stat status {};
   const bool mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+  // Reading the file the results go to would read them back without end.
+  if (!mayWait && output_ && status.st_dev == output_->st_dev && status.st_ino == output_->st_ino) {
+    complain(std::string(fileName) + ": not read: it is the output file");
+    return false;
+  }
   LineReader reader(fd, mayWait ? flushOutput : nullptr, this);
   for (;;) {
     std::string_view text;
@@ -90,8 +99,6 @@ bool Run::input(int fd, std::string_view fileName) {
       return false;
     }
     ++lineNumber_;
-    // Spreadsheets may begin a UTF-8 export with a byte-order mark.
-    if (lineNumber_ == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (outcome == LineReader::tooLong) {
       refuse("line longer than " + std::to_string(kMaxLine) + " bytes");
     } else {
@@ -218,8 +225,12 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   CommandLine line;
   std::string wrong = parseCommandLine(program, argc, argv, line);
   if (wrong.empty() && line.help) {
-    writeAll(io.out, program.usage);
-    return 0;
+    Output text(io.out);
+    text.put(program.usage);
+    if (text.flush()) return kExitNormal;
+    writeAll(io.err, std::string(name) + ": the help cannot be written: " +
+                         std::strerror(text.error()) + "\n");
+    return kExitNoOutput;
   }
   if (wrong.empty()) wrong = missingChoice(program, line.options);
   std::span<const Field> fields;

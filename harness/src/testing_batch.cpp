@@ -106,6 +106,13 @@ std::vector<std::string> screenNumbers(const Screen& screen, int first, int last
   return numbers;
 }
 
+int timesAsked(const Screen& screen, std::string_view prompt) {
+  int times = 0;
+  for (int row = 1; row <= Screen::kRows; ++row)
+    times += screen.rowText(row).find(prompt) != std::string::npos;
+  return times;
+}
+
 bool sameNumber(const std::string& screen, const std::string& batch) {
   if (screen.empty() || screen[0] != '%') return screen == batch;
   const std::size_t point = batch.find('.');

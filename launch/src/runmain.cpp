@@ -69,6 +69,15 @@ std::string usage(const ProgramInfo& info) {
 
 bool asksForHelp(std::string_view arg) { return arg == "-h" || arg == "--help"; }
 
+// The text of an option that only prints; a disk that is full or a standard
+// output that is closed loses it, and that must not pass for success.
+int writeAnswer(const std::string& text, const char* what) {
+  if (writeAll(STDOUT_FILENO, text) && close(STDOUT_FILENO) == 0) return kExitNormal;
+  const std::string why = std::strerror(errno);
+  complain((std::string(what) + " could not be written to standard output: " + why).c_str());
+  return kExitNoOutput;
+}
+
 }  // namespace
 
 int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
@@ -86,11 +95,8 @@ int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
     }
   }
   if (argc < 2) return runMain(flow);
-  const std::string text = asksForHelp(argv[1])
-                               ? usage(info)
-                               : std::string(info.name) + " (geosuite) " GEOSUITE_VERSION "\n";
-  std::fputs(text.c_str(), stdout);
-  return kExitNormal;
+  if (asksForHelp(argv[1])) return writeAnswer(usage(info), "the help");
+  return writeAnswer(std::string(info.name) + " (geosuite) " GEOSUITE_VERSION "\n", "the version");
 }
 
 int runMain(Flow flow) {

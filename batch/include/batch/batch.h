@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -65,6 +66,7 @@ class Options {
 inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
 // A number field of a line, with the range its prompt accepts (ends included).
+// A program declares each once, for its batch table and its prompts alike.
 struct Field {
   const char* name;
   double low = -kNoLimit;
@@ -72,6 +74,12 @@ struct Field {
   bool whole = false;     // must be a whole number
   bool optional = false;  // may be left out at the end of the line; then 0
   bool single = false;    // held in single precision: beyond it, like beyond the doubles
+
+  // Whether a prompt takes `value` for this field: within the range, and
+  // whole where it must be.
+  bool takes(double value) const {
+    return value >= low && value <= high && (!whole || std::trunc(value) == value);
+  }
 };
 
 // The values of one output line, each with the mask its results screen

@@ -31,6 +31,10 @@ std::vector<std::string> words(std::string_view text);
 // "%-145.5" for a value in the overflow form.
 std::vector<std::string> screenNumbers(const Screen& screen, int first, int last);
 
+// How many rows of `screen` show `prompt`: a prompt that refused the value
+// typed at it shows again on the next row.
+int timesAsked(const Screen& screen, std::string_view prompt);
+
 // Whether a batch number says what a screen number says: the same text, or,
 // for a screen number in the overflow form, the same value to the batch
 // number's decimals.
