@@ -39,71 +39,64 @@ ZonePoint townPoint(RandomPoints& r) {
   return {town.lat + r.uniform(-0.05, 0.05), town.lon + r.uniform(-0.05, 0.05)};
 }
 
+// PROJ's side of a job: its title in the table and its command.
+struct Theirs {
+  std::string title;
+  std::vector<std::string> command;
+};
+
+// The two jobs of zone 2 on one grid: geographic to plane (`ours`, PROJ's
+// `theirs`) and back (with -r, PROJ's `back`), on points of `point`, with the
+// grid's false easting `east`.
+void addPlaneJobs(std::vector<Job>& jobs, const std::vector<std::string>& ours,
+                  const Theirs& theirs, const Theirs& back, ZonePoint (*point)(RandomPoints&),
+                  double east) {
+  jobs.push_back({.title = theirs.title,
+                  .ours = ours,
+                  .theirs = theirs.command,
+                  .line =
+                      [point](RandomPoints& r) {
+                        const auto p = point(r);
+                        return format("%.9f %.9f\n", p.lat, p.lon);
+                      },
+                  .oursFields = 2,
+                  .theirsFields = 2,
+                  .quantities = {{"E", "m"}, {"N", "m"}},
+                  .compare =
+                      [](const auto& o, const auto& t) {
+                        return std::vector{metres(o[0], t[0]), metres(o[1], t[1])};
+                      }});
+  auto inverse = ours;
+  inverse.push_back("-r");
+  jobs.push_back({.title = back.title,
+                  .ours = inverse,
+                  .theirs = back.command,
+                  .line =
+                      [point, east](RandomPoints& r) {
+                        const auto p = point(r);
+                        const auto g = gaussconv::gaussDirect(p.lat, p.lon - 15, east);
+                        return format("%.3f %.3f\n", g.coordE, g.coordN);
+                      },
+                  .oursFields = 2,
+                  .theirsFields = 2,
+                  .quantities = {{"lat", "arcsec"}, {"long", "arcsec"}},
+                  .compare =
+                      [](const auto& o, const auto& t) {
+                        return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1])};
+                      }});
+}
+
 std::vector<Job> makeJobs() {
   std::vector<Job> jobs;
-  jobs.push_back({.title = "proj (tmerc)",
-                  .ours = {"gaussconv", "-b", "-z", "2"},
-                  .theirs = join({"proj", "-r", "-f", "%.6f"}, {zone2}),
-                  .line =
-                      [](RandomPoints& r) {
-                        const auto p = zonePoint(r);
-                        return format("%.9f %.9f\n", p.lat, p.lon);
-                      },
-                  .oursFields = 2,
-                  .theirsFields = 2,
-                  .quantities = {{"E", "m"}, {"N", "m"}},
-                  .compare =
-                      [](const auto& o, const auto& t) {
-                        return std::vector{metres(o[0], t[0]), metres(o[1], t[1])};
-                      }});
-  jobs.push_back({.title = "invproj (tmerc)",
-                  .ours = {"gaussconv", "-b", "-z", "2", "-r"},
-                  .theirs = join({"invproj", "-s", "-f", "%.12f"}, {zone2}),
-                  .line =
-                      [](RandomPoints& r) {
-                        const auto p = zonePoint(r);
-                        const auto g = gaussconv::gaussDirect(p.lat, p.lon - 15);
-                        return format("%.3f %.3f\n", g.coordE, g.coordN);
-                      },
-                  .oursFields = 2,
-                  .theirsFields = 2,
-                  .quantities = {{"lat", "arcsec"}, {"long", "arcsec"}},
-                  .compare =
-                      [](const auto& o, const auto& t) {
-                        return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1])};
-                      }});
-  // GPS coordinates to Gauss-Boaga Est: PROJ's shift, then ours or PROJ's projection.
-  jobs.push_back({.title = "cs2cs EPSG:4326 EPSG:3004",
-                  .ours = {"gaussconv", "-b", "-z", "2", "--grid", "boaga", "--datum", "wgs84"},
-                  .theirs = {"cs2cs", "-f", "%.6f", "EPSG:4326", "EPSG:3004"},
-                  .line =
-                      [](RandomPoints& r) {
-                        const auto p = townPoint(r);
-                        return format("%.9f %.9f\n", p.lat, p.lon);
-                      },
-                  .oursFields = 2,
-                  .theirsFields = 2,
-                  .quantities = {{"E", "m"}, {"N", "m"}},
-                  .compare =
-                      [](const auto& o, const auto& t) {
-                        return std::vector{metres(o[0], t[0]), metres(o[1], t[1])};
-                      }});
-  jobs.push_back({.title = "cs2cs EPSG:3004 EPSG:4326",
-                  .ours = {"gaussconv", "-b", "-z", "2", "--grid", "boaga", "--datum", "wgs84", "-r"},
-                  .theirs = {"cs2cs", "-f", "%.12f", "EPSG:3004", "EPSG:4326"},
-                  .line =
-                      [](RandomPoints& r) {
-                        const auto p = townPoint(r);
-                        const auto g = gaussconv::gaussDirect(p.lat, p.lon - 15, 2520000);
-                        return format("%.3f %.3f\n", g.coordE, g.coordN);
-                      },
-                  .oursFields = 2,
-                  .theirsFields = 2,
-                  .quantities = {{"lat", "arcsec"}, {"long", "arcsec"}},
-                  .compare =
-                      [](const auto& o, const auto& t) {
-                        return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1])};
-                      }});
+  addPlaneJobs(jobs, {"gaussconv", "-b", "-z", "2"},
+               {"proj (tmerc)", join({"proj", "-r", "-f", "%.6f"}, {zone2})},
+               {"invproj (tmerc)", join({"invproj", "-s", "-f", "%.12f"}, {zone2})}, zonePoint,
+               500000);
+  // GPS coordinates on Gauss-Boaga Est: PROJ's shift, then ours or PROJ's projection.
+  addPlaneJobs(jobs, {"gaussconv", "-b", "-z", "2", "--grid", "boaga", "--datum", "wgs84"},
+               {"cs2cs EPSG:4326 EPSG:3004", {"cs2cs", "-f", "%.6f", "EPSG:4326", "EPSG:3004"}},
+               {"cs2cs EPSG:3004 EPSG:4326", {"cs2cs", "-f", "%.12f", "EPSG:3004", "EPSG:4326"}},
+               townPoint, 2520000);
   jobs.push_back({.title = "cs2cs to geocent",
                   .ours = {"cartconv", "-b"},
                   .theirs = join({"cs2cs", "-r", "-f", "%.6f"}, {geographic, {"+to"}, geocentric}),
