@@ -4,6 +4,7 @@
 #include "azimuthtransport_help.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/jadanza.h"
+#include "shown.h"
 
 namespace azimuthtransport {
 namespace {
@@ -14,7 +15,7 @@ using console::batch::Results;
 
 geodesy::Ellipsoid ellipsoid;
 
-constexpr Field kFields[] = {{"lat", -90, 90}, {"sigma"}, {"alfa1"}};
+constexpr Field kFields[] = {shown::kLat, shown::kSigma, shown::kAlfa1};
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
   fields = kFields;
@@ -22,8 +23,8 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
 }
 
 const char* compute(std::span<const double> in, Results& out) {
-  if (geodesy::isPole(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
-  out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, " ###.#########°");
+  if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
+  out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, shown::kAzimuth);
   return nullptr;
 }
 
