@@ -31,6 +31,7 @@ lintian           lintian         test
 libncurses-dev    -               bench
 libbenchmark-dev  -               bench
 proj-bin          geod            bench accuracy
+parallel          parallel        bench
 clang             clang++         ci
 libclang-rt-dev   -               ci
 '

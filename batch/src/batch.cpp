@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -168,7 +169,13 @@ void Run::take(std::string_view text, std::string refusal) {
     pool_->submit(write);
   Block& block = pool_->filling();
   block.file = file_;
-  block.lines.push_back({block.text.size(), text.size(), lineNumber_, std::move(refusal)});
+  std::uint32_t refused = 0;
+  if (!refusal.empty()) {
+    block.refusals.push_back(std::move(refusal));
+    refused = static_cast<std::uint32_t>(block.refusals.size());
+  }
+  block.lines.push_back({static_cast<std::uint32_t>(block.text.size()),
+                         static_cast<std::uint32_t>(text.size()), refused, 0, lineNumber_});
   block.text.append(text);
   if (pool_->full()) pool_->submit(write);
 }
@@ -179,12 +186,12 @@ void Run::computeBlock(Block& block) {
   out_.captureInto(&block.out);
   for (Block::Line& line : block.lines) {
     lineNumber_ = line.number;
-    if (line.refusal.empty()) {
+    if (line.refusal == 0) {
       process(block.line(line));
     } else {
-      refuse(line.refusal);
+      refuse(block.refusals[line.refusal - 1]);
     }
-    line.outEnd = block.out.size();
+    line.outEnd = static_cast<std::uint32_t>(block.out.size());
   }
   block.refused = refused_;
   refused_ = false;

@@ -6,17 +6,19 @@ namespace console::batch {
 namespace {
 
 // A block is handed over at this many lines or bytes of input: large enough
-// that a thread spends its time computing, small enough that a few blocks per
-// thread stay within a few hundred kilobytes.
-constexpr std::size_t kBlockLines = 1024;
-constexpr std::size_t kBlockBytes = 48 * 1024;
-constexpr std::size_t kBlocksPerThread = 2;
+// that a thread spends its time computing (some 0.1 to 1 ms a block), small
+// enough that its room (input, results, line table) stays near 64 KiB.
+constexpr std::size_t kBlockLines = 512;
+constexpr std::size_t kBlockBytes = 24 * 1024;
+// In flight: one block for each thread and a few more, waiting to be taken.
+constexpr std::size_t kBlocksBeyondThreads = 2;
 
 }  // namespace
 
 void Block::clear() {
   text.clear();
   lines.clear();
+  refusals.clear();
   out.clear();
   messages.clear();
   refused = false;
@@ -24,7 +26,7 @@ void Block::clear() {
 
 BlockPool::BlockPool(std::size_t threads, ThreadHook begin, Compute compute)
     : begin_(std::move(begin)), compute_(std::move(compute)),
-      limit_(threads * kBlocksPerThread + 1) {
+      limit_(threads + kBlocksBeyondThreads) {
   fillingSlot_ = spare();
   filling_ = &fillingSlot_->block;
   threads_.reserve(threads);

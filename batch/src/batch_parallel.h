@@ -1,11 +1,12 @@
 // Parallel batch: the reader gathers lines in blocks, a few threads compute
 // them, and the reader's thread writes each block's results in input order.
-// At most a few blocks per thread are in flight, and their room is reused:
+// One block for each thread and two more are in flight, their room reused:
 // memory stays bounded whatever the input's length.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -19,10 +20,10 @@ namespace console::batch {
 
 struct Block {
   struct Line {
-    std::size_t at, size;  // within `text`
+    std::uint32_t at, size;   // within `text`
+    std::uint32_t refusal;    // 1 + its place in `refusals` when the reader refused it, or 0
+    std::uint32_t outEnd;     // where its results end in `out`
     unsigned long number;
-    std::string refusal;     // why the reader refused it, or empty
-    std::size_t outEnd = 0;  // where its results end in `out`
   };
   // A message on standard error, written once `out` holds `at` bytes.
   struct Message {
@@ -34,6 +35,7 @@ struct Block {
   std::string_view file;
   std::string text;
   std::vector<Line> lines;
+  std::vector<std::string> refusals;  // why the reader refused a line
   // Filled by the thread that computes it.
   std::string out;
   std::vector<Message> messages;
