@@ -82,7 +82,12 @@ find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6")
+  # What dpkg-shlibdeps would find: the C and C++ run-times, and GeographicLib's
+  # run-time library (libgeographiclibN for libGeographicLib.so.N) for the
+  # exact-geodesic module.
+  get_filename_component(geographiclib_file ${GEOGRAPHICLIB_LIBRARY} REALPATH)
+  string(REGEX MATCH "\\.so\\.([0-9]+)" found "${geographiclib_file}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6, libgeographiclib${CMAKE_MATCH_1}")
 endif()
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build[^/]*/")
 include(CPack)

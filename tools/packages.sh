@@ -16,6 +16,7 @@ geosuite_packages='
 g++               g++             build
 cmake             cmake           build
 ninja-build       ninja           build
+libgeographiclib-dev -            build
 libgtest-dev      -               test bench accuracy
 tmux              tmux            test
 screen            screen          test
@@ -29,6 +30,7 @@ lintian           lintian         test
 libncurses-dev    -               bench
 libbenchmark-dev  -               bench
 proj-bin          geod            bench accuracy
+geographiclib-tools GeodSolve     bench
 clang             clang++         ci
 libclang-rt-dev   -               ci
 '

@@ -76,6 +76,7 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
       << maintainer;
   EXPECT_TRUE(contains(field["Depends"], "libc6"));
   EXPECT_TRUE(contains(field["Depends"], "libstdc++6"));
+  EXPECT_TRUE(contains(field["Depends"], "libgeographiclib"));  // for --exact
   EXPECT_TRUE(contains(field["Description"], "\n"));  // a summary and a long description
 
   const std::string contents = run({"dpkg-deb", "--contents", deb().string()}).out;
@@ -83,6 +84,7 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
     EXPECT_TRUE(contains(contents, " ./usr/bin/" + name + "\n"));
     EXPECT_TRUE(contains(contents, " ./usr/share/man/man1/" + name + ".1.gz\n"));
   }
+  EXPECT_TRUE(contains(contents, " ./usr/lib/geosuite/modules/geosuite-exact.so\n"));
   EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/copyright\n"));
   EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/changelog.gz\n"));
 }

@@ -2,10 +2,13 @@
 // catalogue entry, or -a RADIUS -s FLATTENING for one's own.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "batch/batch.h"
 #include "geodesy/ellipsoid.h"
+#include "geodesy/exact.h"
 
 namespace geodesy {
 
@@ -19,8 +22,19 @@ inline constexpr console::batch::Option kEllipsoidOptions[] = {
      "its flattening (with -a), or its inverse (297 or 1/297)"},
 };
 
+// The ellipsoid options and --exact, whose help says what the program adds.
+constexpr std::array<console::batch::Option, 4> ellipsoidAndExactOptions(const char* exactHelp) {
+  return {kEllipsoidOptions[0], kEllipsoidOptions[1], kEllipsoidOptions[2],
+          {'x', console::batch::Option::flag, nullptr, exactHelp, {}, "exact"}};
+}
+
 // The ellipsoid the options choose into `chosen`; what is wrong with them, or
 // the empty text.
 std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen);
+
+// The same, and with --exact the exact geodesic on it into `exact` (nullptr
+// without).
+std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
+                            std::unique_ptr<const ExactGeodesic>& exact);
 
 }  // namespace geodesy
