@@ -17,6 +17,8 @@ g++               g++             build
 cmake             cmake           build
 ninja-build       ninja           build
 libgeographiclib-dev -            build
+libproj-dev       -               build
+proj-data         -               build
 libgtest-dev      -               test bench accuracy
 tmux              tmux            test
 screen            screen          test

@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "batch_fields.h"
 #include "batch_io.h"
@@ -29,6 +31,15 @@ const char* faultName(int error) {
 
 std::string shortest(double value) { return formatFreeBare(value); }
 
+// A terminal that edits lines holds 4095 bytes of one and its end (Linux):
+// what is typed beyond is lost, so a line that fills it may have been cut.
+constexpr std::size_t kTerminalLine = 4095;
+
+bool editsLines(int fd) {
+  termios mode{};
+  return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
+}
+
 class Run {
  public:
   Run(const Program& program, std::span<const Field> fields, const char* name,
@@ -36,6 +47,8 @@ class Run {
       : program_(program), fields_(fields), name_(name), line_(line), io_(io), out_(io.out),
         results_(line.full, line.verbose) {
     while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
+    struct stat status {};
+    if (fstat(io.out, &status) == 0 && S_ISREG(status.st_mode)) output_ = status;
   }
 
   // Reads one input to its end; false when it cannot be read.
@@ -50,6 +63,8 @@ class Run {
 
  private:
   void process(std::string_view text);
+  const char* compute(std::span<const double> values);
+  const char* computeOnce(std::span<const double> values);
   std::string read(std::string_view text, double* values, std::size_t& count);
   void refuse(const std::string& reason);
   void write(const Results& results);
@@ -67,6 +82,7 @@ class Run {
   bool interactive_ = false;  // the input is a terminal
   Results results_;
   std::string text_;  // the output line, its room kept from line to line
+  std::optional<struct stat> output_;  // standard output, when it is a regular file
 };
 
 void flushOutput(void* run) { static_cast<Run*>(run)->flush(); }
@@ -75,9 +91,15 @@ bool Run::input(int fd, std::string_view fileName) {
   file_ = fileName;
   lineNumber_ = 0;
   interactive_ = isatty(fd) != 0;
+  const bool typed = interactive_ && editsLines(fd);
   // A regular file never makes the reader wait: its output stays buffered.
   struct stat status {};
   const bool mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+  // Reading the file the results go to would read them back without end.
+  if (!mayWait && output_ && status.st_dev == output_->st_dev && status.st_ino == output_->st_ino) {
+    complain(std::string(fileName) + ": not read: it is the output file");
+    return false;
+  }
   LineReader reader(fd, mayWait ? flushOutput : nullptr, this);
   for (;;) {
     std::string_view text;
@@ -88,10 +110,11 @@ bool Run::input(int fd, std::string_view fileName) {
       return false;
     }
     ++lineNumber_;
-    // Spreadsheets may begin a UTF-8 export with a byte-order mark.
-    if (lineNumber_ == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (outcome == LineReader::tooLong) {
       refuse("line longer than " + std::to_string(kMaxLine) + " bytes");
+    } else if (typed && text.size() >= kTerminalLine) {
+      refuse("line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
+             " bytes)");
     } else {
       process(text);
     }
@@ -150,17 +173,35 @@ void Run::process(std::string_view text) {
   std::size_t count = 0;
   std::string wrong = read(text, values, count);
   if (!wrong.empty()) return refuse(wrong);
-  results_.clear();
-  const char* reason = nullptr;
-  try {
-    clearFaultFlags();
-    reason = program_.compute({values, count}, results_);
-    checkFaults();
-  } catch (const ArithmeticFault& f) {
-    reason = faultName(f.error);
-  }
+  const char* reason = compute({values, count});
   if (reason != nullptr) return refuse(reason);
   write(results_);
+}
+
+// Why the line is refused, or nullptr. Its flags are tested once, after the
+// whole problem: they say that a fault happened, not which (an overflow's
+// infinity may go on to raise "invalid"). A line with a fault is computed
+// again with every stored quantity checked, as on the screen, and names the
+// fault the screen reports.
+const char* Run::compute(std::span<const double> values) {
+  try {
+    return computeOnce(values);
+  } catch (const ArithmeticFault&) {
+    const UseFaultHandler eachStore({throwFault, true});
+    try {
+      return computeOnce(values);
+    } catch (const ArithmeticFault& f) {
+      return faultName(f.error);
+    }
+  }
+}
+
+const char* Run::computeOnce(std::span<const double> values) {
+  results_.clear();
+  clearFaultFlags();
+  const char* reason = program_.compute(values, results_);
+  checkFaults();
+  return reason;
 }
 
 void Run::write(const Results& results) {
@@ -198,8 +239,12 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   CommandLine line;
   std::string wrong = parseCommandLine(program, argc, argv, line);
   if (wrong.empty() && line.help) {
-    writeAll(io.out, usage(program, name));
-    return 0;
+    Output text(io.out);
+    text.put(program.usage);
+    if (text.flush()) return kExitNormal;
+    writeAll(io.err, std::string(name) + ": the help cannot be written: " +
+                         std::strerror(text.error()) + "\n");
+    return kExitNoOutput;
   }
   if (wrong.empty()) wrong = missingChoice(program, line.options);
   std::span<const Field> fields;

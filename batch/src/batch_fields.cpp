@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "batch/batch.h"
+#include "numbers/text.h"
 
 namespace console::batch {
 namespace {
@@ -14,6 +15,22 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool isHard(char c, bool commaSeparates) { return c == ';' || (commaSeparates && c == ','); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the sign at `i` of `field`: "+", "-" or a character that
+// stands for a minus sign; 0 when there is none. `minus` tells which.
+std::size_t signAt(std::string_view field, std::size_t i, bool& minus) {
+  minus = false;
+  if (i >= field.size()) return 0;
+  if (field[i] == '+' || field[i] == '-') {
+    minus = field[i] == '-';
+    return 1;
+  }
+  std::size_t end = i;
+  if (static_cast<unsigned char>(field[i]) < 0x80) return 0;
+  const std::optional<char32_t> cp = readUtf8(field, end);
+  minus = cp && standsForMinus(*cp);
+  return minus ? end - i : 0;
+}
 
 // Every field of a line that is not too long fits, with room for an "e".
 constexpr std::size_t kLongestField = kMaxLine + 2;
@@ -24,15 +41,44 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The bytes of the UTF-8 character at `i`; 1 for a byte that begins none.
+std::size_t characterLength(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const std::size_t n = byte(i) >= 0xF8 ? 1 : byte(i) >= 0xF0 ? 4 : byte(i) >= 0xE0 ? 3
+                        : byte(i) >= 0xC0 ? 2 : 1;
+  if (i + n > text.size()) return 1;
+  for (std::size_t k = i + 1; k < i + n; ++k)
+    if ((byte(k) & 0xC0) != 0x80) return 1;
+  return n;
+}
+
+// Control codes, C0, DEL and C1 (U+0080 to U+009F, C2 80 to C2 9F in UTF-8),
+// which a terminal would act on.
+bool isControl(std::string_view character) {
+  const auto c = static_cast<unsigned char>(character[0]);
+  if (character.size() == 2) return c == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+  return c < 32 || c == 127;
+}
+
+constexpr std::size_t kQuoted = 40;
+
 }  // namespace
 
 std::string quote(std::string_view text) {
   std::string out = "'";
-  for (std::size_t i = 0; i < text.size() && i < 40; ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    out += c < 32 || c == 127 ? '?' : static_cast<char>(c);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t n = characterLength(text, i);
+    if (i + n > kQuoted) break;  // a character is never cut
+    const std::string_view character = text.substr(i, n);
+    if (isControl(character)) {
+      out += '?';
+    } else {
+      out += character;
+    }
+    i += n;
   }
-  return out + (text.size() > 40 ? "...'" : "'");
+  return out + (i < text.size() ? "...'" : "'");
 }
 
 bool isBlankOrComment(std::string_view line) {
@@ -50,7 +96,9 @@ SplitLine splitFields(std::string_view line, bool commaSeparates) {
   for (;;) {
     while (i < n && isBlank(line[i])) ++i;
     if (i == n || isHard(line[i], commaSeparates)) {
-      if (needField && out.empty == 0) out.empty = out.count + 1;
+      // A semicolon before any field closes an empty first field.
+      const bool nothingBefore = needField || (i < n && out.count == 0);
+      if (nothingBefore && out.empty == 0) out.empty = out.count + 1;
       if (i == n) return out;
       ++i;
       needField = true;
@@ -71,10 +119,9 @@ NumberError readNumber(std::string_view field, bool commaSeparates, double& valu
   std::size_t i = 0;
   const std::size_t n = field.size();
   if (n + 2 > sizeof text) return NumberError::notNumber;
-  if (i < n && (field[i] == '+' || field[i] == '-')) {
-    if (field[i] == '-') text[size++] = '-';
-    ++i;
-  }
+  bool minus = false;
+  i += signAt(field, i, minus);
+  if (minus) text[size++] = '-';
   std::size_t digits = 0, decimals = 0;
   bool point = false;
   std::uint64_t whole = 0;  // the digits as one number, while it stays exact
@@ -102,7 +149,9 @@ NumberError readNumber(std::string_view field, bool commaSeparates, double& valu
   if (i < n && (field[i] == 'e' || field[i] == 'E' || field[i] == 'd' || field[i] == 'D')) {
     text[size++] = 'e';
     ++i;
-    if (i < n && (field[i] == '+' || field[i] == '-')) text[size++] = field[i++];
+    const std::size_t sign = signAt(field, i, minus);
+    if (sign != 0) text[size++] = minus ? '-' : '+';
+    i += sign;
     const std::size_t first = i;
     for (; i < n && isDigit(field[i]); ++i) text[size++] = field[i];
     if (i == first) return NumberError::notNumber;

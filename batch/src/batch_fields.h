@@ -12,7 +12,7 @@ namespace console::batch {
 
 // The fields of a line, at most kMaxFields; `count` may be larger (the line
 // has extra fields). `empty` is the number (1 on) of the first empty field
-// between two semicolons (or commas), 0 when there is none.
+// before, between or after semicolons (or commas), 0 when there is none.
 struct SplitLine {
   static constexpr std::size_t kMaxFields = 16;
   std::string_view field[kMaxFields];
@@ -22,7 +22,8 @@ struct SplitLine {
 
 SplitLine splitFields(std::string_view line, bool commaSeparates);
 
-// Bytes of the input quoted in a message: at most 40, control codes as "?".
+// Bytes of the input quoted in a message: at most 40, whole UTF-8
+// characters, control codes (C1 ones too) as "?".
 std::string quote(std::string_view text);
 
 // Whether the line holds only blanks and tabs (and a carriage return), or

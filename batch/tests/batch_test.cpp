@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -20,9 +21,9 @@ using testing::runBatch;
 // A program of two fields and an optional third: x within ±90 shown through
 // "###.###", 1 / y in free format, and with -v x + n through "#.#"; -k takes
 // a number, -q is a flag, --grid takes a word.
-constexpr Option kOptions[] = {{'k', Option::number, "K", "a number"},
-                               {'q', Option::flag, nullptr, "a flag"},
-                               {'g', Option::word, "GRID", "a word", {}, "grid"}};
+constexpr Option kOptions[] = {{'k', Option::number, "K"},
+                               {'q', Option::flag, nullptr},
+                               {'g', Option::word, "GRID", {}, "grid"}};
 constexpr Field kFields[] = {{"x", -90, 90}, {"y"}, {"n", 0, 10, true, true}};
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
@@ -39,8 +40,7 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
-const Program kProgram = {kOptions, configure, compute, "  x y [n]\n", "  x 1/y\n",
-                          "  $ echo '1 2' | program -b\n  1.000 .5\n"};
+const Program kProgram = {kOptions, configure, compute, "Batch use: program -b\n"};
 
 struct Case {
   const char* name;
@@ -63,10 +63,15 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"-d , leaves no decimal comma", {"-b", "-d,"}, "41,9,5,6\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
       {"exponents", {"-b"}, "1.5e1 2E-1\n-1D1 +4d0\n", "15.000 5\n-10.000 .25\n", 0},
       {"signs and points", {"-b"}, "+.5 -5.\n", "0.500 -.2\n", 0},
+      {"a minus sign or a dash for -", {"-b"}, "\xe2\x88\x92" "1 \xe2\x80\x93" "2e\xef\xbc\x8d" "1\n\xe2\x80\x94" "1 2\n",
+       "-1.000 -5\nerror: x is not a number: '\xe2\x80\x94" "1'\n", 4},
       {"more digits than a double holds", {"-b", "--full"}, "1 4.0000000000000000000000001\n1 0.250000000000000000000000001\n-0 -90071992547409930\n", "1 .25\n1 4\n0 -1.110223024625156E-017\n", 0},
       {"carriage return", {"-b"}, "1 2\r\n", "1.000 .5\n", 0},
       {"last line without line feed", {"-b"}, "1 2", "1.000 .5\n", 0},
       {"byte-order mark", {"-b"}, "\xEF\xBB\xBF" "1 2\n\xEF\xBB\xBF" "1 2\n", "1.000 .5\nerror: x is not a number: '\xEF\xBB\xBF" "1'\n", 4},
+      {"byte-order mark and 4096 bytes", {"-b"}, "\xEF\xBB\xBF" + line4096 + "\n", "1.000 .5\n", 0},
+      {"C1 controls quoted as ?", {"-b"}, "1\xC2\x9B" "2\xC2\x85\xC2\xA0 2\n", "error: x is not a number: '1?2?\xC2\xA0'\n", 4},
+      {"the quote cuts no character", {"-b"}, std::string(39, '1') + "\xC3\xA9 2\n", "error: x is not a number: '" + std::string(39, '1') + "...'\n", 4},
       {"junk", {"-b"}, "1x 2\n", "error: x is not a number: '1x'\n", 4},
       {"two points", {"-b"}, "1.2.3 2\n", "error: x is not a number: '1.2.3'\n", 4},
       {"point and comma", {"-b"}, "1.2,3 2\n", "error: x is not a number: '1.2,3'\n", 4},
@@ -78,6 +83,8 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"missing field", {"-b"}, "1\n", "error: missing field y: 2 to 3 fields expected, 1 given\n", 4},
       {"extra field", {"-b"}, "1 2 3 4\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
       {"empty field", {"-b"}, "1;;2\n1 2;\n", "error: field 2 is empty\nerror: field 3 is empty\n", 4},
+      {"empty first field", {"-b"}, ";1;2\n ; 1 2\n", "error: field 1 is empty\nerror: field 1 is empty\n", 4},
+      {"empty first field, -d ,", {"-b", "-d", ","}, ",1,2\n", "error: field 1 is empty\n", 4},
       {"out of range", {"-b"}, "90.5 1\n-90 1\n", "error: x out of range: '90.5' (from -90 to 90)\n-90.000 1\n", 4},
       {"whole number", {"-b"}, "1 2 2.5\n1 2 11\n", "error: n must be a whole number: '2.5'\nerror: n out of range: '11' (from 0 to 10)\n", 4},
       {"division by zero", {"-b"}, "1 0\n1 2\n", "error: arithmetic fault: division by zero (error 11)\n1.000 .5\n", 4},
@@ -130,7 +137,7 @@ TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
 
 // A program whose lines are lengths in the unit -u chooses.
 constexpr const char* kUnitNames[] = {"m", "ft"};
-constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", "the unit", kUnitNames}};
+constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", kUnitNames}};
 constexpr Field kLength[] = {{"length"}};
 std::size_t unitChosen = 0;
 std::string configureUnit(const Options& given, std::span<const Field>& fields) {
@@ -142,7 +149,7 @@ const char* computeLength(std::span<const double> in, Results& out) {
   out.add(unitChosen == 1 ? in[0] * 0.3048 : in[0], nullptr);
   return nullptr;
 }
-const Program kUnitProgram = {kUnitOption, configureUnit, computeLength, "", "", ""};
+const Program kUnitProgram = {kUnitOption, configureUnit, computeLength, ""};
 
 TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "-u", "FT"}, "10\n").out, "3.048\n");
@@ -156,8 +163,36 @@ TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "--help"}, "").status, 0);
 }
 
+// A line of two steps, each stored: x / y, then 0 from it (its square root
+// when it is negative). An overflow's infinity makes the second step 0 / 0
+// or a square root of a negative number: the line names the overflow, the
+// first fault, as the screen would.
+constexpr Field kChainFields[] = {{"x"}, {"y"}};
+std::string configureChain(const Options&, std::span<const Field>& fields) {
+  fields = kChainFields;
+  return {};
+}
+const char* computeChain(std::span<const double> in, Results& out) {
+  const double q = store(ext(in[0]) / in[1]);
+  out.add(store(q < 0 ? console::sqrt(q) : q - q), nullptr);
+  return nullptr;
+}
+const Program kChainProgram = {{}, configureChain, computeChain, ""};
+
+TEST(BatchFaults, TheFirstFaultNamesTheLine) {
+  const testing::BatchResult r =
+      runBatch(kChainProgram, {"-b"}, "1e300 1e-300\n-1e300 1e-300\n0 0\n1 0\n-1 2\n1 2\n");
+  EXPECT_EQ(r.out,
+            "error: arithmetic fault: overflow (error 6)\n"
+            "error: arithmetic fault: overflow (error 6)\n"
+            "error: arithmetic fault: division by zero (error 11)\n"
+            "error: arithmetic fault: division by zero (error 11)\n"
+            "error: arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)\n"
+            "0\n");
+}
+
 // A program whose one field is multiplied by the flattening -s gives.
-constexpr Option kFlatteningOption[] = {{'s', Option::flattening, "FLATTENING", "a flattening"}};
+constexpr Option kFlatteningOption[] = {{'s', Option::flattening, "FLATTENING"}};
 double flatteningGiven = 0;
 std::string configureFlattening(const Options& given, std::span<const Field>& fields) {
   fields = kLength;
@@ -168,8 +203,7 @@ const char* computeFlattening(std::span<const double> in, Results& out) {
   out.add(store(ext(in[0]) * flatteningGiven), nullptr);
   return nullptr;
 }
-const Program kFlatteningProgram = {kFlatteningOption, configureFlattening, computeFlattening,
-                                    "", "", ""};
+const Program kFlatteningProgram = {kFlatteningOption, configureFlattening, computeFlattening, ""};
 
 TEST(BatchOptions, AFlatteningOrItsInverse) {
   const double inverse297 = static_cast<double>(1 / ext(297));
@@ -216,12 +250,11 @@ TEST(BatchReading, MessagesNameTheFileAndTheLine) {
             "program: -:4: arithmetic fault: division by zero (error 11)\n");
 }
 
-TEST(BatchReading, HelpListsOptionsFieldsAndAnExample) {
+// The text itself is built from the manual page (tools/manual).
+TEST(BatchReading, HelpPrintsTheProgramsUsage) {
   const testing::BatchResult r = runBatch(kProgram, {"-b", "--help"}, "");
   EXPECT_EQ(r.status, 0);
-  for (const char* part : {"-k K", "a number", "-q", "--grid GRID", "x y [n]", "x 1/y", "echo '1 2' | program -b",
-                           "-d ,", "--full", "-v", "Exit status"})
-    EXPECT_NE(r.out.find(part), std::string::npos) << part;
+  EXPECT_EQ(r.out, "Batch use: program -b\n");
   EXPECT_EQ(runBatch(kProgram, {"-b", "-h"}, "").out, r.out);
 }
 
@@ -247,13 +280,13 @@ TEST(BatchReading, CommandLineAsksForBatchUse) {
   EXPECT_FALSE(wants({"--", "-b"}));
 }
 
-// A pipe whose writer waits for each result before it sends the next line
-// (`tail -f points | program -b`): each result comes while the input is
-// still open.
-TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
+// Writes two lines, one at a time, each once the result of the one before
+// has come.
+void streamTwoLines(bool nonBlocking) {
   int in[2], out[2];
   ASSERT_EQ(pipe(in), 0);
   ASSERT_EQ(pipe(out), 0);
+  if (nonBlocking) ASSERT_EQ(fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
   const int err = memfd_create("err", 0);
   int status = -1;
   std::thread filter([&] {
@@ -276,6 +309,17 @@ TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
   filter.join();
   EXPECT_EQ(status, 0);
   for (const int fd : {in[0], out[0], err}) ::close(fd);
+}
+
+// A pipe whose writer waits for each result before it sends the next line
+// (`tail -f points | program -b`): each result comes while the input is
+// still open. The same when the input does not block (left so by whoever
+// started the program): no input yet is no error.
+TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
+  for (const bool nonBlocking : {false, true}) {
+    SCOPED_TRACE(nonBlocking ? "non-blocking input" : "blocking input");
+    streamTwoLines(nonBlocking);
+  }
 }
 
 }  // namespace

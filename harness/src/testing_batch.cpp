@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +108,29 @@ std::vector<std::string> screenNumbers(const Screen& screen, int first, int last
   return numbers;
 }
 
+int timesAsked(const Screen& screen, std::string_view prompt) {
+  int times = 0;
+  for (int row = 1; row <= Screen::kRows; ++row)
+    times += screen.rowText(row).find(prompt) != std::string::npos;
+  return times;
+}
+
+void expectPromptsTakeWhatLinesTake(const EntryScreen& entry, const batch::Program& program,
+                                    std::span<const PromptCase> cases) {
+  for (const PromptCase& c : cases) {
+    std::vector<std::string> values = entry.values;
+    values.at(c.field) = c.value;
+    std::string keys(entry.keysBefore), line;
+    for (int i = 0; i <= c.field; ++i) keys += values[i] + "\r";
+    for (const std::string& v : values) line += v + " ";
+    const RunResult screen = run(entry.flow, keys);
+    EXPECT_EQ(timesAsked(screen.screen, entry.prompts.at(c.field)), c.taken ? 1 : 2)
+        << "at the prompt " << entry.prompts[c.field] << ": " << c.value;
+    const BatchResult b = runBatch(program, {"-b"}, line + "\n");
+    EXPECT_EQ(b.out.starts_with("error:"), !c.taken) << "the line " << line << ": " << b.out;
+  }
+}
+
 bool sameNumber(const std::string& screen, const std::string& batch) {
   if (screen.empty() || screen[0] != '%') return screen == batch;
   const std::size_t point = batch.find('.');
@@ -128,6 +153,17 @@ std::vector<std::string> pick(const std::vector<std::string>& screen, const std:
   for (const int i : places)
     out.push_back(i < 0 ? "*" : i < static_cast<int>(screen.size()) ? screen[static_cast<std::size_t>(i)] : "(none)");
   return out;
+}
+
+int screenFault(const Screen& screen) {
+  const std::string text = screen.text();
+  const std::size_t at = text.find("\nError");
+  return at == std::string::npos ? 0 : std::stoi(text.substr(at + 6));
+}
+
+int lineFault(std::string_view line) {
+  const std::size_t at = line.find("(error ");
+  return at == std::string_view::npos ? 0 : std::stoi(std::string(line.substr(at + 7)));
 }
 
 std::string disagreement(const std::string& out, const std::vector<std::vector<std::string>>& expected) {

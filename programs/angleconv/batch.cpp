@@ -1,6 +1,9 @@
 #include "batch.h"
 
+#include "angleconv_help.h"
+
 #include "angles.h"
+#include "shown.h"
 
 namespace angleconv {
 namespace {
@@ -14,17 +17,11 @@ constexpr const char* kNames[kUnits] = {"sex", "dec", "cent", "rad", "hours", "m
 Unit from = Unit::decimal;
 
 constexpr Option kOptions[] = {
-    {'u', Option::choice, "UNIT",
-     "the unit of the values: sex, dec, cent, rad, hours, mils\n"
-     "               (exact) or milsconv (conventional); required",
-     kNames},
+    {'u', Option::choice, "UNIT", kNames},
 };
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};
-
-// The masks of the results screen; the whole parts and minutes are in free format.
-constexpr const char* kValueMask = " #####.######";
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
   from = static_cast<Unit>(given.choice('u').value_or(0));
@@ -42,14 +39,13 @@ const char* compute(std::span<const double> in, Results& out) {
   const Angle a = from == Unit::sexagesimal ? fromSexagesimal({in[0], in[1], in[2]})
                   : from == Unit::hours     ? fromHours({in[0], in[1], in[2]})
                                             : fromValue(from, in[0]);
-  addParts(a.sex, " ###.### ''", out);
-  out.add(a.degDec, kValueMask);
-  out.add(a.gon, kValueMask);
-  out.add(a.rad, kValueMask);
-  // The screen of exact mils shows the seconds of time in free format.
-  addParts(a.hms, from == Unit::exactMils ? nullptr : " ###.### s", out);
-  out.add(a.milsExact, kValueMask);
-  out.add(a.milsConv, kValueMask);
+  addParts(a.sex, shown::kArcSeconds, out);
+  out.add(a.degDec, shown::kValue);
+  out.add(a.gon, shown::kValue);
+  out.add(a.rad, shown::kValue);
+  addParts(a.hms, shown::freeTimeSeconds(from) ? nullptr : shown::kTimeSeconds, out);
+  out.add(a.milsExact, shown::kValue);
+  out.add(a.milsConv, shown::kValue);
   return nullptr;
 }
 
@@ -59,15 +55,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  value           the angle in the unit of -u\n"
-    "  with -u sex:    degrees minutes seconds\n"
-    "  with -u hours:  hours minutes seconds\n",
-    "  the angle in the seven units in menu order: sexagesimal degrees, minutes,\n"
-    "  seconds; decimal degrees; gon; radians; hours, minutes, seconds; exact\n"
-    "  mils; conventional mils (degrees, hours and minutes whole, seconds with\n"
-    "  three decimals, the rest with six)\n",
-    "  $ echo 45.5 | angleconv -b -u dec\n"
-    "  45 30 0.000 45.500000 50.555556 0.794125 3 2 0.000 794.124810 808.888889\n",
+    help::kBatchUsage,
 };
 
 }  // namespace angleconv

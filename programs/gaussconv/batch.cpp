@@ -1,11 +1,14 @@
 #include "batch.h"
 
 #include <cmath>
+#include <memory>
 
 #include "numbers/arith.h"
+#include "gaussconv_help.h"
 #include "convert.h"
 #include "geodesy/gauss_direct.h"
 #include "grid.h"
+#include "geodesy/datum_shift.h"
 #include "geodesy/gauss_inverse.h"
 
 namespace gaussconv {
@@ -28,28 +31,56 @@ struct Setup {
   int zone = 1;  // 1 or 2; 0 for -z auto, the zone then chosen line by line
   Grid grid = Grid::utm;
   bool inverse = false;
+  // The datum of the geographic coordinates, and the grid's own: a line is
+  // shifted between them when they differ.
+  geodesy::Datum datum = geodesy::Datum::ed50, gridDatum = geodesy::Datum::ed50;
+  bool shifted() const { return datum != gridDatum; }
 } setup;
+unsigned setupsMade = 0;  // counts the runs' setups, for lineShift
+
+// The shift of this thread's lines, made when the thread first needs it (a
+// PROJ context belongs to one thread) and again for another run's setup.
+const geodesy::DatumShift& lineShift() {
+  thread_local std::unique_ptr<geodesy::DatumShift> shift;
+  thread_local unsigned madeFor = 0;
+  if (!shift || madeFor != setupsMade) {
+    shift = std::make_unique<geodesy::DatumShift>(setup.datum, setup.gridDatum);
+    madeFor = setupsMade;
+  }
+  return *shift;
+}
 
 constexpr Option kOptions[] = {
-    {'z', Option::choice, "ZONE",
-     "the zone: 1 (central meridian 9° E), 2 (15° E) or auto (zone 1\n"
-     "               west of 12° E, 2 from 12° E; with -r --grid boaga from\n"
-     "               the easting); required",
-     kZones},
-    {'r', Option::flag, nullptr, "plane to geographic"},
-    {'g', Option::word, "GRID",
-     "the grid: utm (false easting 500000; the default) or boaga\n"
-     "               (Gauss-Boaga: 1500000 in zone 1, 2520000 in zone 2)",
-     {}, "grid"},
+    {'z', Option::choice, "ZONE", kZones},
+    {'r', Option::flag, nullptr},
+    {'G', Option::word, "GRID", {}, "grid"},
+    {'D', Option::word, "DATUM", {}, "datum"},
 };
 constexpr Field kGeographic[] = {{"lat", -90, 90}, {"long"}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
+
+// The datums of --datum and of the grid; when they differ, whether PROJ can
+// shift between them.
+std::string chooseDatum(const Options& given) {
+  setup.gridDatum = setup.grid == Grid::boaga ? geodesy::Datum::roma40 : geodesy::Datum::ed50;
+  setup.datum = setup.gridDatum;
+  ++setupsMade;
+  const auto datum = given.word('D');
+  if (!datum) return {};
+  const char* names[std::size(geodesy::kDatums)];
+  for (std::size_t i = 0; i < std::size(names); ++i) names[i] = geodesy::kDatums[i].name;
+  const auto found = console::batch::choose(*datum, names);
+  if (!found) return "--datum takes wgs84, etrf2000, roma40 or ed50";
+  setup.datum = geodesy::kDatums[*found].datum;
+  if (!setup.shifted()) return {};
+  return lineShift().trouble();
+}
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
   setup = {};
   const std::size_t zone = *given.choice('z');
   setup.zone = zone == 2 ? 0 : static_cast<int>(zone) + 1;
-  if (const auto grid = given.word('g')) {
+  if (const auto grid = given.word('G')) {
     const auto found = console::batch::choose(*grid, kGrids);
     if (!found) return "--grid takes utm or boaga";
     setup.grid = *found == 0 ? Grid::utm : Grid::boaga;
@@ -58,13 +89,15 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
   if (setup.inverse && setup.zone == 0 && setup.grid == Grid::utm)
     return "-z auto with -r needs --grid boaga: a UTM easting does not tell its zone";
   fields = setup.inverse ? kPlane : kGeographic;
-  return {};
+  return chooseDatum(given);
 }
 
 void addParts(const LongitudeParts& p, Results& out) {
   out.addParts({p.degrees, p.minutes, p.seconds}, " = ##°", " ##'", " ##.######''");
   out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s");
 }
+
+constexpr const char* kNotShifted = "PROJ cannot shift this point to the other datum";
 
 // Why an easting more than maxGridOffset from the false easting `east` is
 // refused; a UTM easting that would fit a Gauss-Boaga grid says so.
@@ -89,21 +122,36 @@ const char* inverse(double coordE, double coordN, Values& v, bool extras) {
   v.coordE = coordE == 0 ? east : coordE;
   if (std::fabs(v.coordE - east) > maxGridOffset) return eastingTooFar(v.coordE, east);
   v.coordN = coordN;
-  convertInverse(v, extras, east);
+  if (!setup.shifted()) {
+    convertInverse(v, extras, east);
+    return nullptr;
+  }
+  convertInverse(v, false, east);
+  if (!lineShift().shift(v.lat, v.longGw, true)) return kNotShifted;
+  if (extras) v.timeZone = timeZoneLongitude(v.longGw);
   return nullptr;
 }
 
 // The direct conversion of one line into `v`; why it is refused, or nullptr.
+// A shifted point is projected on the grid's datum; the results screen's
+// other values stay those of the longitude as given.
 const char* direct(double lat, double longGw, Values& v, bool extras) {
+  const double typedLat = lat, typedLong = longGw;
   const int zone = setup.zone != 0 ? setup.zone : zoneOfLongitude(longGw);
   v.fuso = zone;
   v.longMC = centralMeridian(zone);
+  if (setup.shifted() && !lineShift().shift(lat, longGw)) return kNotShifted;
   if (!directDefined(lat, console::store(console::ext(longGw) - v.longMC)))
     return zone == 1 ? "long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)"
                      : "long is too far from the central meridian 15° E: 90° or more (89.7° at the equator)";
   v.lat = lat;
   v.longGw = longGw;
-  convertDirect(v, extras, gridFalseEasting(setup.grid, zone));
+  convertDirect(v, extras && !setup.shifted(), gridFalseEasting(setup.grid, zone));
+  if (setup.shifted()) {
+    v.lat = typedLat;
+    v.longGw = typedLong;
+    if (extras) v.timeZone = timeZoneLongitude(v.longGw);
+  }
   return nullptr;
 }
 
@@ -138,18 +186,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  lat long        latitude and longitude from Greenwich, decimal degrees,\n"
-    "                  north and east positive\n"
-    "  with -r: E N    easting (the grid's false easting included; 0 stands for\n"
-    "                  the central meridian) and northing, metres\n",
-    "  E N             easting and northing, metres, three decimals\n"
-    "  with -r: lat long  latitude and longitude from Greenwich, six decimals\n"
-    "  -v adds         the longitude from the central meridian; the longitude\n"
-    "                  from Greenwich as degrees, minutes, seconds and as hours,\n"
-    "                  minutes, seconds; the longitude from 15° E and its six parts\n"
-    "  -z auto adds    the zone, last\n",
-    "  $ echo '45 12' | gaussconv -b -z 1\n"
-    "  736457.009 4987422.440\n",
+    help::kBatchUsage,
 };
 
 }  // namespace gaussconv

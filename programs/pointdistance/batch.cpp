@@ -4,6 +4,8 @@
 
 #include "geodesy/distance.h"
 #include "geodesy/exact_comparison.h"
+#include "pointdistance_help.h"
+#include "shown.h"
 
 namespace pointdistance {
 namespace {
@@ -14,32 +16,19 @@ using console::batch::Options;
 using console::batch::Results;
 
 struct Parameters {
-  double R = 6371000, a = 6378388, s = 0.003367003367;
+  double R = shown::kDefaultRadius;
+  double a = shown::kDefaultEquatorialRadius;
+  double s = shown::kDefaultFlattening;
 } parameters;
 std::unique_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
 
 constexpr Option kOptions[] = {
-    {'R', Option::number, "RADIUS", "radius of the sphere, metres (0 or none: 6371000)"},
-    {'a', Option::number, "RADIUS", "equatorial radius of the ellipsoid, metres (0 or none: 6378388)"},
-    {'s', Option::flattening, "FLATTENING",
-     "flattening of the ellipsoid (0 or none: 0.003367003367),\n"
-     "               or its inverse (297 or 1/297)"},
-    {'x', Option::flag, nullptr,
-     "also the exact geodesic on the ellipsoid (GeographicLib): its\n"
-     "               length, its azimuths, and the differences from it",
-     {}, "exact"},
+    {'R', Option::number, "RADIUS"},
+    {'a', Option::number, "RADIUS"},
+    {'s', Option::flattening, "FLATTENING"},
+    {'x', Option::flag, nullptr, {}, "exact"},
 };
-constexpr Field kFields[] = {
-    {"lat1", -90, 90}, {"long1", -180, 180}, {"lat2", -90, 90}, {"long2", -180, 180}};
-
-constexpr const char* kDistance = "#########.### m";
-// The exact length and the differences from it: micrometres.
-constexpr const char* kMetres = "#########.######";
-constexpr const char* kAngle = " ###.#########°";
-
-// The names of the values --exact adds, after dSphere dEllipsoid.
-[[maybe_unused]] constexpr const char* kExactNames[] = {"dGeodesic", "az1", "az2",
-                                                        "errEllipsoid", "errSphere"};
+constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
 
 // As at the prompts: a negative value is refused, 0 stands for the default.
 std::string configure(const Options& given, std::span<const Field>& fields) {
@@ -50,7 +39,7 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
   for (int i = 0; i < 3; ++i) {
     const auto value = given.number(letters[i]);
     if (value && *value < 0) return std::string("-") + letters[i] + " must not be negative";
-    if (value && *value != 0) *values[i] = *value;
+    if (value) *values[i] = shown::orDefault(*value, *values[i]);
   }
   std::string wrong;
   exact.reset();
@@ -59,21 +48,20 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
 }
 
 const char* compute(std::span<const double> in, Results& out) {
-  // Four zeros are no points on the entry screen: both distances are 0.
   double dSphere = 0, dEllipsoid = 0;
-  if (in[0] != 0 || in[1] != 0 || in[2] != 0 || in[3] != 0) {
+  if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
     dSphere = sphereDistance(in[0], in[1], in[2], in[3], parameters.R);
     dEllipsoid = ellipsoidDistance(in[0], in[1], in[2], in[3], parameters.a, parameters.s);
   }
-  out.add(dSphere, kDistance);
-  out.add(dEllipsoid, kDistance);
+  out.add(dSphere, shown::kDistance);
+  out.add(dEllipsoid, shown::kDistance);
   if (exact) {
     const ExactDistance e = compareDistance(*exact, in[0], in[1], in[2], in[3], dSphere, dEllipsoid);
-    out.add(e.dGeodesic, kMetres);
-    out.add(e.az1, kAngle);
-    out.add(e.az2, kAngle);
-    out.add(e.errEllipsoid, kMetres);
-    out.add(e.errSphere, kMetres);
+    out.add(e.dGeodesic, shown::kExactMetres);
+    out.add(e.az1, shown::kExactAzimuth);
+    out.add(e.az2, shown::kExactAzimuth);
+    out.add(e.errEllipsoid, shown::kExactMetres);
+    out.add(e.errSphere, shown::kExactMetres);
   }
   return nullptr;
 }
@@ -84,23 +72,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  lat1 long1 lat2 long2\n"
-    "                  the two points, decimal degrees: latitudes -90 (south) to\n"
-    "                  90, longitudes -180 (east) to 180 (west of Greenwich)\n",
-    "  dSphere dEllipsoid\n"
-    "                  the distance on the sphere and on the ellipsoid, metres,\n"
-    "                  three decimals\n"
-    "  --exact adds:\n"
-    "  dGeodesic az1 az2\n"
-    "                  the exact geodesic on the ellipsoid: its length, metres\n"
-    "                  (six decimals), and its azimuths at point 1 and at point 2\n"
-    "                  (in the direction of travel), counted from north through\n"
-    "                  west as coordtransport counts them, nine decimals\n"
-    "  errEllipsoid errSphere\n"
-    "                  Andoyer's and the sphere's distance minus dGeodesic,\n"
-    "                  metres, six decimals\n",
-    "  $ echo '45 7 41 12' | pointdistance -b\n"
-    "  602389.241 602847.783\n",
+    help::kBatchUsage,
 };
 
 }  // namespace pointdistance

@@ -1,5 +1,8 @@
 #include "batch.h"
 
+#include "slopeconv_help.h"
+
+#include "shown.h"
 #include "slope.h"
 
 namespace slopeconv {
@@ -13,7 +16,7 @@ using console::batch::Results;
 bool fromPercent = false;
 
 constexpr Option kOptions[] = {
-    {'r', Option::flag, nullptr, "slope in percent to inclination"},
+    {'r', Option::flag, nullptr},
 };
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
@@ -24,20 +27,19 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
   return {};
 }
 
-// The masks of the two results screens.
 const char* compute(std::span<const double> in, Results& out) {
   if (fromPercent) {
     const InclinationResult r = fromSlope(in[0]);
-    out.add(r.inclOut, " ###.######°");
+    out.add(r.inclOut, shown::kInclination);
     out.beginExtras();
-    out.add(r.coef, " ###.###### ");
+    out.add(r.coef, shown::kCoefficientFromSlope);
   } else {
     const SlopeResult r = fromInclination(in[0]);
-    out.add(r.slope, " ####.### valore assoluto");
-    out.add(r.slopePct, " ####.### valore percentuale");
-    out.add(r.slopePerMille, " ####.### valore millesimale");
+    out.add(r.slope, shown::kSlope);
+    out.add(r.slopePct, shown::kSlopePercent);
+    out.add(r.slopePerMille, shown::kSlopePerMille);
     out.beginExtras();
-    out.add(r.coef, " ###.######");
+    out.add(r.coef, shown::kCoefficient);
   }
   return nullptr;
 }
@@ -48,13 +50,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  inclination     decimal degrees\n"
-    "  with -r: slope  in percent\n",
-    "  slope as a plain value, in percent and in per mille, three decimals\n"
-    "  with -r: the inclination, decimal degrees, six decimals\n"
-    "  -v adds the coefficient from topographic to real distance, six decimals\n",
-    "  $ echo 45 | slopeconv -b\n"
-    "  1.000 100.000 1000.000\n",
+    help::kBatchUsage,
 };
 
 }  // namespace slopeconv

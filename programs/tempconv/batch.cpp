@@ -1,7 +1,9 @@
 #include "batch.h"
 
 #include "numbers/arith.h"
+#include "tempconv_help.h"
 #include "conversions.h"
+#include "shown.h"
 
 namespace tempconv {
 namespace {
@@ -15,7 +17,7 @@ constexpr const char* kNames[kScales] = {"C", "Re", "K", "Ra", "F"};
 Scale from = Scale::celsius;
 
 constexpr Option kOptions[] = {
-    {'u', Option::choice, "SCALE", "the scale of the values: C, Re, K, Ra or F; required", kNames},
+    {'u', Option::choice, "SCALE", kNames},
 };
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
@@ -29,7 +31,7 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
 const char* compute(std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
   const Temperatures t = convert(from, console::storeFloat(in[0]));
-  for (const float value : t) out.add(value, "#####.###");
+  for (const float value : t) out.add(value, shown::kTemperature);
   return nullptr;
 }
 
@@ -39,11 +41,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  t               the temperature in the scale of -u\n",
-    "  C Re K Ra F     the temperature in the five scales, three decimals (the\n"
-    "                  value given as single precision keeps it, as on the screens)\n",
-    "  $ echo 100 | tempconv -b -u C\n"
-    "  100.000 80.000 373.150 671.670 212.000\n",
+    help::kBatchUsage,
 };
 
 }  // namespace tempconv

@@ -76,7 +76,11 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
       << maintainer;
   EXPECT_TRUE(contains(field["Depends"], "libc6"));
   EXPECT_TRUE(contains(field["Depends"], "libstdc++6"));
-  EXPECT_TRUE(contains(field["Depends"], "libgeographiclib"));  // for --exact
+  // PROJ's library, loaded only for a datum shift, where dpkg-shlibdeps cannot see it.
+  EXPECT_TRUE(contains(field["Depends"], "libproj")) << field["Depends"];
+  EXPECT_TRUE(contains(field["Depends"], "proj-data")) << field["Depends"];
+  // GeographicLib's, which the exact-geodesic module links (dpkg-shlibdeps sees it).
+  EXPECT_TRUE(contains(field["Depends"], "libgeographiclib")) << field["Depends"];
   EXPECT_TRUE(contains(field["Description"], "\n"));  // a summary and a long description
 
   const std::string contents = run({"dpkg-deb", "--contents", deb().string()}).out;
