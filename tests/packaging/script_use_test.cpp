@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "harness/testing_pty.h"
 #include "process.h"
 #include "suite.h"
 
@@ -156,6 +157,25 @@ TEST(BatchUse, AnInputThatIsTheOutputFileIsRefused) {
   std::ifstream written(file);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
             "x\n0.364 36.397 363.970\n");
+}
+
+// A terminal keeps 4095 bytes of a typed line: a longer one arrives cut
+// ("25", 4200 blanks and "7" would be 25). It is refused; a short one after
+// it is read.
+TEST(BatchUse, ALineTheTerminalCutIsRefused) {
+  console::testing::PtyOptions options;
+  options.record = true;
+  console::testing::PtyProgram program({builtProgram("slopeconv"), "-b"}, options);
+  const std::string typed = "25" + std::string(4200, ' ') + "7\n";
+  for (std::size_t i = 0; i < typed.size(); i += 512) program.type(typed.substr(i, 512));
+  program.type("20\n\x04");
+  ASSERT_TRUE(program.waitExit());
+  EXPECT_EQ(program.exitStatus(), 4);
+  const std::string& out = program.output();
+  EXPECT_NE(out.find("\nerror: line too long for the terminal (at most 4094 bytes)\r\n"),
+            std::string::npos) << out.substr(out.size() > 300 ? out.size() - 300 : 0);
+  EXPECT_EQ(out.find("0.466"), std::string::npos);  // 25 is not converted
+  EXPECT_NE(out.find("0.364 36.397 363.970"), std::string::npos);
 }
 
 // Esc followed by a letter is Esc and that letter, never Alt with it.
