@@ -3,6 +3,7 @@
 #include "geodesy/cartesian.h"
 #include "ellipsoid_choice/batch.h"
 #include "cartconv_help.h"
+#include "shown.h"
 
 namespace cartconv {
 namespace {
@@ -12,9 +13,8 @@ using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 
-// The masks of the results screen.
-constexpr const char* kDegrees = "###.#########°";
-constexpr const char* kMetres = "########.### m";
+using shown::kDegrees;
+using shown::kMetres;
 
 bool inverse = false;
 Axes axes = international1924;
@@ -25,8 +25,8 @@ constexpr Option kOptions[] = {
     geodesy::kEllipsoidOptions[1],
     geodesy::kEllipsoidOptions[2],
 };
-constexpr Field kGeographic[] = {{"lat", -90, 90}, {"long"}, {"h"}};
-constexpr Field kCartesian[] = {{"X"}, {"Y"}, {"Z"}};
+using shown::kCartesian;
+using shown::kGeographic;
 
 // The ellipsoid of -e or -a and -s; the program's own constants of the
 // international ellipsoid of 1924 when none is given or -e chooses it.
@@ -42,15 +42,9 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
   return {};
 }
 
-bool allZero(std::span<const double> in) { return in[0] == 0 && in[1] == 0 && in[2] == 0; }
-
-// Three zeros typed as cartesian coordinates are the ellipsoid's centre,
-// which has no geographic coordinates: as on the entry screen nothing is
-// converted and the results show zeros. Geographic zeros are a point like
-// any other.
 const char* compute(std::span<const double> in, Results& out) {
   if (inverse) {
-    const Geographic g = allZero(in) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
+    const Geographic g = shown::isCentre(in[0], in[1], in[2]) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
     out.add(g.lat, kDegrees);
     out.add(g.lon, kDegrees);
     out.add(g.alt, kMetres);
