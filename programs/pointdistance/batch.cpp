@@ -1,6 +1,9 @@
 #include "batch.h"
 
+#include <memory>
+
 #include "geodesy/distance.h"
+#include "geodesy/exact_comparison.h"
 #include "pointdistance_help.h"
 #include "shown.h"
 
@@ -17,11 +20,13 @@ struct Parameters {
   double a = shown::kDefaultEquatorialRadius;
   double s = shown::kDefaultFlattening;
 } parameters;
+std::unique_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
 
 constexpr Option kOptions[] = {
     {'R', Option::number, "RADIUS"},
     {'a', Option::number, "RADIUS"},
     {'s', Option::flattening, "FLATTENING"},
+    {'x', Option::flag, nullptr, {}, "exact"},
 };
 constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
 
@@ -36,7 +41,10 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
     if (value && *value < 0) return std::string("-") + letters[i] + " must not be negative";
     if (value) *values[i] = shown::orDefault(*value, *values[i]);
   }
-  return {};
+  std::string wrong;
+  exact.reset();
+  if (given.has('x')) exact = geodesy::ExactGeodesic::open(parameters.a, parameters.s, wrong);
+  return wrong;
 }
 
 const char* compute(std::span<const double> in, Results& out) {
@@ -48,6 +56,14 @@ const char* compute(std::span<const double> in, Results& out) {
   }
   out.add(dSphere, shown::kDistance);
   out.add(dEllipsoid, shown::kDistance);
+  if (exact) {
+    const ExactDistance e = compareDistance(*exact, in[0], in[1], in[2], in[3], dSphere, dEllipsoid);
+    out.add(e.dGeodesic, shown::kExactMetres);
+    out.add(e.az1, shown::kExactAzimuth);
+    out.add(e.az2, shown::kExactAzimuth);
+    out.add(e.errEllipsoid, shown::kExactMetres);
+    out.add(e.errSphere, shown::kExactMetres);
+  }
   return nullptr;
 }
 
