@@ -10,20 +10,18 @@ namespace {
 using console::batch::Field;
 using console::batch::Options;
 using console::batch::Results;
-
-geodesy::Ellipsoid ellipsoid;
+using console::batch::LineSetup;
 
 constexpr Field kFields[] = {{"lat", -90, 90}, {"sigma"}, {"alfa1"}};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  return geodesy::chooseEllipsoid(given, ellipsoid);
-}
-
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(const geodesy::Ellipsoid& ellipsoid, std::span<const double> in, Results& out) {
   if (geodesy::isPole(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
   out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, " ###.#########°");
   return nullptr;
+}
+
+std::string configure(const Options& given, LineSetup& setup) {
+  return geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
 }
 
 }  // namespace
@@ -31,7 +29,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     geodesy::kEllipsoidOptions,
     configure,
-    compute,
     "  lat sigma alfa1 latitude of the start (-90 to 90, not a pole) and azimuth\n"
     "                  there, decimal degrees, and the length of the arc, metres\n",
     "  alfa2           the azimuth at the far end, nine decimals\n",

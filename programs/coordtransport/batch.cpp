@@ -9,8 +9,7 @@ namespace {
 using console::batch::Field;
 using console::batch::Options;
 using console::batch::Results;
-
-geodesy::Ellipsoid ellipsoid;
+using console::batch::LineSetup;
 
 // The step loop counts in doubles: beyond 2^53 a count would never be reached.
 constexpr Field kFields[] = {{"lat0", -90, 90},
@@ -23,12 +22,7 @@ constexpr Field kFields[] = {{"lat0", -90, 90},
 constexpr const char* kAngle = " ###.#########°";
 constexpr const char* kRadius = " #######.### m  ";
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  return geodesy::chooseEllipsoid(given, ellipsoid);
-}
-
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(const geodesy::Ellipsoid& ellipsoid, std::span<const double> in, Results& out) {
   if (geodesy::isPole(in[0])) return "lat0 at a pole, where the series divide by cos lat0 = 0";
   // As at the prompt, 0 (or nothing) means one step.
   const double nIter = in[4] == 0 ? 1 : in[4];
@@ -49,12 +43,15 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+std::string configure(const Options& given, LineSetup& setup) {
+  return geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     geodesy::kEllipsoidOptions,
     configure,
-    compute,
     "  lat0 long0 sigma alfa0 [nIter]\n"
     "                  start point (latitude -90 to 90, not a pole; longitude\n"
     "                  -180 to 180), decimal degrees; the length of one step (at\n"

@@ -28,4 +28,15 @@ std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& cho
   return {};
 }
 
+std::string setUpOnEllipsoid(const console::batch::Options& given,
+                             std::span<const console::batch::Field> fields, ComputeOn compute,
+                             console::batch::LineSetup& setup) {
+  Ellipsoid ellipsoid;
+  const std::string wrong = chooseEllipsoid(given, ellipsoid);
+  setup = {fields, [ellipsoid, compute](std::span<const double> in, console::batch::Results& out) {
+             return compute(ellipsoid, in, out);
+           }};
+  return wrong;
+}
+
 }  // namespace geodesy

@@ -24,11 +24,12 @@ constexpr const char* kFromTimeZone = " ###.######°";
 constexpr const char* kZones[] = {"1", "2", "auto"};
 constexpr const char* kGrids[] = {"utm", "boaga"};
 
-struct Setup {
+// What the options choose.
+struct Conversion {
   int zone = 1;  // 1 or 2; 0 for -z auto, the zone then chosen line by line
   Grid grid = Grid::utm;
   bool inverse = false;
-} setup;
+};
 
 constexpr Option kOptions[] = {
     {'z', Option::choice, "ZONE",
@@ -45,22 +46,6 @@ constexpr Option kOptions[] = {
 constexpr Field kGeographic[] = {{"lat", -90, 90}, {"long"}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  setup = {};
-  const std::size_t zone = *given.choice('z');
-  setup.zone = zone == 2 ? 0 : static_cast<int>(zone) + 1;
-  if (const auto grid = given.word('g')) {
-    const auto found = console::batch::choose(*grid, kGrids);
-    if (!found) return "--grid takes utm or boaga";
-    setup.grid = *found == 0 ? Grid::utm : Grid::boaga;
-  }
-  setup.inverse = given.has('r');
-  if (setup.inverse && setup.zone == 0 && setup.grid == Grid::utm)
-    return "-z auto with -r needs --grid boaga: a UTM easting does not tell its zone";
-  fields = setup.inverse ? kPlane : kGeographic;
-  return {};
-}
-
 void addParts(const LongitudeParts& p, Results& out) {
   out.addParts({p.degrees, p.minutes, p.seconds}, " = ##°", " ##'", " ##.######''");
   out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s");
@@ -68,7 +53,7 @@ void addParts(const LongitudeParts& p, Results& out) {
 
 // Why an easting more than maxGridOffset from the false easting `east` is
 // refused; a UTM easting that would fit a Gauss-Boaga grid says so.
-const char* eastingTooFar(double coordE, double east) {
+const char* eastingTooFar(const Conversion& setup, double coordE, double east) {
   if (setup.grid == Grid::boaga)
     return east == 1500000 ? "E is more than 1000000 m from the false easting 1500000"
                            : "E is more than 1000000 m from the false easting 2520000";
@@ -80,21 +65,21 @@ const char* eastingTooFar(double coordE, double east) {
 }
 
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
-const char* inverse(double coordE, double coordN, Values& v, bool extras) {
+const char* inverse(const Conversion& setup, double coordE, double coordN, Values& v, bool extras) {
   const int zone = setup.zone != 0 ? setup.zone : zoneOfBoagaEasting(coordE);
   const double east = gridFalseEasting(setup.grid, zone);
   v.fuso = zone;
   v.longMC = centralMeridian(zone);
   // As on the entry screen, an easting of 0 stands for the central meridian.
   v.coordE = coordE == 0 ? east : coordE;
-  if (std::fabs(v.coordE - east) > maxGridOffset) return eastingTooFar(v.coordE, east);
+  if (std::fabs(v.coordE - east) > maxGridOffset) return eastingTooFar(setup, v.coordE, east);
   v.coordN = coordN;
   convertInverse(v, extras, east);
   return nullptr;
 }
 
 // The direct conversion of one line into `v`; why it is refused, or nullptr.
-const char* direct(double lat, double longGw, Values& v, bool extras) {
+const char* direct(const Conversion& setup, double lat, double longGw, Values& v, bool extras) {
   const int zone = setup.zone != 0 ? setup.zone : zoneOfLongitude(longGw);
   v.fuso = zone;
   v.longMC = centralMeridian(zone);
@@ -107,11 +92,11 @@ const char* direct(double lat, double longGw, Values& v, bool extras) {
   return nullptr;
 }
 
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(const Conversion& setup, std::span<const double> in, Results& out) {
   Values v;
   const bool extras = out.wantsExtras();
-  const char* refused =
-      setup.inverse ? inverse(in[0], in[1], v, extras) : direct(in[0], in[1], v, extras);
+  const char* refused = setup.inverse ? inverse(setup, in[0], in[1], v, extras)
+                                      : direct(setup, in[0], in[1], v, extras);
   if (refused != nullptr) return refused;
   if (setup.inverse) {
     out.add(v.lat, kDegrees);
@@ -132,12 +117,28 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+std::string configure(const Options& given, console::batch::LineSetup& setup) {
+  Conversion c;
+  const std::size_t zone = *given.choice('z');
+  c.zone = zone == 2 ? 0 : static_cast<int>(zone) + 1;
+  if (const auto grid = given.word('g')) {
+    const auto found = console::batch::choose(*grid, kGrids);
+    if (!found) return "--grid takes utm or boaga";
+    c.grid = *found == 0 ? Grid::utm : Grid::boaga;
+  }
+  c.inverse = given.has('r');
+  if (c.inverse && c.zone == 0 && c.grid == Grid::utm)
+    return "-z auto with -r needs --grid boaga: a UTM easting does not tell its zone";
+  setup = {c.inverse ? kPlane : kGeographic,
+           [c](std::span<const double> in, Results& out) { return compute(c, in, out); }};
+  return {};
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     "  lat long        latitude and longitude from Greenwich, decimal degrees,\n"
     "                  north and east positive\n"
     "  with -r: E N    easting (the grid's false easting included; 0 stands for\n"

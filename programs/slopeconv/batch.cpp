@@ -9,8 +9,7 @@ using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
-
-bool fromPercent = false;
+using console::batch::LineSetup;
 
 constexpr Option kOptions[] = {
     {'r', Option::flag, nullptr, "slope in percent to inclination"},
@@ -18,14 +17,8 @@ constexpr Option kOptions[] = {
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fromPercent = given.has('r');
-  fields = fromPercent ? kSlope : kInclination;
-  return {};
-}
-
 // The masks of the two results screens.
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(bool fromPercent, std::span<const double> in, Results& out) {
   if (fromPercent) {
     const InclinationResult r = fromSlope(in[0]);
     out.add(r.inclOut, " ###.######°");
@@ -42,12 +35,19 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+std::string configure(const Options& given, LineSetup& setup) {
+  const bool fromPercent = given.has('r');
+  setup = {fromPercent ? kSlope : kInclination, [fromPercent](std::span<const double> in, Results& out) {
+             return compute(fromPercent, in, out);
+           }};
+  return {};
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     "  inclination     decimal degrees\n"
     "  with -r: slope  in percent\n",
     "  slope as a plain value, in percent and in per mille, three decimals\n"
