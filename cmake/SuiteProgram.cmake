@@ -13,6 +13,9 @@ function(add_suite_program name)
   add_library(${name}_core STATIC ${core_sources})
   target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_core PUBLIC ${P_LIBS} screen batch)
+  # NAME_help.h, the --help texts built from the manual page.
+  target_include_directories(${name}_core PUBLIC ${PROJECT_BINARY_DIR}/generated/help)
+  add_dependencies(${name}_core help_texts)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_core launch)

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "batch_fields.h"
 #include "batch_io.h"
@@ -32,9 +33,12 @@ std::string shortest(double value) { return formatFreeBare(value); }
 class Run {
  public:
   Run(const LineSetup& setup, const char* name, const CommandLine& line, Streams io)
-      : compute_(setup.compute), fields_(setup.fields), name_(name), line_(line), io_(io), out_(io.out),
+      : compute_(setup.compute), fields_(setup.fields), name_(name), line_(line), io_(io),
+        out_(io.out),
         results_(line.full, line.verbose) {
     while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
+    struct stat status {};
+    if (fstat(io.out, &status) == 0 && S_ISREG(status.st_mode)) output_ = status;
   }
 
   // Reads one input to its end; false when it cannot be read.
@@ -49,6 +53,8 @@ class Run {
 
  private:
   void process(std::string_view text);
+  const char* compute(std::span<const double> values);
+  const char* computeOnce(std::span<const double> values);
   std::string read(std::string_view text, double* values, std::size_t& count);
   void refuse(const std::string& reason);
   void write(const Results& results);
@@ -66,6 +72,7 @@ class Run {
   bool interactive_ = false;  // the input is a terminal
   Results results_;
   std::string text_;  // the output line, its room kept from line to line
+  std::optional<struct stat> output_;  // standard output, when it is a regular file
 };
 
 void flushOutput(void* run) { static_cast<Run*>(run)->flush(); }
@@ -77,6 +84,11 @@ bool Run::input(int fd, std::string_view fileName) {
   // A regular file never makes the reader wait: its output stays buffered.
   struct stat status {};
   const bool mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+  // Reading the file the results go to would read them back without end.
+  if (!mayWait && output_ && status.st_dev == output_->st_dev && status.st_ino == output_->st_ino) {
+    complain(std::string(fileName) + ": not read: it is the output file");
+    return false;
+  }
   LineReader reader(fd, mayWait ? flushOutput : nullptr, this);
   for (;;) {
     std::string_view text;
@@ -149,17 +161,35 @@ void Run::process(std::string_view text) {
   std::size_t count = 0;
   std::string wrong = read(text, values, count);
   if (!wrong.empty()) return refuse(wrong);
-  results_.clear();
-  const char* reason = nullptr;
-  try {
-    clearFaultFlags();
-    reason = compute_({values, count}, results_);
-    checkFaults();
-  } catch (const ArithmeticFault& f) {
-    reason = faultName(f.error);
-  }
+  const char* reason = compute({values, count});
   if (reason != nullptr) return refuse(reason);
   write(results_);
+}
+
+// Why the line is refused, or nullptr. Its flags are tested once, after the
+// whole problem: they say that a fault happened, not which (an overflow's
+// infinity may go on to raise "invalid"). A line with a fault is computed
+// again with every stored quantity checked, as on the screen, and names the
+// fault the screen reports.
+const char* Run::compute(std::span<const double> values) {
+  try {
+    return computeOnce(values);
+  } catch (const ArithmeticFault&) {
+    const UseFaultHandler eachStore({throwFault, true});
+    try {
+      return computeOnce(values);
+    } catch (const ArithmeticFault& f) {
+      return faultName(f.error);
+    }
+  }
+}
+
+const char* Run::computeOnce(std::span<const double> values) {
+  results_.clear();
+  clearFaultFlags();
+  const char* reason = compute_(values, results_);
+  checkFaults();
+  return reason;
 }
 
 void Run::write(const Results& results) {
@@ -197,8 +227,12 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   CommandLine line;
   std::string wrong = parseCommandLine(program, argc, argv, line);
   if (wrong.empty() && line.help) {
-    writeAll(io.out, usage(program, name));
-    return 0;
+    Output text(io.out);
+    text.put(program.usage);
+    if (text.flush()) return kExitNormal;
+    writeAll(io.err, std::string(name) + ": the help cannot be written: " +
+                         std::strerror(text.error()) + "\n");
+    return kExitNoOutput;
   }
   if (wrong.empty()) wrong = missingChoice(program, line.options);
   LineSetup setup;

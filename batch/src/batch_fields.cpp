@@ -50,7 +50,9 @@ SplitLine splitFields(std::string_view line, bool commaSeparates) {
   for (;;) {
     while (i < n && isBlank(line[i])) ++i;
     if (i == n || isHard(line[i], commaSeparates)) {
-      if (needField && out.empty == 0) out.empty = out.count + 1;
+      // A semicolon before any field closes an empty first field.
+      const bool nothingBefore = needField || (i < n && out.count == 0);
+      if (nothingBefore && out.empty == 0) out.empty = out.count + 1;
       if (i == n) return out;
       ++i;
       needField = true;

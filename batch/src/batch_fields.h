@@ -14,7 +14,7 @@ namespace console::batch {
 
 // The fields of a line, at most kMaxFields (batch.h); `count` may be larger
 // (the line has extra fields). `empty` is the number (1 on) of the first empty field
-// between two semicolons (or commas), 0 when there is none.
+// before, between or after semicolons (or commas), 0 when there is none.
 struct SplitLine {
   std::string_view field[kMaxFields];
   std::size_t count = 0;

@@ -20,9 +20,9 @@ using testing::runBatch;
 // A program of two fields and an optional third: x within ±90 shown through
 // "###.###", 1 / y in free format, and with -v x + n through "#.#"; -k takes
 // a number, -q is a flag, --grid takes a word.
-constexpr Option kOptions[] = {{'k', Option::number, "K", "a number"},
-                               {'q', Option::flag, nullptr, "a flag"},
-                               {'g', Option::word, "GRID", "a word", {}, "grid"}};
+constexpr Option kOptions[] = {{'k', Option::number, "K"},
+                               {'q', Option::flag, nullptr},
+                               {'g', Option::word, "GRID", {}, "grid"}};
 constexpr Field kFields[] = {{"x", -90, 90}, {"y"}, {"n", 0, 10, true, true}};
 
 const char* compute(std::span<const double> in, Results& out) {
@@ -39,8 +39,7 @@ std::string configure(const Options& given, LineSetup& setup) {
   return {};
 }
 
-const Program kProgram = {kOptions, configure, "  x y [n]\n", "  x 1/y\n",
-                          "  $ echo '1 2' | program -b\n  1.000 .5\n"};
+const Program kProgram = {kOptions, configure, "Batch use: program -b\n"};
 
 struct Case {
   const char* name;
@@ -78,6 +77,8 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"missing field", {"-b"}, "1\n", "error: missing field y: 2 to 3 fields expected, 1 given\n", 4},
       {"extra field", {"-b"}, "1 2 3 4\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
       {"empty field", {"-b"}, "1;;2\n1 2;\n", "error: field 2 is empty\nerror: field 3 is empty\n", 4},
+      {"empty first field", {"-b"}, ";1;2\n ; 1 2\n", "error: field 1 is empty\nerror: field 1 is empty\n", 4},
+      {"empty first field, -d ,", {"-b", "-d", ","}, ",1,2\n", "error: field 1 is empty\n", 4},
       {"out of range", {"-b"}, "90.5 1\n-90 1\n", "error: x out of range: '90.5' (from -90 to 90)\n-90.000 1\n", 4},
       {"whole number", {"-b"}, "1 2 2.5\n1 2 11\n", "error: n must be a whole number: '2.5'\nerror: n out of range: '11' (from 0 to 10)\n", 4},
       {"division by zero", {"-b"}, "1 0\n1 2\n", "error: arithmetic fault: division by zero (error 11)\n1.000 .5\n", 4},
@@ -138,7 +139,7 @@ TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
                                      return static_cast<const char*>(nullptr);
                                    }};
                           return std::string();
-                        }, "", "", ""};
+                        }, ""};
   const testing::BatchResult refused = runBatch(wide, {"-b"}, "1\n");
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "");
@@ -152,7 +153,7 @@ TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
                                      return static_cast<const char*>(nullptr);
                                    }};
                           return std::string();
-                        }, "", "", ""};
+                        }, ""};
   std::string thirty;
   for (int i = 0; i < 30; ++i) thirty += (i == 0 ? "" : " ") + std::to_string(i);
   EXPECT_EQ(runBatch(many, {"-b"}, "0\n0\n").out, thirty + "\n" + thirty + "\n");
@@ -160,7 +161,7 @@ TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
 
 // A program whose lines are lengths in the unit -u chooses.
 constexpr const char* kUnitNames[] = {"m", "ft"};
-constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", "the unit", kUnitNames}};
+constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", kUnitNames}};
 constexpr Field kLength[] = {{"length"}};
 std::size_t unitChosen = 0;  // what the last configure was given, for the test to see
 std::string configureUnit(const Options& given, LineSetup& setup) {
@@ -171,7 +172,7 @@ std::string configureUnit(const Options& given, LineSetup& setup) {
            }};
   return {};
 }
-const Program kUnitProgram = {kUnitOption, configureUnit, "", "", ""};
+const Program kUnitProgram = {kUnitOption, configureUnit, ""};
 
 TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "-u", "FT"}, "10\n").out, "3.048\n");
@@ -185,8 +186,36 @@ TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "--help"}, "").status, 0);
 }
 
+// A line of two steps, each stored: x / y, then 0 from it (its square root
+// when it is negative). An overflow's infinity makes the second step 0 / 0
+// or a square root of a negative number: the line names the overflow, the
+// first fault, as the screen would.
+constexpr Field kChainFields[] = {{"x"}, {"y"}};
+const char* computeChain(std::span<const double> in, Results& out) {
+  const double q = store(ext(in[0]) / in[1]);
+  out.add(store(q < 0 ? console::sqrt(q) : q - q), nullptr);
+  return nullptr;
+}
+std::string configureChain(const Options&, LineSetup& setup) {
+  setup = {kChainFields, computeChain};
+  return {};
+}
+const Program kChainProgram = {{}, configureChain, ""};
+
+TEST(BatchFaults, TheFirstFaultNamesTheLine) {
+  const testing::BatchResult r =
+      runBatch(kChainProgram, {"-b"}, "1e300 1e-300\n-1e300 1e-300\n0 0\n1 0\n-1 2\n1 2\n");
+  EXPECT_EQ(r.out,
+            "error: arithmetic fault: overflow (error 6)\n"
+            "error: arithmetic fault: overflow (error 6)\n"
+            "error: arithmetic fault: division by zero (error 11)\n"
+            "error: arithmetic fault: division by zero (error 11)\n"
+            "error: arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)\n"
+            "0\n");
+}
+
 // A program whose one field is multiplied by the flattening -s gives.
-constexpr Option kFlatteningOption[] = {{'s', Option::flattening, "FLATTENING", "a flattening"}};
+constexpr Option kFlatteningOption[] = {{'s', Option::flattening, "FLATTENING"}};
 double flatteningGiven = 0;  // what the last configure was given, for the test to see
 std::string configureFlattening(const Options& given, LineSetup& setup) {
   const double flattening = flatteningGiven = given.number('s').value_or(-99);
@@ -196,7 +225,7 @@ std::string configureFlattening(const Options& given, LineSetup& setup) {
            }};
   return {};
 }
-const Program kFlatteningProgram = {kFlatteningOption, configureFlattening, "", "", ""};
+const Program kFlatteningProgram = {kFlatteningOption, configureFlattening, ""};
 
 TEST(BatchOptions, AFlatteningOrItsInverse) {
   const double inverse297 = static_cast<double>(1 / ext(297));
@@ -243,12 +272,11 @@ TEST(BatchReading, MessagesNameTheFileAndTheLine) {
             "program: -:4: arithmetic fault: division by zero (error 11)\n");
 }
 
-TEST(BatchReading, HelpListsOptionsFieldsAndAnExample) {
+// The text itself is built from the manual page (tools/manual).
+TEST(BatchReading, HelpPrintsTheProgramsUsage) {
   const testing::BatchResult r = runBatch(kProgram, {"-b", "--help"}, "");
   EXPECT_EQ(r.status, 0);
-  for (const char* part : {"-k K", "a number", "-q", "--grid GRID", "x y [n]", "x 1/y", "echo '1 2' | program -b",
-                           "-d ,", "--full", "-v", "Exit status"})
-    EXPECT_NE(r.out.find(part), std::string::npos) << part;
+  EXPECT_EQ(r.out, "Batch use: program -b\n");
   EXPECT_EQ(runBatch(kProgram, {"-b", "-h"}, "").out, r.out);
 }
 

@@ -106,6 +106,13 @@ std::vector<std::string> screenNumbers(const Screen& screen, int first, int last
   return numbers;
 }
 
+int timesAsked(const Screen& screen, std::string_view prompt) {
+  int times = 0;
+  for (int row = 1; row <= Screen::kRows; ++row)
+    times += screen.rowText(row).find(prompt) != std::string::npos;
+  return times;
+}
+
 bool sameNumber(const std::string& screen, const std::string& batch) {
   if (screen.empty() || screen[0] != '%') return screen == batch;
   const std::size_t point = batch.find('.');
@@ -128,6 +135,17 @@ std::vector<std::string> pick(const std::vector<std::string>& screen, const std:
   for (const int i : places)
     out.push_back(i < 0 ? "*" : i < static_cast<int>(screen.size()) ? screen[static_cast<std::size_t>(i)] : "(none)");
   return out;
+}
+
+int screenFault(const Screen& screen) {
+  const std::string text = screen.text();
+  const std::size_t at = text.find("\nError");
+  return at == std::string::npos ? 0 : std::stoi(text.substr(at + 6));
+}
+
+int lineFault(std::string_view line) {
+  const std::size_t at = line.find("(error ");
+  return at == std::string_view::npos ? 0 : std::stoi(std::string(line.substr(at + 7)));
 }
 
 std::string disagreement(const std::string& out, const std::vector<std::vector<std::string>>& expected) {

@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -61,55 +60,23 @@ const char* unfitTerminal() {
 #error "GEOSUITE_VERSION: the build passes the suite's version"
 #endif
 
-// `text` broken into lines of at most `width` characters at its blanks.
-std::string wrap(std::string_view text, std::size_t width) {
-  std::string out, line;
-  std::size_t end = 0;
-  for (std::size_t start = 0; start < text.size(); start = end + 1) {
-    end = std::min(text.find(' ', start), text.size());
-    const std::string_view word = text.substr(start, end - start);
-    if (word.empty()) continue;
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      out.append(line).append("\n");
-      line.clear();
-    }
-    if (!line.empty()) line += ' ';
-    line += word;
-  }
-  if (!line.empty()) out.append(line).append("\n");
-  return out;
-}
-
+// The --help text: the program's part, then the batch part when it has one.
 std::string usage(const ProgramInfo& info) {
-  const std::string name = info.name;
-  std::string text = "Usage: " + name + " [-h | --help | --version]\n" +
-         (info.batch != nullptr ? "       " + name + " -b [OPTIONS] [FILE...]\n" : "") + "\n" +
-         wrap(info.description, 76) +
-         "\n" +
-         wrap("An interactive program with an Italian user interface: on a terminal of 80 "
-              "columns by 25 rows it draws its screens in colour, asks for its data on "
-              "prompted lines and answers the keys shown between < and >.",
-              76) +
-         "\n" +
-         wrap("From a script: when standard input is not a terminal, " + name +
-                  " reads its keys from it (a line end is Enter), draws nothing, and when it "
-                  "ends writes its last screen to standard output as 25 lines of text:",
-              76) +
-         "    printf 'KEYS' | " + name + " > screen.txt\n\n" +
-         wrap("Exit status: 0 normal end, 1 arithmetic fault, 2 wrong argument or no "
-              "terminal for the screen, 3 the scripted keys ran out, 5 the screen could not "
-              "be written, 130 the break key.",
-              76) +
-         "\n"
-         "Options:\n"
-         "  -h, --help  print this text and exit\n"
-         "  --version   print the version and exit\n\n"
-         "Every screen, key and range is described in the manual: man " + name + "\n";
-  if (info.batch != nullptr) text.append("\n").append(batch::usage(*info.batch, info.name));
+  std::string text = info.usage;
+  if (info.batch != nullptr) text.append("\n").append(info.batch->usage);
   return text;
 }
 
 bool asksForHelp(std::string_view arg) { return arg == "-h" || arg == "--help"; }
+
+// The text of an option that only prints; a disk that is full or a standard
+// output that is closed loses it, and that must not pass for success.
+int writeAnswer(const std::string& text, const char* what) {
+  if (writeAll(STDOUT_FILENO, text) && close(STDOUT_FILENO) == 0) return kExitNormal;
+  const std::string why = std::strerror(errno);
+  complain((std::string(what) + " could not be written to standard output: " + why).c_str());
+  return kExitNoOutput;
+}
 
 }  // namespace
 
@@ -128,11 +95,8 @@ int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
     }
   }
   if (argc < 2) return runMain(flow);
-  const std::string text = asksForHelp(argv[1])
-                               ? usage(info)
-                               : std::string(info.name) + " (geosuite) " GEOSUITE_VERSION "\n";
-  std::fputs(text.c_str(), stdout);
-  return kExitNormal;
+  if (asksForHelp(argv[1])) return writeAnswer(usage(info), "the help");
+  return writeAnswer(std::string(info.name) + " (geosuite) " GEOSUITE_VERSION "\n", "the version");
 }
 
 int runMain(Flow flow) {

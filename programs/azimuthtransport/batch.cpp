@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "ellipsoid_choice/batch.h"
+#include "azimuthtransport_help.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/jadanza.h"
 
@@ -29,11 +30,7 @@ std::string configure(const Options& given, LineSetup& setup) {
 const console::batch::Program batchProgram = {
     geodesy::kEllipsoidOptions,
     configure,
-    "  lat sigma alfa1 latitude of the start (-90 to 90, not a pole) and azimuth\n"
-    "                  there, decimal degrees, and the length of the arc, metres\n",
-    "  alfa2           the azimuth at the far end, nine decimals\n",
-    "  $ echo '45 100000 30' | azimuthtransport -b\n"
-    "  30.457650618\n",
+    help::kBatchUsage,
 };
 
 }  // namespace azimuthtransport

@@ -2,6 +2,7 @@
 
 #include "geodesy/cartesian.h"
 #include "ellipsoid_choice/batch.h"
+#include "cartconv_help.h"
 
 namespace cartconv {
 namespace {
@@ -23,7 +24,7 @@ struct Conversion {
 };
 
 constexpr Option kOptions[] = {
-    {'r', Option::flag, nullptr, "cartesian to geographic"},
+    {'r', Option::flag, nullptr},
     geodesy::kEllipsoidOptions[0],
     geodesy::kEllipsoidOptions[1],
     geodesy::kEllipsoidOptions[2],
@@ -77,14 +78,7 @@ std::string configure(const Options& given, LineSetup& setup) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    "  lat long h      latitude and longitude (east positive), decimal degrees,\n"
-    "                  and height above the ellipsoid, metres\n"
-    "  with -r: X Y Z  geocentric cartesian coordinates, metres\n"
-    "  on the international ellipsoid of 1924, or the one of -e or -a and -s\n",
-    "  X Y Z           metres, three decimals\n"
-    "  with -r: lat long h  degrees with nine decimals, metres with three\n",
-    "  $ echo '45 9 100' | cartconv -b\n"
-    "  4462248.936 706750.800 4487499.747\n",
+    help::kBatchUsage,
 };
 
 }  // namespace cartconv

@@ -1,11 +1,15 @@
 #include "batch.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "numbers/arith.h"
+#include "gaussconv_help.h"
 #include "convert.h"
 #include "geodesy/gauss_direct.h"
 #include "grid.h"
+#include "geodesy/datum_shift.h"
 #include "geodesy/gauss_inverse.h"
 
 namespace gaussconv {
@@ -14,6 +18,7 @@ namespace {
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
+using console::batch::LineSetup;
 using console::batch::Results;
 
 // The masks of the results screen.
@@ -29,27 +34,71 @@ struct Conversion {
   int zone = 1;  // 1 or 2; 0 for -z auto, the zone then chosen line by line
   Grid grid = Grid::utm;
   bool inverse = false;
+  // The datum of the geographic coordinates, and the grid's own: a line is
+  // shifted between them when they differ.
+  geodesy::Datum datum = geodesy::Datum::ed50, gridDatum = geodesy::Datum::ed50;
+  bool shifted() const { return datum != gridDatum; }
 };
 
+// The shift of this thread's lines, made when the thread first needs it (a
+// PROJ context belongs to one thread) and again for other datums.
+const geodesy::DatumShift& lineShift(const Conversion& setup) {
+  thread_local std::unique_ptr<geodesy::DatumShift> shift;
+  thread_local std::pair<geodesy::Datum, geodesy::Datum> madeFor;
+  const std::pair datums(setup.datum, setup.gridDatum);
+  if (!shift || madeFor != datums) {
+    shift = std::make_unique<geodesy::DatumShift>(setup.datum, setup.gridDatum);
+    madeFor = datums;
+  }
+  return *shift;
+}
+
 constexpr Option kOptions[] = {
-    {'z', Option::choice, "ZONE",
-     "the zone: 1 (central meridian 9° E), 2 (15° E) or auto (zone 1\n"
-     "               west of 12° E, 2 from 12° E; with -r --grid boaga from\n"
-     "               the easting); required",
-     kZones},
-    {'r', Option::flag, nullptr, "plane to geographic"},
-    {'g', Option::word, "GRID",
-     "the grid: utm (false easting 500000; the default) or boaga\n"
-     "               (Gauss-Boaga: 1500000 in zone 1, 2520000 in zone 2)",
-     {}, "grid"},
+    {'z', Option::choice, "ZONE", kZones},
+    {'r', Option::flag, nullptr},
+    {'G', Option::word, "GRID", {}, "grid"},
+    {'D', Option::word, "DATUM", {}, "datum"},
 };
 constexpr Field kGeographic[] = {{"lat", -90, 90}, {"long"}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
+
+// The datums of --datum and of the grid; when they differ, whether PROJ can
+// shift between them.
+std::string chooseDatum(const Options& given, Conversion& setup) {
+  setup.gridDatum = setup.grid == Grid::boaga ? geodesy::Datum::roma40 : geodesy::Datum::ed50;
+  setup.datum = setup.gridDatum;
+  const auto datum = given.word('D');
+  if (!datum) return {};
+  const char* names[std::size(geodesy::kDatums)];
+  for (std::size_t i = 0; i < std::size(names); ++i) names[i] = geodesy::kDatums[i].name;
+  const auto found = console::batch::choose(*datum, names);
+  if (!found) return "--datum takes wgs84, etrf2000, roma40 or ed50";
+  setup.datum = geodesy::kDatums[*found].datum;
+  if (!setup.shifted()) return {};
+  return lineShift(setup).trouble();
+}
+
+// The options into `setup`; what is wrong with them, or the empty text.
+std::string choose(const Options& given, Conversion& setup) {
+  const std::size_t zone = *given.choice('z');
+  setup.zone = zone == 2 ? 0 : static_cast<int>(zone) + 1;
+  if (const auto grid = given.word('G')) {
+    const auto found = console::batch::choose(*grid, kGrids);
+    if (!found) return "--grid takes utm or boaga";
+    setup.grid = *found == 0 ? Grid::utm : Grid::boaga;
+  }
+  setup.inverse = given.has('r');
+  if (setup.inverse && setup.zone == 0 && setup.grid == Grid::utm)
+    return "-z auto with -r needs --grid boaga: a UTM easting does not tell its zone";
+  return chooseDatum(given, setup);
+}
 
 void addParts(const LongitudeParts& p, Results& out) {
   out.addParts({p.degrees, p.minutes, p.seconds}, " = ##°", " ##'", " ##.######''");
   out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s");
 }
+
+constexpr const char* kNotShifted = "PROJ cannot shift this point to the other datum";
 
 // Why an easting more than maxGridOffset from the false easting `east` is
 // refused; a UTM easting that would fit a Gauss-Boaga grid says so.
@@ -65,7 +114,8 @@ const char* eastingTooFar(const Conversion& setup, double coordE, double east) {
 }
 
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
-const char* inverse(const Conversion& setup, double coordE, double coordN, Values& v, bool extras) {
+const char* inverse(const Conversion& setup, double coordE, double coordN, Values& v,
+                    bool extras) {
   const int zone = setup.zone != 0 ? setup.zone : zoneOfBoagaEasting(coordE);
   const double east = gridFalseEasting(setup.grid, zone);
   v.fuso = zone;
@@ -74,21 +124,36 @@ const char* inverse(const Conversion& setup, double coordE, double coordN, Value
   v.coordE = coordE == 0 ? east : coordE;
   if (std::fabs(v.coordE - east) > maxGridOffset) return eastingTooFar(setup, v.coordE, east);
   v.coordN = coordN;
-  convertInverse(v, extras, east);
+  if (!setup.shifted()) {
+    convertInverse(v, extras, east);
+    return nullptr;
+  }
+  convertInverse(v, false, east);
+  if (!lineShift(setup).shift(v.lat, v.longGw, true)) return kNotShifted;
+  if (extras) v.timeZone = timeZoneLongitude(v.longGw);
   return nullptr;
 }
 
 // The direct conversion of one line into `v`; why it is refused, or nullptr.
+// A shifted point is projected on the grid's datum; the results screen's
+// other values stay those of the longitude as given.
 const char* direct(const Conversion& setup, double lat, double longGw, Values& v, bool extras) {
+  const double typedLat = lat, typedLong = longGw;
   const int zone = setup.zone != 0 ? setup.zone : zoneOfLongitude(longGw);
   v.fuso = zone;
   v.longMC = centralMeridian(zone);
+  if (setup.shifted() && !lineShift(setup).shift(lat, longGw)) return kNotShifted;
   if (!directDefined(lat, console::store(console::ext(longGw) - v.longMC)))
     return zone == 1 ? "long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)"
                      : "long is too far from the central meridian 15° E: 90° or more (89.7° at the equator)";
   v.lat = lat;
   v.longGw = longGw;
-  convertDirect(v, extras, gridFalseEasting(setup.grid, zone));
+  convertDirect(v, extras && !setup.shifted(), gridFalseEasting(setup.grid, zone));
+  if (setup.shifted()) {
+    v.lat = typedLat;
+    v.longGw = typedLong;
+    if (extras) v.timeZone = timeZoneLongitude(v.longGw);
+  }
   return nullptr;
 }
 
@@ -117,21 +182,12 @@ const char* compute(const Conversion& setup, std::span<const double> in, Results
   return nullptr;
 }
 
-std::string configure(const Options& given, console::batch::LineSetup& setup) {
+std::string configure(const Options& given, LineSetup& setup) {
   Conversion c;
-  const std::size_t zone = *given.choice('z');
-  c.zone = zone == 2 ? 0 : static_cast<int>(zone) + 1;
-  if (const auto grid = given.word('g')) {
-    const auto found = console::batch::choose(*grid, kGrids);
-    if (!found) return "--grid takes utm or boaga";
-    c.grid = *found == 0 ? Grid::utm : Grid::boaga;
-  }
-  c.inverse = given.has('r');
-  if (c.inverse && c.zone == 0 && c.grid == Grid::utm)
-    return "-z auto with -r needs --grid boaga: a UTM easting does not tell its zone";
+  const std::string wrong = choose(given, c);
   setup = {c.inverse ? kPlane : kGeographic,
            [c](std::span<const double> in, Results& out) { return compute(c, in, out); }};
-  return {};
+  return wrong;
 }
 
 }  // namespace
@@ -139,18 +195,7 @@ std::string configure(const Options& given, console::batch::LineSetup& setup) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    "  lat long        latitude and longitude from Greenwich, decimal degrees,\n"
-    "                  north and east positive\n"
-    "  with -r: E N    easting (the grid's false easting included; 0 stands for\n"
-    "                  the central meridian) and northing, metres\n",
-    "  E N             easting and northing, metres, three decimals\n"
-    "  with -r: lat long  latitude and longitude from Greenwich, six decimals\n"
-    "  -v adds         the longitude from the central meridian; the longitude\n"
-    "                  from Greenwich as degrees, minutes, seconds and as hours,\n"
-    "                  minutes, seconds; the longitude from 15° E and its six parts\n"
-    "  -z auto adds    the zone, last\n",
-    "  $ echo '45 12' | gaussconv -b -z 1\n"
-    "  736457.009 4987422.440\n",
+    help::kBatchUsage,
 };
 
 }  // namespace gaussconv

@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "geodesy/distance.h"
+#include "pointdistance_help.h"
 
 namespace pointdistance {
 namespace {
@@ -16,11 +17,9 @@ struct Parameters {
 };
 
 constexpr Option kOptions[] = {
-    {'R', Option::number, "RADIUS", "radius of the sphere, metres (0 or none: 6371000)"},
-    {'a', Option::number, "RADIUS", "equatorial radius of the ellipsoid, metres (0 or none: 6378388)"},
-    {'s', Option::flattening, "FLATTENING",
-     "flattening of the ellipsoid (0 or none: 0.003367003367),\n"
-     "               or its inverse (297 or 1/297)"},
+    {'R', Option::number, "RADIUS"},
+    {'a', Option::number, "RADIUS"},
+    {'s', Option::flattening, "FLATTENING"},
 };
 constexpr Field kFields[] = {
     {"lat1", -90, 90}, {"long1", -180, 180}, {"lat2", -90, 90}, {"long2", -180, 180}};
@@ -58,12 +57,7 @@ std::string configure(const Options& given, LineSetup& setup) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    "  lat1 long1 lat2 long2\n"
-    "                  the two points, decimal degrees: latitudes -90 (south) to\n"
-    "                  90, longitudes -180 (east) to 180 (west of Greenwich)\n",
-    "  the distance on the sphere and on the ellipsoid, metres, three decimals\n",
-    "  $ echo '45 7 41 12' | pointdistance -b\n"
-    "  602389.241 602847.783\n",
+    help::kBatchUsage,
 };
 
 }  // namespace pointdistance

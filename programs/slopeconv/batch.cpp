@@ -1,5 +1,7 @@
 #include "batch.h"
 
+#include "slopeconv_help.h"
+
 #include "slope.h"
 
 namespace slopeconv {
@@ -12,7 +14,7 @@ using console::batch::Results;
 using console::batch::LineSetup;
 
 constexpr Option kOptions[] = {
-    {'r', Option::flag, nullptr, "slope in percent to inclination"},
+    {'r', Option::flag, nullptr},
 };
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
@@ -48,13 +50,7 @@ std::string configure(const Options& given, LineSetup& setup) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    "  inclination     decimal degrees\n"
-    "  with -r: slope  in percent\n",
-    "  slope as a plain value, in percent and in per mille, three decimals\n"
-    "  with -r: the inclination, decimal degrees, six decimals\n"
-    "  -v adds the coefficient from topographic to real distance, six decimals\n",
-    "  $ echo 45 | slopeconv -b\n"
-    "  1.000 100.000 1000.000\n",
+    help::kBatchUsage,
 };
 
 }  // namespace slopeconv

@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "numbers/arith.h"
+#include "tempconv_help.h"
 #include "conversions.h"
 
 namespace tempconv {
@@ -15,7 +16,7 @@ using console::batch::LineSetup;
 constexpr const char* kNames[kScales] = {"C", "Re", "K", "Ra", "F"};
 
 constexpr Option kOptions[] = {
-    {'u', Option::choice, "SCALE", "the scale of the values: C, Re, K, Ra or F; required", kNames},
+    {'u', Option::choice, "SCALE", kNames},
 };
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
@@ -38,11 +39,7 @@ std::string configure(const Options& given, LineSetup& setup) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    "  t               the temperature in the scale of -u\n",
-    "  C Re K Ra F     the temperature in the five scales, three decimals (the\n"
-    "                  value given as single precision keeps it, as on the screens)\n",
-    "  $ echo 100 | tempconv -b -u C\n"
-    "  100.000 80.000 373.150 671.670 212.000\n",
+    help::kBatchUsage,
 };
 
 }  // namespace tempconv

@@ -7,6 +7,7 @@
 // names the mask through which its results screen prints each value.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -34,7 +35,6 @@ struct Option {
   char letter;
   Kind kind;
   const char* argument;  // its name in the usage text ("KEY", "RADIUS"); none for a flag
-  const char* help;      // one line
   std::span<const char* const> choices = {};  // the words of a choice
   // Set for an option written "--NAME ARGUMENT" or "--NAME=ARGUMENT" (and only
   // so): `letter` then only names it in Options.
@@ -66,6 +66,7 @@ class Options {
 inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
 // A number field of a line, with the range its prompt accepts (ends included).
+// A program declares each once, for its batch table and its prompts alike.
 struct Field {
   const char* name;
   double low = -kNoLimit;
@@ -73,6 +74,12 @@ struct Field {
   bool whole = false;     // must be a whole number
   bool optional = false;  // may be left out at the end of the line; then 0
   bool single = false;    // held in single precision: beyond it, like beyond the doubles
+
+  // Whether a prompt takes `value` for this field: within the range, and
+  // whole where it must be.
+  bool takes(double value) const {
+    return value >= low && value <= high && (!whole || std::trunc(value) == value);
+  }
 };
 
 // The values of one output line, each with the mask its results screen
@@ -118,7 +125,8 @@ class Results {
 // How a line is computed under the options given: runs the formulas on the
 // line's fields (already within their ranges) and adds the results; returns
 // why the line is refused, or nullptr. What it needs of the options it holds
-// itself (a lambda's captures), so that lines may be computed side by side.
+// itself (a lambda's captures), so that lines may be computed side by side;
+// a line with a fault is computed twice, so it changes nothing else.
 using Compute = std::function<const char*(std::span<const double> fields, Results& out)>;
 
 // What the options make of a line: the fields it holds and how it is computed.
@@ -135,11 +143,9 @@ struct Program {
   // Checks the options and sets up what a line holds and gives; returns what
   // is wrong with them, or the empty text.
   std::string (*configure)(const Options& given, LineSetup& setup);
-  // For the usage text: the fields of a line, what a result line holds (one
-  // or more lines of text each), and an example command with its output.
-  const char* fieldsHelp;
-  const char* resultsHelp;
-  const char* example;
+  // What -b --help prints: NAME::help::kBatchUsage, which the build writes
+  // from the program's manual page (NAME_help.h).
+  const char* usage;
 };
 
 // The place of `word` among `names`, upper and lower case alike.
@@ -157,8 +163,5 @@ bool wanted(const Program& program, int argc, char** argv);
 
 // Runs the program as a line filter with this command line; returns the exit status.
 int run(const Program& program, const char* name, int argc, char** argv, Streams io = {});
-
-// The batch part of the usage text.
-std::string usage(const Program& program, const char* name);
 
 }  // namespace console::batch

@@ -31,6 +31,10 @@ std::vector<std::string> words(std::string_view text);
 // "%-145.5" for a value in the overflow form.
 std::vector<std::string> screenNumbers(const Screen& screen, int first, int last);
 
+// How many rows of `screen` show `prompt`: a prompt that refused the value
+// typed at it shows again on the next row.
+int timesAsked(const Screen& screen, std::string_view prompt);
+
 // Whether a batch number says what a screen number says: the same text, or,
 // for a screen number in the overflow form, the same value to the batch
 // number's decimals.
@@ -43,6 +47,11 @@ std::string randomNumber(std::mt19937& random, double low, double high, int deci
 // The numbers of `screen` at `places`, in that order; -1 stands for a
 // number the screen does not show (it matches anything).
 std::vector<std::string> pick(const std::vector<std::string>& screen, const std::vector<int>& places);
+
+// The fault number a screen's fault report shows ("Error 6  at pgm-ctr: ..."),
+// and the one an error line names ("... (error 6)"); 0 for none.
+int screenFault(const Screen& screen);
+int lineFault(std::string_view line);
 
 // Where the lines of `out` differ from `expected`, one list of numbers a
 // line (see sameNumber; "*" matches anything); empty when they agree.

@@ -1,5 +1,5 @@
 // The process side of a program: main() is
-//     return console::runMain(flow, argc, argv, {"name", "what it computes"});
+//     return console::runMain(flow, argc, argv, {"name", name::help::kUsage, &batchProgram});
 #pragma once
 
 #include "screen/backend.h"
@@ -10,7 +10,7 @@ namespace console {
 // What --help and --version say about a program.
 struct ProgramInfo {
   const char* name;         // the program's name, as typed to start it
-  const char* description;  // one paragraph: what it computes, on one line
+  const char* usage;        // what --help prints before the batch part (NAME_help.h)
   const batch::Program* batch = nullptr;  // its table for batch use (-b)
 };
 

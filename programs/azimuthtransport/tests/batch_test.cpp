@@ -32,6 +32,22 @@ TEST(AzimuthBatch, LinesAgreeWithTheResultsScreen) {
   }
 }
 
+// Extreme arcs and azimuths: an overflow's infinity goes on to raise other
+// faults later in the problem, and the line names the first, as the screen.
+TEST(AzimuthBatch, FaultsAsTheScreenReportsThem) {
+  int faulted = 0;
+  for (const char* lat : {"45", "89.999999999"})
+    for (const char* sigma : {"300000", "-1e20", "1e300", "-1.7e308"})
+      for (const char* alfa : {"0", "1e300", "-1.7e308"}) {
+        const std::string line = std::string(lat) + " " + sigma + " " + alfa;
+        const auto r = console::testing::run(run, std::string("a") + lat + "\r" + sigma + "\r" + alfa + "\rc");
+        const auto b = console::testing::runBatch(batchProgram, {"-b"}, line + "\n");
+        faulted += console::testing::screenFault(r.screen) != 0;
+        EXPECT_EQ(console::testing::lineFault(b.out), console::testing::screenFault(r.screen)) << line;
+      }
+  EXPECT_GT(faulted, 4);
+}
+
 // The prompt's range, and the poles, where the series have no answer.
 TEST(AzimuthBatch, LatitudesThePromptRefuses) {
   const auto b = console::testing::runBatch(batchProgram, {"-b"}, "91 1 1\n90 1 1\n-90 1 0\n");

@@ -11,13 +11,9 @@
 namespace geodesy {
 
 inline constexpr console::batch::Option kEllipsoidOptions[] = {
-    {'e', console::batch::Option::word, "KEY",
-     "a catalogue ellipsoid: key a-h or name (IRE24, WGS60, WGS66,\n"
-     "               IUGG67, WGS72, IAU76, GRS80, WGS84); IRE24 when none is given"},
-    {'a', console::batch::Option::number, "RADIUS",
-     "equatorial radius of an ellipsoid of your own, metres"},
-    {'s', console::batch::Option::flattening, "FLATTENING",
-     "its flattening (with -a), or its inverse (297 or 1/297)"},
+    {'e', console::batch::Option::word, "KEY"},
+    {'a', console::batch::Option::number, "RADIUS"},
+    {'s', console::batch::Option::flattening, "FLATTENING"},
 };
 
 // The ellipsoid the options choose into `chosen`; what is wrong with them, or
