@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "batch/batch.h"
+#include "numbers/text.h"
 
 namespace console::batch {
 namespace {
@@ -14,6 +15,22 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool isHard(char c, bool commaSeparates) { return c == ';' || (commaSeparates && c == ','); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the sign at `i` of `field`: "+", "-" or a character that
+// stands for a minus sign; 0 when there is none. `minus` tells which.
+std::size_t signAt(std::string_view field, std::size_t i, bool& minus) {
+  minus = false;
+  if (i >= field.size()) return 0;
+  if (field[i] == '+' || field[i] == '-') {
+    minus = field[i] == '-';
+    return 1;
+  }
+  std::size_t end = i;
+  if (static_cast<unsigned char>(field[i]) < 0x80) return 0;
+  const std::optional<char32_t> cp = readUtf8(field, end);
+  minus = cp && standsForMinus(*cp);
+  return minus ? end - i : 0;
+}
 
 // Every field of a line that is not too long fits, with room for an "e".
 constexpr std::size_t kLongestField = kMaxLine + 2;
@@ -73,10 +90,9 @@ NumberError readNumber(std::string_view field, bool commaSeparates, double& valu
   std::size_t i = 0;
   const std::size_t n = field.size();
   if (n + 2 > sizeof text) return NumberError::notNumber;
-  if (i < n && (field[i] == '+' || field[i] == '-')) {
-    if (field[i] == '-') text[size++] = '-';
-    ++i;
-  }
+  bool minus = false;
+  i += signAt(field, i, minus);
+  if (minus) text[size++] = '-';
   std::size_t digits = 0, decimals = 0;
   bool point = false;
   std::uint64_t whole = 0;  // the digits as one number, while it stays exact
@@ -104,7 +120,9 @@ NumberError readNumber(std::string_view field, bool commaSeparates, double& valu
   if (i < n && (field[i] == 'e' || field[i] == 'E' || field[i] == 'd' || field[i] == 'D')) {
     text[size++] = 'e';
     ++i;
-    if (i < n && (field[i] == '+' || field[i] == '-')) text[size++] = field[i++];
+    const std::size_t sign = signAt(field, i, minus);
+    if (sign != 0) text[size++] = minus ? '-' : '+';
+    i += sign;
     const std::size_t first = i;
     for (; i < n && isDigit(field[i]); ++i) text[size++] = field[i];
     if (i == first) return NumberError::notNumber;

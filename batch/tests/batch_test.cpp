@@ -62,6 +62,8 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"-d , leaves no decimal comma", {"-b", "-d,"}, "41,9,5,6\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
       {"exponents", {"-b"}, "1.5e1 2E-1\n-1D1 +4d0\n", "15.000 5\n-10.000 .25\n", 0},
       {"signs and points", {"-b"}, "+.5 -5.\n", "0.500 -.2\n", 0},
+      {"a minus sign or a dash for -", {"-b"}, "\xe2\x88\x92" "1 \xe2\x80\x93" "2e\xef\xbc\x8d" "1\n\xe2\x80\x94" "1 2\n",
+       "-1.000 -5\nerror: x is not a number: '\xe2\x80\x94" "1'\n", 4},
       {"more digits than a double holds", {"-b", "--full"}, "1 4.0000000000000000000000001\n1 0.250000000000000000000000001\n-0 -90071992547409930\n", "1 .25\n1 4\n0 -1.110223024625156E-017\n", 0},
       {"carriage return", {"-b"}, "1 2\r\n", "1.000 .5\n", 0},
       {"last line without line feed", {"-b"}, "1 2", "1.000 .5\n", 0},

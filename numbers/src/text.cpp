@@ -39,9 +39,22 @@ constexpr std::array<char32_t, 256> kGlyphs = [] {
   return g;
 }();
 
-// Reads one UTF-8 character at `pos`, advancing it. Malformed bytes (stray
-// continuation bytes, overlong forms, surrogates, cut sequences) give nothing
-// and are skipped one at a time.
+void appendUtf8(std::string& out, char32_t cp) {
+  auto put = [&](char32_t v) { out.push_back(static_cast<char>(v)); };
+  if (cp < 0x80) {
+    put(cp);
+  } else if (cp < 0x800) {
+    put(0xC0 | (cp >> 6));
+    put(0x80 | (cp & 0x3F));
+  } else {
+    put(0xE0 | (cp >> 12));
+    put(0x80 | ((cp >> 6) & 0x3F));
+    put(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
 std::optional<char32_t> readUtf8(std::string_view s, std::size_t& pos) {
   auto lead = static_cast<unsigned char>(s[pos++]);
   if (lead < 0x80) return lead;
@@ -58,22 +71,6 @@ std::optional<char32_t> readUtf8(std::string_view s, std::size_t& pos) {
   pos = p;
   return cp;
 }
-
-void appendUtf8(std::string& out, char32_t cp) {
-  auto put = [&](char32_t v) { out.push_back(static_cast<char>(v)); };
-  if (cp < 0x80) {
-    put(cp);
-  } else if (cp < 0x800) {
-    put(0xC0 | (cp >> 6));
-    put(0x80 | (cp & 0x3F));
-  } else {
-    put(0xE0 | (cp >> 12));
-    put(0x80 | ((cp >> 6) & 0x3F));
-    put(0x80 | (cp & 0x3F));
-  }
-}
-
-}  // namespace
 
 char32_t cp437ToUnicode(std::uint8_t code) { return kGlyphs[code]; }
 

@@ -121,9 +121,10 @@ Step escape(std::string_view s, const Context& c) {
   return {1, Text(1, kEsc)};
 }
 
-// A character of several UTF-8 bytes: its code page 437 code, if it has one.
-// The glyphs of the control codes (♪ is 13, ◘ is 8) are no keys: typed or
-// pasted, they would act as Enter, Backspace and the like.
+// A character of several UTF-8 bytes: its code page 437 code, or "-" for a
+// character that stands for a minus sign, or kNoGlyphKey. The glyphs of the
+// control codes (♪ is 13, ◘ is 8) give kNoGlyphKey too: typed or pasted,
+// they would act as Enter, Backspace and the like. Malformed bytes give nothing.
 Step utf8Character(std::string_view s, const Context& c) {
   auto lead = static_cast<unsigned char>(s[0]);
   const std::size_t length = utf8Length(lead);
@@ -132,9 +133,13 @@ Step utf8Character(std::string_view s, const Context& c) {
     if (k >= s.size()) return c.more ? Step{} : Step{1, {}};
     if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return {1, {}};
   }
-  Text key = fromUtf8(s.substr(0, length));
-  if (key.size() == 1 && (static_cast<unsigned char>(key[0]) < 32 || key[0] == 127)) key.clear();
-  return {length, key};
+  std::size_t end = 0;
+  const std::optional<char32_t> cp = readUtf8(s.substr(0, length), end);
+  if (!cp) return {length, {}};
+  if (standsForMinus(*cp)) return {length, "-"};
+  const std::optional<std::uint8_t> code = unicodeToCp437(*cp);
+  if (!code || *code < 32 || *code == 127) return {length, kNoGlyphKey};
+  return {length, Text(1, static_cast<char>(*code))};
 }
 
 Step plainByte(char c) {
@@ -218,7 +223,29 @@ void KeyDecoder::feed(std::string_view bytes, std::vector<Text>& keys) {
   decodeBuffer(true, keys);
 }
 
+// What waits after a feed is one unfinished key. It has begun a sequence
+// when more than its opening Esc and "[" or "O" have come (an Esc before
+// them is Alt with the sequence's key).
+bool KeyDecoder::sequenceBegun() const {
+  std::string_view s = buffer_;
+  if (s.size() >= 2 && s[0] == kEsc && s[1] == kEsc) s.remove_prefix(1);
+  return s.size() >= 3 && s[0] == kEsc && (s[1] == '[' || s[1] == 'O');
+}
+
+// While a string is dropped, all that can wait is an Esc that may begin its
+// end (Esc \): it waits however late, like a begun sequence.
+bool KeyDecoder::pending() const {
+  return !buffer_.empty() && skip_ == Skip::none && !sequenceBegun();
+}
+
 void KeyDecoder::flush(std::vector<Text>& keys) {
+  if (!pending()) return;
+  decodeBuffer(false, keys);
+  buffer_.clear();
+  fresh_ = 0;
+}
+
+void KeyDecoder::finish(std::vector<Text>& keys) {
   decodeBuffer(false, keys);
   buffer_.clear();
   fresh_ = 0;

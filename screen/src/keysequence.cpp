@@ -46,6 +46,13 @@ Parameters parameters(std::string_view p) {
 // xterm's modifier parameter: 1 + the modifier bits.
 int modifierBits(int parameter) { return parameter >= 2 ? (parameter - 1) & 15 : 0; }
 
+// A cursor-position report, ESC [ row ; column R, rather than F3: xterm's
+// F3 with modifiers is ESC [ 1 ; 1 + bits R. (At row 1 and a column up to 16
+// the two look the same.)
+bool positionReport(const Parameters& p, char final) {
+  return final == 'R' && (p.first != 1 || p.second > 16);
+}
+
 Key functionKey(int index) { return static_cast<Key>(static_cast<int>(Key::F1) + index); }
 
 struct Found {
@@ -100,7 +107,7 @@ Key letterKey(char final) {
 
 Text csiKey(std::string_view params, char final, int modifiers) {
   const Parameters p = parameters(params);
-  if (p.privateMarker) return {};
+  if (p.privateMarker || positionReport(p, final)) return {};
   modifiers |= modifierBits(p.second);
   Found found;
   switch (final) {

@@ -99,6 +99,9 @@ bool edit(Entry& entry, const Text& key) {
     if (!entry.codes.empty()) eraseLast(entry);
   } else if (key == Text(1, kEsc)) {
     while (!entry.codes.empty()) eraseLast(entry);
+  } else if (key == kNoGlyphKey) {
+    // A character the screen cannot show is not typed: the bell says so.
+    if (Backend* backend = state().backend) backend->bell();
   } else if (entry.codes.size() < kMaxEntry) {
     // A key without a character code is entered as code 0.
     type(entry, key.size() == 1 ? key[0] : '\0');

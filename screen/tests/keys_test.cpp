@@ -9,13 +9,13 @@ namespace {
 
 Text scanKey(int code) { return Text{'\0', static_cast<char>(code)}; }
 
-// Feeds each chunk in turn, then flushes.
+// Feeds each chunk in turn, then ends the input.
 std::vector<Text> decode(std::vector<std::string_view> chunks,
                          KeyOrigin origin = KeyOrigin::terminal) {
   KeyDecoder decoder(origin);
   std::vector<Text> keys;
   for (auto chunk : chunks) decoder.feed(chunk, keys);
-  decoder.flush(keys);
+  decoder.finish(keys);
   return keys;
 }
 
@@ -88,14 +88,19 @@ TEST(KeyDecoder, Table) {
       {{"\x1b[[", "A"}, {f1}},
       {{"\x1b[2", "4~"}, {scanKey(scan::kF12)}},
       {{"a\x1b", "[Bb"}, {"a", scanKey(scan::kDown), "b"}},
-      // A sequence that never ends is dropped at the flush.
+      // A sequence that never ends is dropped at the end of the input.
       {{"\x1b[1;5"}, {}},
-      // UTF-8: characters of the code page give their code, others nothing.
+      // UTF-8: characters of the code page give their code, characters that
+      // stand for a minus sign "-", others kNoGlyphKey (the glyphs of control
+      // codes too: they would act); malformed bytes give nothing.
       {{"à", "è", "é", "ì", "ò", "ù", "°", "ç"},
        {"\x85", "\x8a", "\x82", "\x8d", "\x95", "\x97", "\xf8", "\x87"}},
       {{"\xc3", "\xa0"}, {"\x85"}},
-      {{"a€b😀c"}, {"a", "b", "c"}},
-      {{"♪◘◙⌂☺x"}, {"x"}},  // glyphs of control codes are no keys
+      {{"−1‐2‑3‒4–5﹣6－7—"}, {"-", "1", "-", "2", "-", "3", "-", "4", "-", "5", "-", "6", "-",
+                                "7", kNoGlyphKey}},
+      {{"a€b😀c"}, {"a", kNoGlyphKey, "b", kNoGlyphKey, "c"}},
+      {{"♪◘◙⌂☺x"}, {kNoGlyphKey, kNoGlyphKey, kNoGlyphKey, kNoGlyphKey, kNoGlyphKey, "x"}},
+      {{"\xc0\x80" "a\xed\xa0\x80" "b"}, {"a", "b"}},  // overlong, surrogate
       {{"\x80" "a\xff" "b\xc3" "c"}, {"a", "b", "c"}},
       {{"\xe2\x95"}, {}},
   };
@@ -228,10 +233,41 @@ TEST(KeyDecoder, WhatATerminalSendsOfItsOwnIsDropped) {
       {{"a\x1b[<0;10;5Mb\x1b[<0;10;5mc\x1b[32;10;5Md"}, {"a", "b", "c", "d"}},
       // Bracketed paste.
       {{"\x1b[200~12,5\r\x1b[201~"}, {"1", "2", ",", "5", "\r"}},
-      // Focus, device attributes, cursor position.
+      // Focus, device attributes, cursor position (not F3 with modifiers).
       {{"\x1b[I\x1b[O\x1b[?1;2c\x1b[>0;95;0c\x1b[?25;1R"}, {}},
+      {{"1\x1b[3;1R\x1b[25;80R\x1b[1;40R2\x1b[1;2R"}, {"1", "2", scanKey(86)}},
   };
   expectKeys(cases);
+}
+
+// A terminal's report cut by a pause longer than the wait for the rest of a
+// key (each flush below) is still dropped whole once a sequence has begun;
+// an Esc alone, or with one byte, is decided by the pause.
+TEST(KeyDecoder, BegunSequenceWaitsForItsEndHoweverLate) {
+  const struct {
+    std::vector<std::string_view> pieces;  // a pause after each
+    std::vector<Text> keys;
+  } cases[] = {
+      {{"1\x1b[<0;1", "0;10M2"}, {"1", "2"}},
+      {{"1\x1b[<0;1", "", "0;10", "M2"}, {"1", "2"}},
+      {{"1\x1b[20", "0~3\x1b[201~"}, {"1", "3"}},
+      {{"1\x1b]11", ";rgb:0000/0000/ffff\x1b", "\\2"}, {"1", "2"}},
+      {{"\x1b[M", " !", "!4"}, {"4"}},
+      {{"\x1b[1;", "5A"}, {scanKey(141)}},
+      {{"\x1b", "[A"}, {"\x1b", "[", "A"}},
+      {{"\x1b[", "A"}, {scanKey(26), "A"}},
+      {{"\x1b[1;5", "\r"}, {"\r"}},  // Enter breaks a sequence off
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    std::vector<Text> keys;
+    for (auto piece : c.pieces) {
+      decoder.feed(piece, keys);
+      decoder.flush(keys);
+      EXPECT_FALSE(decoder.pending());
+    }
+    EXPECT_EQ(keys, c.keys) << shown(c.pieces);
+  }
 }
 
 std::string longSequence(std::size_t parameters, char final) {

@@ -32,6 +32,9 @@ TEST(LineEditor, EditingKeysShapeTheEntry) {
       {"\b\x1b" "5\r", 5},        // nothing to erase
       {"1,5\r", 1.5},            // a decimal comma
       {"-2.5e1\r", -25},
+      {"\xe2\x88\x92" "12\r", -12},        // a pasted minus sign
+      {"1e\xef\xbc\x8d" "1\r", 0.1},        // a full-width hyphen-minus
+      {"\xe2\x82\xac" "5\r", 5},           // no glyph: not typed
   };
   for (const auto& c : cases) {
     number = -1;
@@ -147,6 +150,15 @@ TEST(LineEditor, TypedControlCodesActAsInOutput) {
   }, "a\tb\a\r");
   EXPECT_EQ(result.screen.rowText(1), " Nome =? a      b");
   EXPECT_EQ(result.bells, 1);
+}
+
+// A character without a glyph, or with a control code's glyph, is not typed
+// and rings the bell.
+TEST(LineEditor, CharacterWithoutAGlyphBeeps) {
+  const auto result = run(readText, "a€b☺c\r");
+  EXPECT_EQ(result.screen.rowText(1), " Nome =? abc");
+  EXPECT_EQ(text, "abc");
+  EXPECT_EQ(result.bells, 2);
 }
 
 // A number beyond the largest double (beyond the largest single for

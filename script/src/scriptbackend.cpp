@@ -33,7 +33,7 @@ bool ScriptBackend::fill() {
   if (source_.read(bytes)) {
     decoder_.feed(bytes, decoded);
   } else {
-    decoder_.flush(decoded);
+    decoder_.finish(decoded);
     ended_ = true;
   }
   keys_.insert(keys_.end(), decoded.begin(), decoded.end());

@@ -84,5 +84,27 @@ TEST(TerminalKeys, WhatComesInOneWriteIsDecodedWhole) {
   EXPECT_EQ(keys, (std::vector<Text>{"1", ".", "5", "z", "\r"}));
 }
 
+// A mouse report whose rest comes well after the wait for the rest of a key
+// is still dropped whole: its tail used to be typed (10 typed between 1 and 2).
+TEST(TerminalKeys, ReportCutByALongPauseIsNotTyped) {
+  Pty pty;
+  ASSERT_GE(pty.slave, 0);
+  std::vector<Text> keys;
+  {
+    TerminalBackend backend(pty.slave, pty.slave);
+    ASSERT_EQ(write(pty.master, "1\x1b[<0;1", 7), 7);
+    for (int polls = 0; polls < 4; ++polls) {
+      Text key = backend.pollKey();  // each waits up to the pause of a poll
+      if (!key.empty()) keys.push_back(key);
+    }
+    ASSERT_EQ(write(pty.master, "0;10M2", 6), 6);
+    for (int polls = 0; polls < 50 && keys.size() < 2; ++polls) {
+      Text key = backend.pollKey();
+      if (!key.empty()) keys.push_back(key);
+    }
+  }
+  EXPECT_EQ(keys, (std::vector<Text>{"1", "2"}));
+}
+
 }  // namespace
 }  // namespace console::terminal

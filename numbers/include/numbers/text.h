@@ -25,6 +25,18 @@ inline std::size_t utf8Length(unsigned char lead) {
   return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
 }
 
+// Reads the UTF-8 character at `pos` of `utf8` and moves `pos` past it.
+// Malformed bytes (a stray continuation byte, an overlong form, a surrogate,
+// a character cut short) give nothing and `pos` moves on by one byte.
+std::optional<char32_t> readUtf8(std::string_view utf8, std::size_t& pos);
+
+// Whether `cp` stands for a minus sign: the minus sign U+2212, the hyphens
+// and dashes U+2010 to U+2013, and the small and full-width hyphen-minus
+// (U+FE63, U+FF0D). Text pasted from documents often holds one for "-".
+inline bool standsForMinus(char32_t cp) {
+  return cp == 0x2212 || (cp >= 0x2010 && cp <= 0x2013) || cp == 0xFE63 || cp == 0xFF0D;
+}
+
 // Converts a UTF-8 string to a Text; characters without a glyph in code page
 // 437 are dropped. ASCII passes unchanged.
 Text fromUtf8(std::string_view utf8);

@@ -21,6 +21,12 @@ inline constexpr char kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 7
 inline constexpr char kBreakCode = 3;     // Ctrl+C
 inline constexpr char kSuspendCode = 26;  // Ctrl+Z
 
+// The key text of a character typed that has no code here: one without a
+// glyph in code page 437, or with the glyph of a control code (it would act
+// as that code). Code 0 with scan code 0, which no key has; line input
+// beeps at it, menus ignore it like any key they do not list.
+inline const Text kNoGlyphKey{'\0', '\0'};
+
 // Where the bytes come from. From a terminal, an Esc sent together with a key
 // is Alt with that key, and the strings a terminal sends of its own accord
 // (OSC, DCS, APC, PM, SOS) are dropped. From a script, Esc is always Esc,
@@ -32,14 +38,19 @@ class KeyDecoder {
   explicit KeyDecoder(KeyOrigin origin = KeyOrigin::terminal) : origin_(origin) {}
 
   // Decodes `bytes`; complete keys are appended to `keys`. An Esc or a
-  // sequence cut short stays pending until more bytes or flush(); a sequence
-  // or string being dropped goes on being dropped in the bytes that follow.
+  // sequence cut short waits for more bytes; a sequence or string being
+  // dropped goes on being dropped in the bytes that follow.
   void feed(std::string_view bytes, std::vector<Text>& keys);
-  // No byte followed in time (or the input ended): a pending Esc becomes the
-  // Esc key; an unfinished sequence is dropped or read as far as it goes.
+  // No byte followed in time: a waiting Esc becomes the Esc key, an Esc with
+  // one byte after it Alt with that byte's key. A sequence that has begun
+  // (Esc, "[" or "O" and more) waits for its final byte however late it
+  // comes, as a string being dropped waits for its end: a terminal's report
+  // cut in two is dropped whole rather than typed.
   void flush(std::vector<Text>& keys);
-  // Whether bytes are waiting for the rest of a sequence.
-  bool pending() const { return !buffer_.empty() || skip_ != Skip::none; }
+  // The input has ended: whatever waits is read as far as it goes or dropped.
+  void finish(std::vector<Text>& keys);
+  // Whether flush() would decide something: bytes wait for a moment more.
+  bool pending() const;
 
   // What is being dropped across reads: a control sequence too long to be a
   // key, up to its final byte, or a string, up to BEL or ST (Esc \).
@@ -47,6 +58,7 @@ class KeyDecoder {
 
  private:
   void decodeBuffer(bool more, std::vector<Text>& keys);
+  bool sequenceBegun() const;
 
   KeyOrigin origin_;
   std::string buffer_;     // bytes of a key not yet complete
