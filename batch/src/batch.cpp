@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,15 @@ const char* faultName(int error) {
 }
 
 std::string shortest(double value) { return formatFreeBare(value); }
+
+// A terminal that edits lines holds 4095 bytes of one and its end (Linux):
+// what is typed beyond is lost, so a line that fills it may have been cut.
+constexpr std::size_t kTerminalLine = 4095;
+
+bool editsLines(int fd) {
+  termios mode{};
+  return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
+}
 
 class Run {
  public:
@@ -81,6 +91,7 @@ bool Run::input(int fd, std::string_view fileName) {
   file_ = fileName;
   lineNumber_ = 0;
   interactive_ = isatty(fd) != 0;
+  const bool typed = interactive_ && editsLines(fd);
   // A regular file never makes the reader wait: its output stays buffered.
   struct stat status {};
   const bool mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
@@ -99,10 +110,11 @@ bool Run::input(int fd, std::string_view fileName) {
       return false;
     }
     ++lineNumber_;
-    // Spreadsheets may begin a UTF-8 export with a byte-order mark.
-    if (lineNumber_ == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (outcome == LineReader::tooLong) {
       refuse("line longer than " + std::to_string(kMaxLine) + " bytes");
+    } else if (typed && text.size() >= kTerminalLine) {
+      refuse("line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
+             " bytes)");
     } else {
       process(text);
     }

@@ -23,7 +23,8 @@ struct SplitLine {
 
 SplitLine splitFields(std::string_view line, bool commaSeparates);
 
-// Bytes of the input quoted in a message: at most 40, control codes as "?".
+// Bytes of the input quoted in a message: at most 40, whole UTF-8
+// characters, control codes (C1 ones too) as "?".
 std::string quote(std::string_view text);
 
 // Whether the line holds only blanks and tabs (and a carriage return), or

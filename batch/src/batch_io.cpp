@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "io/read_waiting.h"
+
 namespace console::batch {
 
 namespace {
@@ -47,20 +49,30 @@ bool LineReader::fill() {
     pollfd ready{fd_, POLLIN, 0};
     if (::poll(&ready, 1, 0) == 0) flushFirst_(context_);
   }
-  for (;;) {
-    const ssize_t n = ::read(fd_, buffer_ + end_, sizeof buffer_ - end_);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failed_ = true;
-    if (n <= 0) {
-      ended_ = true;
-      return false;
-    }
-    end_ += static_cast<std::size_t>(n);
-    return true;
+  const ssize_t n = readWaiting(fd_, buffer_ + end_, sizeof buffer_ - end_);
+  if (n < 0) failed_ = true;
+  if (n <= 0) {
+    ended_ = true;
+    return false;
   }
+  end_ += static_cast<std::size_t>(n);
+  return true;
+}
+
+// Spreadsheets may begin a UTF-8 export with one; it does not count toward
+// the first line's length.
+bool LineReader::skipByteOrderMark() {
+  atStart_ = false;
+  // Three bytes, or a shorter first line (a terminal gives a line at a time).
+  while (end_ < 3 && std::memchr(buffer_, '\n', end_) == nullptr && fill()) {
+  }
+  if (failed_) return false;
+  if (std::string_view(buffer_, end_).starts_with("\xEF\xBB\xBF")) start_ = 3;
+  return true;
 }
 
 LineReader::Outcome LineReader::next(std::string_view& text) {
+  if (atStart_ && !skipByteOrderMark()) return failed;
   std::size_t scanned = start_;
   for (;;) {
     const void* lf = std::memchr(buffer_ + scanned, '\n', end_ - scanned);

@@ -19,11 +19,14 @@ class LineReader {
 
   enum Outcome { line, tooLong, end, failed };
   // The next line without its line feed; a line longer than kMaxLine is
-  // skipped up to its line feed and reported as tooLong.
+  // skipped up to its line feed and reported as tooLong. A byte-order mark
+  // at the start of the input is no part of the first line.
   Outcome next(std::string_view& text);
 
  private:
   bool fill();  // false at the end of the input or on an error
+  bool skipByteOrderMark();  // false on an error
+  bool atStart_ = true;
   int fd_;
   void (*flushFirst_)(void*);
   void* context_;

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -68,6 +69,9 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"carriage return", {"-b"}, "1 2\r\n", "1.000 .5\n", 0},
       {"last line without line feed", {"-b"}, "1 2", "1.000 .5\n", 0},
       {"byte-order mark", {"-b"}, "\xEF\xBB\xBF" "1 2\n\xEF\xBB\xBF" "1 2\n", "1.000 .5\nerror: x is not a number: '\xEF\xBB\xBF" "1'\n", 4},
+      {"byte-order mark and 4096 bytes", {"-b"}, "\xEF\xBB\xBF" + line4096 + "\n", "1.000 .5\n", 0},
+      {"C1 controls quoted as ?", {"-b"}, "1\xC2\x9B" "2\xC2\x85\xC2\xA0 2\n", "error: x is not a number: '1?2?\xC2\xA0'\n", 4},
+      {"the quote cuts no character", {"-b"}, std::string(39, '1') + "\xC3\xA9 2\n", "error: x is not a number: '" + std::string(39, '1') + "...'\n", 4},
       {"junk", {"-b"}, "1x 2\n", "error: x is not a number: '1x'\n", 4},
       {"two points", {"-b"}, "1.2.3 2\n", "error: x is not a number: '1.2.3'\n", 4},
       {"point and comma", {"-b"}, "1.2,3 2\n", "error: x is not a number: '1.2,3'\n", 4},
@@ -304,13 +308,13 @@ TEST(BatchReading, CommandLineAsksForBatchUse) {
   EXPECT_FALSE(wants({"--", "-b"}));
 }
 
-// A pipe whose writer waits for each result before it sends the next line
-// (`tail -f points | program -b`): each result comes while the input is
-// still open.
-TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
+// Writes two lines, one at a time, each once the result of the one before
+// has come.
+void streamTwoLines(bool nonBlocking) {
   int in[2], out[2];
   ASSERT_EQ(pipe(in), 0);
   ASSERT_EQ(pipe(out), 0);
+  if (nonBlocking) ASSERT_EQ(fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
   const int err = memfd_create("err", 0);
   int status = -1;
   std::thread filter([&] {
@@ -333,6 +337,17 @@ TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
   filter.join();
   EXPECT_EQ(status, 0);
   for (const int fd : {in[0], out[0], err}) ::close(fd);
+}
+
+// A pipe whose writer waits for each result before it sends the next line
+// (`tail -f points | program -b`): each result comes while the input is
+// still open. The same when the input does not block (left so by whoever
+// started the program): no input yet is no error.
+TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
+  for (const bool nonBlocking : {false, true}) {
+    SCOPED_TRACE(nonBlocking ? "non-blocking input" : "blocking input");
+    streamTwoLines(nonBlocking);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "geodesy/gauss_direct.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "numbers/arith.h"
 #include "geodesy/gauss_constants.h"
@@ -52,8 +53,11 @@ Rotation rotation(double lat, double longRel) {
 
 bool directDefined(double lat, double longRel) {
   if (!(std::fabs(longRel) < 90)) return false;
+  // V is at most sqrt(1 + e'^2) = 1.0034: below 89.6 degrees the rotated
+  // difference stays short of a right angle whatever the latitude.
+  if (std::fabs(longRel) < 89.6) return true;
   const Rotation r = rotation(lat, longRel);
-  return std::cos(ext(r.lambdaR) * r.v) > 0;
+  return std::fabs(ext(r.lambdaR) * r.v) < std::numbers::pi_v<ext> / 2;
 }
 
 GaussCoordinates gaussDirect(double lat, double longRel, double east) {

@@ -3,6 +3,7 @@
 #include "angleconv_help.h"
 
 #include "angles.h"
+#include "shown.h"
 
 namespace angleconv {
 namespace {
@@ -22,9 +23,6 @@ constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};
 
-// The masks of the results screen; the whole parts and minutes are in free format.
-constexpr const char* kValueMask = " #####.######";
-
 void addParts(const Parts& p, const char* secondsMask, Results& out) {
   out.addParts({p.whole, p.minutes, p.seconds}, nullptr, nullptr, secondsMask);
 }
@@ -33,14 +31,13 @@ const char* compute(Unit from, std::span<const double> in, Results& out) {
   const Angle a = from == Unit::sexagesimal ? fromSexagesimal({in[0], in[1], in[2]})
                   : from == Unit::hours     ? fromHours({in[0], in[1], in[2]})
                                             : fromValue(from, in[0]);
-  addParts(a.sex, " ###.### ''", out);
-  out.add(a.degDec, kValueMask);
-  out.add(a.gon, kValueMask);
-  out.add(a.rad, kValueMask);
-  // The screen of exact mils shows the seconds of time in free format.
-  addParts(a.hms, from == Unit::exactMils ? nullptr : " ###.### s", out);
-  out.add(a.milsExact, kValueMask);
-  out.add(a.milsConv, kValueMask);
+  addParts(a.sex, shown::kArcSeconds, out);
+  out.add(a.degDec, shown::kValue);
+  out.add(a.gon, shown::kValue);
+  out.add(a.rad, shown::kValue);
+  addParts(a.hms, shown::freeTimeSeconds(from) ? nullptr : shown::kTimeSeconds, out);
+  out.add(a.milsExact, shown::kValue);
+  out.add(a.milsConv, shown::kValue);
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "azimuthtransport_help.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/jadanza.h"
+#include "shown.h"
 
 namespace azimuthtransport {
 namespace {
@@ -13,11 +14,11 @@ using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
-constexpr Field kFields[] = {{"lat", -90, 90}, {"sigma"}, {"alfa1"}};
+constexpr Field kFields[] = {shown::kLat, shown::kSigma, shown::kAlfa1};
 
 const char* compute(const geodesy::Ellipsoid& ellipsoid, std::span<const double> in, Results& out) {
-  if (geodesy::isPole(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
-  out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, " ###.#########°");
+  if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
+  out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, shown::kAzimuth);
   return nullptr;
 }
 

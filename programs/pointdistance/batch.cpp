@@ -2,6 +2,7 @@
 
 #include "geodesy/distance.h"
 #include "pointdistance_help.h"
+#include "shown.h"
 
 namespace pointdistance {
 namespace {
@@ -13,7 +14,9 @@ using console::batch::Results;
 using console::batch::LineSetup;
 
 struct Parameters {
-  double R = 6371000, a = 6378388, s = 0.003367003367;
+  double R = shown::kDefaultRadius;
+  double a = shown::kDefaultEquatorialRadius;
+  double s = shown::kDefaultFlattening;
 };
 
 constexpr Option kOptions[] = {
@@ -21,18 +24,16 @@ constexpr Option kOptions[] = {
     {'a', Option::number, "RADIUS"},
     {'s', Option::flattening, "FLATTENING"},
 };
-constexpr Field kFields[] = {
-    {"lat1", -90, 90}, {"long1", -180, 180}, {"lat2", -90, 90}, {"long2", -180, 180}};
+constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
 
 const char* compute(const Parameters& parameters, std::span<const double> in, Results& out) {
-  // Four zeros are no points on the entry screen: both distances are 0.
   double dSphere = 0, dEllipsoid = 0;
-  if (in[0] != 0 || in[1] != 0 || in[2] != 0 || in[3] != 0) {
+  if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
     dSphere = sphereDistance(in[0], in[1], in[2], in[3], parameters.R);
     dEllipsoid = ellipsoidDistance(in[0], in[1], in[2], in[3], parameters.a, parameters.s);
   }
-  out.add(dSphere, "#########.### m");
-  out.add(dEllipsoid, "#########.### m");
+  out.add(dSphere, shown::kDistance);
+  out.add(dEllipsoid, shown::kDistance);
   return nullptr;
 }
 
@@ -44,7 +45,7 @@ std::string configure(const Options& given, LineSetup& setup) {
   for (int i = 0; i < 3; ++i) {
     const auto value = given.number(letters[i]);
     if (value && *value < 0) return std::string("-") + letters[i] + " must not be negative";
-    if (value && *value != 0) *values[i] = *value;
+    if (value) *values[i] = shown::orDefault(*value, *values[i]);
   }
   setup = {kFields, [parameters](std::span<const double> in, Results& out) {
              return compute(parameters, in, out);

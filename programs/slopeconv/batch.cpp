@@ -2,6 +2,7 @@
 
 #include "slopeconv_help.h"
 
+#include "shown.h"
 #include "slope.h"
 
 namespace slopeconv {
@@ -23,16 +24,16 @@ constexpr Field kSlope[] = {{"slope"}};
 const char* compute(bool fromPercent, std::span<const double> in, Results& out) {
   if (fromPercent) {
     const InclinationResult r = fromSlope(in[0]);
-    out.add(r.inclOut, " ###.######°");
+    out.add(r.inclOut, shown::kInclination);
     out.beginExtras();
-    out.add(r.coef, " ###.###### ");
+    out.add(r.coef, shown::kCoefficientFromSlope);
   } else {
     const SlopeResult r = fromInclination(in[0]);
-    out.add(r.slope, " ####.### valore assoluto");
-    out.add(r.slopePct, " ####.### valore percentuale");
-    out.add(r.slopePerMille, " ####.### valore millesimale");
+    out.add(r.slope, shown::kSlope);
+    out.add(r.slopePct, shown::kSlopePercent);
+    out.add(r.slopePerMille, shown::kSlopePerMille);
     out.beginExtras();
-    out.add(r.coef, " ###.######");
+    out.add(r.coef, shown::kCoefficient);
   }
   return nullptr;
 }

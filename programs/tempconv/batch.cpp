@@ -3,6 +3,7 @@
 #include "numbers/arith.h"
 #include "tempconv_help.h"
 #include "conversions.h"
+#include "shown.h"
 
 namespace tempconv {
 namespace {
@@ -24,7 +25,7 @@ constexpr Field kFields[] = {{.name = "t", .single = true}};
 const char* compute(Scale from, std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
   const Temperatures t = convert(from, console::storeFloat(in[0]));
-  for (const float value : t) out.add(value, "#####.###");
+  for (const float value : t) out.add(value, shown::kTemperature);
   return nullptr;
 }
 

@@ -1,0 +1,25 @@
+// Each value azimuthtransport takes or shows, declared once for its screens
+// and its batch table: the range its prompt accepts and the mask its results
+// print it through.
+#pragma once
+
+#include "batch/batch.h"
+#include "geodesy/ellipsoid.h"
+
+namespace azimuthtransport::shown {
+
+using console::batch::Field;
+
+// The inputs in the order of the entry screen and of a batch line.
+inline constexpr Field kLat = {"lat", -90, 90};
+inline constexpr Field kSigma = {"sigma"};
+inline constexpr Field kAlfa1 = {"alfa1"};
+
+// Whether the prompt takes a latitude: within ±90 and not at a pole, where
+// the series divide by cos lat = 0 (a batch line says so as its reason).
+inline bool takesLatitude(double lat) { return kLat.takes(lat) && !geodesy::isPole(lat); }
+
+// The mask of the azimuths on the results screen and of alfa2 on a line.
+inline constexpr const char* kAzimuth = " ###.#########°";
+
+}  // namespace azimuthtransport::shown

@@ -1,0 +1,35 @@
+// Each value pointdistance takes or shows, declared once for its screens and
+// its batch table: the sphere and ellipsoid a 0 stands for, the range of each
+// coordinate, the rule for four zeros, and the mask of the distances.
+#pragma once
+
+#include "batch/batch.h"
+
+namespace pointdistance::shown {
+
+using console::batch::Field;
+
+// What a 0 (or nothing) at the prompts and in -R, -a, -s stands for: the
+// mean Earth radius and the international ellipsoid of 1924.
+inline constexpr double kDefaultRadius = 6371000;
+inline constexpr double kDefaultEquatorialRadius = 6378388;
+inline constexpr double kDefaultFlattening = 0.003367003367;
+
+// A typed parameter, or `fallback` when it is 0.
+inline double orDefault(double value, double fallback) { return value == 0 ? fallback : value; }
+
+// The two points, in the order of the entry screen and of a batch line.
+inline constexpr Field kLat1 = {"lat1", -90, 90};
+inline constexpr Field kLong1 = {"long1", -180, 180};
+inline constexpr Field kLat2 = {"lat2", -90, 90};
+inline constexpr Field kLong2 = {"long2", -180, 180};
+
+// Four zeros are no points: both distances are 0, nothing is computed.
+inline bool noPoints(double lat1, double long1, double lat2, double long2) {
+  return lat1 == 0 && long1 == 0 && lat2 == 0 && long2 == 0;
+}
+
+// The mask of both distances.
+inline constexpr const char* kDistance = "#########.### m";
+
+}  // namespace pointdistance::shown
