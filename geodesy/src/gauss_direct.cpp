@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "numbers/arith.h"
+#include "numbers/routes.h"
 #include "geodesy/gauss_constants.h"
 
 namespace gaussconv {
@@ -33,9 +34,11 @@ double inverseHyperbolicSine(double q) {
 
 double meridianArc(double phiAux, double phiAuxDegrees) {
   const ext p = phiAux;
-  return store(((phiAuxDegrees * ext(metresPerDegree) - std::sin(p * 2) * arcSin2) +
-                std::sin(p * 4) * arcSin4) -
-               std::sin(p * 6) * arcSin6);
+  return console::storeQuickOr([&](auto m) {
+    return ((phiAuxDegrees * ext(metresPerDegree) - m.sin(p * 2) * arcSin2) +
+            m.sin(p * 4) * arcSin4) -
+           m.sin(p * 6) * arcSin6;
+  });
 }
 
 // The first steps: the longitude difference and the latitude in radians, and
@@ -62,12 +65,12 @@ bool directDefined(double lat, double longRel) {
 
 GaussCoordinates gaussDirect(double lat, double longRel, double east) {
   const auto [lambdaR, phi, v] = rotation(lat, longRel);
-  const double phiAux =
-      store(std::atan(std::tan(ext(phi)) / std::cos(ext(lambdaR) * v)));
+  const double phiAux = console::storeQuickOr(
+      [&](auto m) { return m.atan(m.tan(ext(phi)) / m.cos(ext(lambdaR) * v)); });
   const double phiAuxDegrees = store(180 * ext(phiAux) / pi);
   const double vAux = curvatureRatio(phiAux);
-  const double q =
-      store(std::tan(ext(lambdaR)) * std::cos(ext(phiAux)) / vAux);
+  const double q = console::storeQuickOr(
+      [&](auto m) { return m.tan(ext(lambdaR)) * m.cos(ext(phiAux)) / vAux; });
   const double psi = inverseHyperbolicSine(q);
   const double x = store(ext(psi) * polarRadius);
   GaussCoordinates result;

@@ -3,6 +3,7 @@
 #include "geodesy/cartesian.h"
 #include "ellipsoid_choice/batch.h"
 #include "cartconv_help.h"
+#include "shown.h"
 
 namespace cartconv {
 namespace {
@@ -13,9 +14,8 @@ using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
-// The masks of the results screen.
-constexpr const char* kDegrees = "###.#########°";
-constexpr const char* kMetres = "########.### m";
+using shown::kDegrees;
+using shown::kMetres;
 
 // What the options choose: the direction and the ellipsoid's axes.
 struct Conversion {
@@ -29,19 +29,13 @@ constexpr Option kOptions[] = {
     geodesy::kEllipsoidOptions[1],
     geodesy::kEllipsoidOptions[2],
 };
-constexpr Field kGeographic[] = {{"lat", -90, 90}, {"long"}, {"h"}};
-constexpr Field kCartesian[] = {{"X"}, {"Y"}, {"Z"}};
+using shown::kCartesian;
+using shown::kGeographic;
 
-bool allZero(std::span<const double> in) { return in[0] == 0 && in[1] == 0 && in[2] == 0; }
-
-// Three zeros typed as cartesian coordinates are the ellipsoid's centre,
-// which has no geographic coordinates: as on the entry screen nothing is
-// converted and the results show zeros. Geographic zeros are a point like
-// any other.
 const char* compute(const Conversion& conversion, std::span<const double> in, Results& out) {
   const Axes& axes = conversion.axes;
   if (conversion.inverse) {
-    const Geographic g = allZero(in) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
+    const Geographic g = shown::isCentre(in[0], in[1], in[2]) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
     out.add(g.lat, kDegrees);
     out.add(g.lon, kDegrees);
     out.add(g.alt, kMetres);

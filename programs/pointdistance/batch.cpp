@@ -29,8 +29,9 @@ constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::k
 const char* compute(const Parameters& parameters, std::span<const double> in, Results& out) {
   double dSphere = 0, dEllipsoid = 0;
   if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
-    dSphere = sphereDistance(in[0], in[1], in[2], in[3], parameters.R);
-    dEllipsoid = ellipsoidDistance(in[0], in[1], in[2], in[3], parameters.a, parameters.s);
+    const Distances d =
+        distances(in[0], in[1], in[2], in[3], parameters.R, parameters.a, parameters.s);
+    dSphere = d.sphere, dEllipsoid = d.ellipsoid;
   }
   out.add(dSphere, shown::kDistance);
   out.add(dEllipsoid, shown::kDistance);
