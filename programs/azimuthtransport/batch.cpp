@@ -1,8 +1,11 @@
 #include "batch.h"
 
+#include <memory>
+
 #include "ellipsoid_choice/batch.h"
 #include "azimuthtransport_help.h"
 #include "geodesy/ellipsoid.h"
+#include "geodesy/exact_comparison.h"
 #include "geodesy/jadanza.h"
 #include "shown.h"
 
@@ -16,9 +19,16 @@ using console::batch::LineSetup;
 
 constexpr Field kFields[] = {shown::kLat, shown::kSigma, shown::kAlfa1};
 
-const char* compute(const geodesy::Ellipsoid& ellipsoid, std::span<const double> in, Results& out) {
+const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
+  const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
-  out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, shown::kAzimuth);
+  const double alfa2 = transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
+  out.add(alfa2, shown::kAzimuth);
+  if (on.exact) {
+    const ExactAzimuth e = compareAzimuth(*on.exact, in[0], in[1], in[2], alfa2);
+    out.add(e.alfa2, shown::kAzimuth);
+    out.add(e.errAlfa2, shown::kExactArcSeconds);
+  }
   return nullptr;
 }
 
@@ -29,7 +39,7 @@ std::string configure(const Options& given, LineSetup& setup) {
 }  // namespace
 
 const console::batch::Program batchProgram = {
-    geodesy::kEllipsoidOptions,
+    geodesy::kEllipsoidAndExactOptions,
     configure,
     help::kBatchUsage,
 };
