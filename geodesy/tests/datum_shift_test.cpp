@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cstdlib>
+#include <string>
 
 #include "geodesy/datum_shift.h"
 
@@ -56,6 +58,20 @@ TEST(DatumShift, APointPROJCannotShiftIsSaid) {
   double lat = 95, lon = 12;
   EXPECT_FALSE(shift.shift(lat, lon));
   EXPECT_EQ(lat, 95);  // left as it was
+}
+
+// Without PROJ's database the shift cannot be made, and says why in one
+// message of ours (PROJ itself writes nothing on standard error).
+TEST(DatumShift, WithoutItsDatabaseSaysWhy) {
+  for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) setenv(name, "/nonexistent", 1);
+  testing::internal::CaptureStderr();
+  const DatumShift shift(Datum::wgs84, Datum::roma40);
+  const std::string said = testing::internal::GetCapturedStderr();
+  for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) unsetenv(name);
+  EXPECT_EQ(shift.trouble(), "PROJ cannot shift from WGS84 to Roma40: proj_create: Cannot find proj.db");
+  EXPECT_EQ(said, "");
+  double lat = 41.9, lon = 12.5;
+  EXPECT_FALSE(shift.shift(lat, lon));
 }
 
 }  // namespace
