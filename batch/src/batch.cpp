@@ -62,9 +62,9 @@ class ThreadSetup {
 
 class Run {
  public:
-  Run(const Program& program, std::span<const Field> fields, const char* name,
-      const CommandLine& line, Streams io)
-      : program_(program), fields_(fields), name_(name), line_(line), io_(io), out_(io.out),
+  Run(const LineSetup& setup, const char* name, const CommandLine& line, Streams io)
+      : compute_(setup.compute), fields_(setup.fields), name_(name), line_(line), io_(io),
+        out_(io.out),
         results_(line.full, line.verbose) {
     while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
     struct stat status {};
@@ -105,7 +105,7 @@ class Run {
   void refuse(const std::string& reason);
   void write(const Results& results);
 
-  const Program& program_;
+  const Compute& compute_;
   const std::span<const Field> fields_;  // what a line holds
   std::size_t required_ = 0;             // the fields before the optional ones
   const char* name_;
@@ -263,7 +263,7 @@ void Run::process(std::string_view text) {
     out_.put('\n');
     return;
   }
-  double values[SplitLine::kMaxFields];
+  double values[kMaxFields];
   std::size_t count = 0;
   std::string wrong = read(text, values, count);
   if (!wrong.empty()) return refuse(wrong);
@@ -293,7 +293,7 @@ const char* Run::compute(std::span<const double> values) {
 const char* Run::computeOnce(std::span<const double> values) {
   results_.clear();
   clearFaultFlags();
-  const char* reason = program_.compute(values, results_);
+  const char* reason = compute_(values, results_);
   checkFaults();
   return reason;
 }
@@ -316,7 +316,7 @@ void Run::write(const Results& results) {
 }  // namespace
 
 void Results::add(double value, const char* mask) {
-  if (count_ < kCapacity) values_[count_++] = {value, mask};
+  values_.push_back({value, mask});
 }
 
 void Results::addParts(const SexagesimalParts& parts, const char* wholeMask,
@@ -341,15 +341,22 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
     return kExitNoOutput;
   }
   if (wrong.empty()) wrong = missingChoice(program, line.options);
-  std::span<const Field> fields;
-  if (wrong.empty()) wrong = program.configure(line.options, fields);
+  LineSetup setup;
+  if (wrong.empty()) wrong = program.configure(line.options, setup);
   if (!wrong.empty()) {
     writeAll(io.err, std::string(name) + ": " + wrong + " (try --help)\n");
     return kExitTrouble;
   }
+  if (setup.fields.size() > kMaxFields || !setup.compute) {
+    writeAll(io.err, std::string(name) + ": the program's batch table does not fit the driver: " +
+                         std::to_string(setup.fields.size()) + " fields (at most " +
+                         std::to_string(kMaxFields) + ")" + (setup.compute ? "" : ", no computation") +
+                         "\n");
+    return kExitTrouble;
+  }
   if (line.files.empty()) line.files.push_back("-");
   FaultsAsErrors faultsEndOnlyTheLine;
-  Run run(program, fields, name, line, io);
+  Run run(setup, name, line, io);
   // With -j N, N threads of their own Runs compute the lines the reader's
   // gathers; a program's compute keeps anything it changes per thread.
   const std::size_t jobs = line.jobs == 0 ? availableProcessors() : line.jobs;
@@ -357,10 +364,10 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   std::unique_ptr<BlockPool> pool;
   if (jobs > 1) {
     for (std::size_t i = 0; i < jobs; ++i)
-      threadRuns.push_back(std::make_unique<Run>(program, fields, name, line, io));
-    const ThreadSetup setup;
+      threadRuns.push_back(std::make_unique<Run>(setup, name, line, io));
+    const ThreadSetup threadSetup;
     pool = std::make_unique<BlockPool>(
-        jobs, [setup](std::size_t) { setup.begin(); },
+        jobs, [threadSetup](std::size_t) { threadSetup.begin(); },
         [&threadRuns](Block& b, std::size_t worker) { threadRuns[worker]->computeBlock(b); });
     run.useThreads(pool.get());
   }
