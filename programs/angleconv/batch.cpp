@@ -3,6 +3,7 @@
 #include "angleconv_help.h"
 
 #include "angles.h"
+#include "shown.h"
 
 namespace angleconv {
 namespace {
@@ -11,9 +12,9 @@ using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
+using console::batch::LineSetup;
 
 constexpr const char* kNames[kUnits] = {"sex", "dec", "cent", "rad", "hours", "mils", "milsconv"};
-Unit from = Unit::decimal;
 
 constexpr Option kOptions[] = {
     {'u', Option::choice, "UNIT", kNames},
@@ -22,34 +23,31 @@ constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};
 
-// The masks of the results screen; the whole parts and minutes are in free format.
-constexpr const char* kValueMask = " #####.######";
-
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  from = static_cast<Unit>(given.choice('u').value_or(0));
-  fields = kValue;
-  if (from == Unit::sexagesimal) fields = kSexagesimal;
-  if (from == Unit::hours) fields = kHours;
-  return {};
-}
-
 void addParts(const Parts& p, const char* secondsMask, Results& out) {
   out.addParts({p.whole, p.minutes, p.seconds}, nullptr, nullptr, secondsMask);
 }
 
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(Unit from, std::span<const double> in, Results& out) {
   const Angle a = from == Unit::sexagesimal ? fromSexagesimal({in[0], in[1], in[2]})
                   : from == Unit::hours     ? fromHours({in[0], in[1], in[2]})
                                             : fromValue(from, in[0]);
-  addParts(a.sex, " ###.### ''", out);
-  out.add(a.degDec, kValueMask);
-  out.add(a.gon, kValueMask);
-  out.add(a.rad, kValueMask);
-  // The screen of exact mils shows the seconds of time in free format.
-  addParts(a.hms, from == Unit::exactMils ? nullptr : " ###.### s", out);
-  out.add(a.milsExact, kValueMask);
-  out.add(a.milsConv, kValueMask);
+  addParts(a.sex, shown::kArcSeconds, out);
+  out.add(a.degDec, shown::kValue);
+  out.add(a.gon, shown::kValue);
+  out.add(a.rad, shown::kValue);
+  addParts(a.hms, shown::freeTimeSeconds(from) ? nullptr : shown::kTimeSeconds, out);
+  out.add(a.milsExact, shown::kValue);
+  out.add(a.milsConv, shown::kValue);
   return nullptr;
+}
+
+std::string configure(const Options& given, LineSetup& setup) {
+  const Unit from = static_cast<Unit>(given.choice('u').value_or(0));
+  setup.fields = kValue;
+  if (from == Unit::sexagesimal) setup.fields = kSexagesimal;
+  if (from == Unit::hours) setup.fields = kHours;
+  setup.compute = [from](std::span<const double> in, Results& out) { return compute(from, in, out); };
+  return {};
 }
 
 }  // namespace
@@ -57,7 +55,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

@@ -1,8 +1,11 @@
 #include "batch.h"
 
+#include <memory>
+
 #include "ellipsoid_choice/batch.h"
 #include "azimuthtransport_help.h"
 #include "geodesy/ellipsoid.h"
+#include "geodesy/exact_comparison.h"
 #include "geodesy/jadanza.h"
 #include "shown.h"
 
@@ -12,28 +15,32 @@ namespace {
 using console::batch::Field;
 using console::batch::Options;
 using console::batch::Results;
-
-geodesy::Ellipsoid ellipsoid;
+using console::batch::LineSetup;
 
 constexpr Field kFields[] = {shown::kLat, shown::kSigma, shown::kAlfa1};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  return geodesy::chooseEllipsoid(given, ellipsoid);
+const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
+  const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
+  if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
+  const double alfa2 = transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
+  out.add(alfa2, shown::kAzimuth);
+  if (on.exact) {
+    const ExactAzimuth e = compareAzimuth(*on.exact, in[0], in[1], in[2], alfa2);
+    out.add(e.alfa2, shown::kAzimuth);
+    out.add(e.errAlfa2, shown::kExactArcSeconds);
+  }
+  return nullptr;
 }
 
-const char* compute(std::span<const double> in, Results& out) {
-  if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
-  out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, shown::kAzimuth);
-  return nullptr;
+std::string configure(const Options& given, LineSetup& setup) {
+  return geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
 }
 
 }  // namespace
 
 const console::batch::Program batchProgram = {
-    geodesy::kEllipsoidOptions,
+    geodesy::kEllipsoidAndExactOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

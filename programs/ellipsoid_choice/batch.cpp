@@ -28,4 +28,25 @@ std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& cho
   return {};
 }
 
+std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
+                            std::unique_ptr<const ExactGeodesic>& exact) {
+  std::string wrong = chooseEllipsoid(given, chosen);
+  exact.reset();
+  if (wrong.empty() && given.has('x')) exact = ExactGeodesic::open(chosen.a, chosen.s, wrong);
+  return wrong;
+}
+
+std::string setUpOnEllipsoid(const console::batch::Options& given,
+                             std::span<const console::batch::Field> fields, ComputeOn compute,
+                             console::batch::LineSetup& setup) {
+  LineEllipsoid on;
+  std::unique_ptr<const ExactGeodesic> exact;
+  const std::string wrong = chooseEllipsoid(given, on.ellipsoid, exact);
+  on.exact = std::move(exact);
+  setup = {fields, [on, compute](std::span<const double> in, console::batch::Results& out) {
+             return compute(on, in, out);
+           }};
+  return wrong;
+}
+
 }  // namespace geodesy

@@ -1,6 +1,9 @@
 #include "batch.h"
 
+#include <memory>
+
 #include "geodesy/distance.h"
+#include "geodesy/exact_comparison.h"
 #include "pointdistance_help.h"
 #include "shown.h"
 
@@ -11,24 +14,47 @@ using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
+using console::batch::LineSetup;
 
 struct Parameters {
   double R = shown::kDefaultRadius;
   double a = shown::kDefaultEquatorialRadius;
   double s = shown::kDefaultFlattening;
-} parameters;
+  std::shared_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
+};
 
 constexpr Option kOptions[] = {
     {'R', Option::number, "RADIUS"},
     {'a', Option::number, "RADIUS"},
     {'s', Option::flattening, "FLATTENING"},
+    {'x', Option::flag, nullptr, {}, "exact"},
 };
 constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
 
+const char* compute(const Parameters& parameters, std::span<const double> in, Results& out) {
+  const geodesy::ExactGeodesic* exact = parameters.exact.get();
+  double dSphere = 0, dEllipsoid = 0;
+  if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
+    const Distances d =
+        distances(in[0], in[1], in[2], in[3], parameters.R, parameters.a, parameters.s);
+    dSphere = d.sphere, dEllipsoid = d.ellipsoid;
+  }
+  out.add(dSphere, shown::kDistance);
+  out.add(dEllipsoid, shown::kDistance);
+  if (exact) {
+    const ExactDistance e = compareDistance(*exact, in[0], in[1], in[2], in[3], dSphere, dEllipsoid);
+    out.add(e.dGeodesic, shown::kExactMetres);
+    out.add(e.az1, shown::kExactAzimuth);
+    out.add(e.az2, shown::kExactAzimuth);
+    out.add(e.errEllipsoid, shown::kExactMetres);
+    out.add(e.errSphere, shown::kExactMetres);
+  }
+  return nullptr;
+}
+
 // As at the prompts: a negative value is refused, 0 stands for the default.
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  parameters = {};
+std::string configure(const Options& given, LineSetup& setup) {
+  Parameters parameters;
   const char letters[] = {'R', 'a', 's'};
   double* values[] = {&parameters.R, &parameters.a, &parameters.s};
   for (int i = 0; i < 3; ++i) {
@@ -36,18 +62,12 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
     if (value && *value < 0) return std::string("-") + letters[i] + " must not be negative";
     if (value) *values[i] = shown::orDefault(*value, *values[i]);
   }
-  return {};
-}
-
-const char* compute(std::span<const double> in, Results& out) {
-  double dSphere = 0, dEllipsoid = 0;
-  if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
-    dSphere = sphereDistance(in[0], in[1], in[2], in[3], parameters.R);
-    dEllipsoid = ellipsoidDistance(in[0], in[1], in[2], in[3], parameters.a, parameters.s);
-  }
-  out.add(dSphere, shown::kDistance);
-  out.add(dEllipsoid, shown::kDistance);
-  return nullptr;
+  std::string wrong;
+  if (given.has('x')) parameters.exact = geodesy::ExactGeodesic::open(parameters.a, parameters.s, wrong);
+  setup = {kFields, [parameters](std::span<const double> in, Results& out) {
+             return compute(parameters, in, out);
+           }};
+  return wrong;
 }
 
 }  // namespace
@@ -55,7 +75,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

@@ -10,7 +10,8 @@ namespace pointdistance::shown {
 using console::batch::Field;
 
 // What a 0 (or nothing) at the prompts and in -R, -a, -s stands for: the
-// mean Earth radius and the international ellipsoid of 1924.
+// mean Earth radius of 6371 km (the IUGG mean radius 6371008.8 m, rounded),
+// and the international ellipsoid of 1924 (f = 1/297 to twelve decimals).
 inline constexpr double kDefaultRadius = 6371000;
 inline constexpr double kDefaultEquatorialRadius = 6378388;
 inline constexpr double kDefaultFlattening = 0.003367003367;
@@ -31,5 +32,13 @@ inline bool noPoints(double lat1, double long1, double lat2, double long2) {
 
 // The mask of both distances.
 inline constexpr const char* kDistance = "#########.### m";
+
+// What --exact adds on a batch line after dSphere dEllipsoid, and their
+// masks: the exact length and the differences from it to the micrometre, its
+// azimuths to nine decimals as the transport programs show theirs.
+inline constexpr const char* kExactNames[] = {"dGeodesic", "az1", "az2",
+                                                               "errEllipsoid", "errSphere"};
+inline constexpr const char* kExactMetres = "#########.######";
+inline constexpr const char* kExactAzimuth = " ###.#########°";
 
 }  // namespace pointdistance::shown

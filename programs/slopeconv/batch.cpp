@@ -2,6 +2,7 @@
 
 #include "slopeconv_help.h"
 
+#include "shown.h"
 #include "slope.h"
 
 namespace slopeconv {
@@ -11,8 +12,7 @@ using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
-
-bool fromPercent = false;
+using console::batch::LineSetup;
 
 constexpr Option kOptions[] = {
     {'r', Option::flag, nullptr},
@@ -20,28 +20,30 @@ constexpr Option kOptions[] = {
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fromPercent = given.has('r');
-  fields = fromPercent ? kSlope : kInclination;
-  return {};
-}
-
 // The masks of the two results screens.
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(bool fromPercent, std::span<const double> in, Results& out) {
   if (fromPercent) {
     const InclinationResult r = fromSlope(in[0]);
-    out.add(r.inclOut, " ###.######°");
+    out.add(r.inclOut, shown::kInclination);
     out.beginExtras();
-    out.add(r.coef, " ###.###### ");
+    out.add(r.coef, shown::kCoefficientFromSlope);
   } else {
     const SlopeResult r = fromInclination(in[0]);
-    out.add(r.slope, " ####.### valore assoluto");
-    out.add(r.slopePct, " ####.### valore percentuale");
-    out.add(r.slopePerMille, " ####.### valore millesimale");
+    out.add(r.slope, shown::kSlope);
+    out.add(r.slopePct, shown::kSlopePercent);
+    out.add(r.slopePerMille, shown::kSlopePerMille);
     out.beginExtras();
-    out.add(r.coef, " ###.######");
+    out.add(r.coef, shown::kCoefficient);
   }
   return nullptr;
+}
+
+std::string configure(const Options& given, LineSetup& setup) {
+  const bool fromPercent = given.has('r');
+  setup = {fromPercent ? kSlope : kInclination, [fromPercent](std::span<const double> in, Results& out) {
+             return compute(fromPercent, in, out);
+           }};
+  return {};
 }
 
 }  // namespace
@@ -49,7 +51,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

@@ -2,10 +2,13 @@
 // catalogue entry, or -a RADIUS -s FLATTENING for one's own.
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
 
 #include "batch/batch.h"
 #include "geodesy/ellipsoid.h"
+#include "geodesy/exact.h"
 
 namespace geodesy {
 
@@ -15,8 +18,34 @@ inline constexpr console::batch::Option kEllipsoidOptions[] = {
     {'s', console::batch::Option::flattening, "FLATTENING"},
 };
 
+// --exact: the exact geodesic beside the series' answer.
+inline constexpr console::batch::Option kExactOption = {
+    'x', console::batch::Option::flag, nullptr, {}, "exact"};
+inline constexpr console::batch::Option kEllipsoidAndExactOptions[] = {
+    kEllipsoidOptions[0], kEllipsoidOptions[1], kEllipsoidOptions[2], kExactOption};
+
 // The ellipsoid the options choose into `chosen`; what is wrong with them, or
 // the empty text.
 std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen);
+
+// The same, and with --exact the exact geodesic on it into `exact` (nullptr
+// without).
+std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
+                            std::unique_ptr<const ExactGeodesic>& exact);
+
+// What a line is computed on: the ellipsoid the options choose and, with
+// --exact, the exact geodesic on it (none without).
+struct LineEllipsoid {
+  Ellipsoid ellipsoid;
+  std::shared_ptr<const ExactGeodesic> exact;
+};
+
+// Sets up lines of `fields` computed by `compute` on the ellipsoid the
+// options choose; what is wrong with the options, or the empty text.
+using ComputeOn = const char* (*)(const LineEllipsoid& on, std::span<const double> fields,
+                                  console::batch::Results& out);
+std::string setUpOnEllipsoid(const console::batch::Options& given,
+                             std::span<const console::batch::Field> fields, ComputeOn compute,
+                             console::batch::LineSetup& setup);
 
 }  // namespace geodesy
