@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 
+#include "batch_angles.h"
 #include "batch_fields.h"
 #include "batch_io.h"
 #include "batch_options.h"
@@ -30,6 +32,23 @@ const char* faultName(int error) {
 
 std::string shortest(double value) { return formatFreeBare(value); }
 
+// What is wrong when -c names fewer columns than a line needs or more than
+// it holds, or the empty text.
+std::string columnsFit(const CommandLine& line, std::span<const Field> fields) {
+  if (line.columns.empty()) return {};
+  std::size_t required = 0;
+  while (required < fields.size() && !fields[required].optional) ++required;
+  if (line.columns.size() >= required && line.columns.size() <= fields.size()) return {};
+  std::string names;
+  for (const Field& f : fields) names += std::string(names.empty() ? "" : " ") + f.name;
+  return "-c names " + std::to_string(line.columns.size()) + " column" +
+         (line.columns.size() == 1 ? "" : "s") + " for the fields " + names;
+}
+
+// Seconds in the shortest form print as 60 only when they are 60: at 15
+// decimals no double below 60 rounds to it.
+constexpr int kShortestSecondsPlaces = 15;
+
 class Run {
  public:
   Run(const Program& program, std::span<const Field> fields, const char* name,
@@ -37,6 +56,7 @@ class Run {
       : program_(program), fields_(fields), name_(name), line_(line), io_(io), out_(io.out),
         results_(line.full, line.verbose) {
     while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
+    scratch_.reserve(kMaxLine + 1);  // unquoted cells point into it
   }
 
   // Reads one input to its end; false when it cannot be read.
@@ -50,10 +70,21 @@ class Run {
   }
 
  private:
-  void process(std::string_view text);
-  std::string read(std::string_view text, double* values, std::size_t& count);
-  void refuse(const std::string& reason);
-  void write(const Results& results);
+  void process(std::string_view text, std::string_view ending);
+  // Each false with the reason in wrong_.
+  bool read(std::string_view text, double* values, std::size_t& count);
+  bool readColumns(const Cells& split, double* values, std::size_t& count);
+  bool readField(const Field& f, std::string_view cell, double& value);
+  bool readSlowly(const Field& f, std::string_view cell, NumberError e, double& value);
+  bool wrong(std::string reason) {
+    wrong_ = std::move(reason);
+    return false;
+  }
+  void refuse(std::string_view text, const std::string& reason, std::string_view ending);
+  void write(std::string_view text, const Results& results, std::string_view ending);
+  void writeHeader(std::string_view text, std::string_view ending);
+  // The row itself and a separator, when the results go after it (-c).
+  void keepRow(std::string_view text);
 
   const Program& program_;
   const std::span<const Field> fields_;  // what a line holds
@@ -68,7 +99,12 @@ class Run {
   bool interactive_ = false;  // the input is a terminal
   Results results_;
   std::string text_;  // the output line, its room kept from line to line
+  std::string_view cells_[kMaxColumn];
+  std::string scratch_;  // the cells that had to be unquoted
+  std::string wrong_;    // why the line is refused
 };
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void flushOutput(void* run) { static_cast<Run*>(run)->flush(); }
 
@@ -79,10 +115,12 @@ bool Run::input(int fd, std::string_view fileName) {
   // A regular file never makes the reader wait: its output stays buffered.
   struct stat status {};
   const bool mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
-  LineReader reader(fd, mayWait ? flushOutput : nullptr, this);
+  LineReader reader(fd, mayWait ? flushOutput : nullptr, this, line_.separator);
+  // A spreadsheet reads its own export back: the mark that says UTF-8 stays.
+  const bool sheet = line_.separator != 0 || line_.header || !line_.columns.empty();
   for (;;) {
-    std::string_view text;
-    const LineReader::Outcome outcome = reader.next(text);
+    std::string_view text, ending;
+    const LineReader::Outcome outcome = reader.next(text, ending);
     if (outcome == LineReader::end) return true;
     if (outcome == LineReader::failed) {
       complain(std::string(fileName) + ": cannot be read: " + std::strerror(errno));
@@ -90,67 +128,147 @@ bool Run::input(int fd, std::string_view fileName) {
     }
     ++lineNumber_;
     // Spreadsheets may begin a UTF-8 export with a byte-order mark.
-    if (lineNumber_ == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (lineNumber_ == 1 && text.starts_with(kByteOrderMark)) {
+      text.remove_prefix(kByteOrderMark.size());
+      if (sheet) out_.put(kByteOrderMark);
+    }
     if (outcome == LineReader::tooLong) {
-      refuse("line longer than " + std::to_string(kMaxLine) + " bytes");
+      refuse({}, "line longer than " + std::to_string(kMaxLine) + " bytes", ending);
+    } else if (lineNumber_ == 1 && line_.header) {
+      writeHeader(text, ending);
     } else {
-      process(text);
+      process(text, ending);
     }
     if (!out_.ok()) return true;
   }
 }
 
-void Run::refuse(const std::string& reason) {
+void Run::keepRow(std::string_view text) {
+  if (line_.columns.empty()) return;
+  out_.put(text);
+  out_.put(line_.outputSeparator());
+}
+
+// The header row, and after it (with -c) the names of the result columns;
+// without -c the output rows hold the results alone, and so does the header.
+void Run::writeHeader(std::string_view text, std::string_view ending) {
+  keepRow(text);
+  const Columns columns = program_.columns();
+  bool first = true;
+  for (const auto names : {columns.shown, line_.verbose ? columns.extras : decltype(columns.extras){}}) {
+    for (const char* name : names) {
+      if (!first) out_.put(line_.outputSeparator());
+      out_.put(name);
+      first = false;
+    }
+  }
+  out_.put(ending);
+}
+
+// The row keeps its place: its first result column says why it has none.
+void Run::refuse(std::string_view text, const std::string& reason, std::string_view ending) {
   refused_ = true;
-  out_.put("error: ");
-  out_.put(reason);
-  out_.put('\n');
+  keepRow(text);
+  text_.clear();
+  if (line_.separator != 0) {
+    appendCell(text_, "error: " + reason, line_.separator);
+  } else {
+    text_.append("error: ").append(reason);
+  }
+  text_ += ending;
+  out_.put(text_);
   if (interactive_) out_.flush();  // the error line before the message, on a terminal
   complain(std::string(file_) + ":" + std::to_string(lineNumber_) + ": " + reason);
 }
 
+bool Run::readField(const Field& f, std::string_view cell, double& value) {
+  const NumberError e = readNumber(cell, line_.commaSeparates(), value);
+  if (e == NumberError::none && value >= f.low && value <= f.high && !f.whole &&
+      (!f.single || std::fabs(value) < kSingleOverflow)) [[likely]]
+    return true;
+  return readSlowly(f, cell, e, value);
+}
+
+// The rest of readField: angles, and the reasons.
+bool Run::readSlowly(const Field& f, std::string_view cell, NumberError e, double& value) {
+  if (e == NumberError::notNumber && f.angle != Angle::none) {
+    switch (readAngle(cell, f.angle, !line_.commaSeparates(), value)) {
+      case AngleError::none: e = NumberError::none; break;
+      case AngleError::notAngle: break;
+      case AngleError::letter:
+        return wrong(std::string(f.name) + " has a hemisphere letter that does not fit it: " + quote(cell));
+      case AngleError::sixty:
+        return wrong(std::string(f.name) + " has minutes or seconds of 60 or more: " + quote(cell));
+      case AngleError::signAndLetter:
+        return wrong(std::string(f.name) + " has both a sign and a hemisphere letter: " + quote(cell));
+    }
+  }
+  if (e == NumberError::notNumber) return wrong(std::string(f.name) + " is not a number: " + quote(cell));
+  if (e == NumberError::outOfRange || (f.single && std::fabs(value) >= kSingleOverflow))
+    return wrong(std::string(f.name) + " is beyond the range of numbers: " + quote(cell));
+  if (value < f.low || value > f.high)
+    return wrong(std::string(f.name) + " out of range: " + quote(cell) + " (from " +
+                 (f.low == -kNoLimit ? "any" : shortest(f.low)) + " to " +
+                 (f.high == kNoLimit ? "any" : shortest(f.high)) + ")");
+  if (f.whole && std::trunc(value) != value)
+    return wrong(std::string(f.name) + " must be a whole number: " + quote(cell));
+  return true;
+}
+
 // The line's fields as numbers within their ranges, or why not.
-std::string Run::read(std::string_view text, double* values, std::size_t& count) {
-  const SplitLine split = splitFields(text, line_.commaSeparates);
-  if (split.empty != 0) return "field " + std::to_string(split.empty) + " is empty";
+bool Run::read(std::string_view text, double* values, std::size_t& count) {
+  const Cells split = line_.separator == 0
+                          ? splitFields(text, line_.commaSeparates(), cells_)
+                          : splitCells(text, line_.separator, cells_, scratch_);
+  if (!line_.columns.empty()) return readColumns(split, values, count);
+  std::size_t given = split.count;
+  // A spreadsheet pads a row with empty cells up to its longest row.
+  if (line_.separator != 0)
+    while (given > 0 && given <= std::size(cells_) && cells_[given - 1].empty()) --given;
+  if (split.empty != 0 && split.empty <= given)
+    return wrong("field " + std::to_string(split.empty) + " is empty");
   const auto expected = [&] {
     return std::to_string(required_) +
            (required_ == fields_.size() ? "" : " to " + std::to_string(fields_.size())) +
-           " fields expected, " + std::to_string(split.count) + " given";
+           " fields expected, " + std::to_string(given) + " given";
   };
-  if (split.count < required_)
-    return std::string("missing field ") + fields_[split.count].name + ": " + expected();
-  if (split.count > fields_.size()) return "extra field: " + expected();
+  if (given < required_)
+    return wrong(std::string("missing field ") + fields_[given].name + ": " + expected());
+  if (given > fields_.size()) return wrong("extra field: " + expected());
   count = fields_.size();
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    const Field& f = fields_[i];
     values[i] = 0;
-    if (i >= split.count) continue;
-    const NumberError e = readNumber(split.field[i], line_.commaSeparates, values[i]);
-    if (e == NumberError::notNumber)
-      return std::string(f.name) + " is not a number: " + quote(split.field[i]);
-    if (e == NumberError::outOfRange || (f.single && std::fabs(values[i]) >= kSingleOverflow))
-      return std::string(f.name) + " is beyond the range of numbers: " + quote(split.field[i]);
-    if (values[i] < f.low || values[i] > f.high)
-      return std::string(f.name) + " out of range: " + quote(split.field[i]) + " (from " +
-             (f.low == -kNoLimit ? "any" : shortest(f.low)) + " to " +
-             (f.high == kNoLimit ? "any" : shortest(f.high)) + ")";
-    if (f.whole && std::trunc(values[i]) != values[i])
-      return std::string(f.name) + " must be a whole number: " + quote(split.field[i]);
+    if (i < given && !readField(fields_[i], cells_[i], values[i])) return false;
   }
-  return {};
+  return true;
 }
 
-void Run::process(std::string_view text) {
-  if (isBlankOrComment(text)) {
+// The fields from the columns -c names; the other cells may hold anything.
+bool Run::readColumns(const Cells& split, double* values, std::size_t& count) {
+  count = fields_.size();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    values[i] = 0;
+    if (i >= line_.columns.size()) continue;
+    const std::size_t column = line_.columns[i];
+    const auto named = [&] {
+      return "column " + std::to_string(column + 1) + " (" + fields_[i].name + ")";
+    };
+    if (column >= split.count) return wrong(named() + " is missing");
+    if (cells_[column].empty()) return wrong(named() + " is empty");
+    if (!readField(fields_[i], cells_[column], values[i])) return false;
+  }
+  return true;
+}
+
+void Run::process(std::string_view text, std::string_view ending) {
+  if (isBlankOrComment(text, line_.separator)) {
     out_.put(text);
-    out_.put('\n');
+    out_.put(ending);
     return;
   }
-  double values[SplitLine::kMaxFields];
+  double values[kMaxColumn];
   std::size_t count = 0;
-  std::string wrong = read(text, values, count);
-  if (!wrong.empty()) return refuse(wrong);
+  if (!read(text, values, count)) return refuse(text, wrong_, ending);
   results_.clear();
   const char* reason = nullptr;
   try {
@@ -160,22 +278,31 @@ void Run::process(std::string_view text) {
   } catch (const ArithmeticFault& f) {
     reason = faultName(f.error);
   }
-  if (reason != nullptr) return refuse(reason);
-  write(results_);
+  if (reason != nullptr) return refuse(text, reason, ending);
+  write(text, results_, ending);
 }
 
-void Run::write(const Results& results) {
-  const char separator = line_.commaSeparates ? ',' : ' ';
+void Run::write(std::string_view text, const Results& results, std::string_view ending) {
+  keepRow(text);
+  const char separator = line_.outputSeparator();
   text_.clear();
   for (const Results::Value& v : results.shown()) {
     if (!text_.empty()) text_ += separator;
-    if (line_.full || v.mask == nullptr) {
+    const std::size_t number = text_.size();
+    if (line_.full) {
+      if (v.single) {
+        appendShortest(text_, static_cast<float>(v.value));
+      } else {
+        appendShortest(text_, v.value);
+      }
+    } else if (v.mask == nullptr) {
       appendFreeBare(text_, v.value);
     } else {
       appendMaskDigits(text_, v.mask, v.value);
     }
+    if (line_.decimalComma) std::replace(text_.begin() + number, text_.end(), '.', ',');
   }
-  text_ += '\n';
+  text_ += ending;
   out_.put(text_);
 }
 
@@ -185,11 +312,16 @@ void Results::add(double value, const char* mask) {
   if (count_ < kCapacity) values_[count_++] = {value, mask};
 }
 
+void Results::addSingle(float value, const char* mask) {
+  if (count_ < kCapacity) values_[count_++] = {value, mask, true};
+}
+
 void Results::addParts(const SexagesimalParts& parts, const char* wholeMask,
                        const char* minutesMask, const char* secondsMask) {
-  const bool freeSeconds = free_ || secondsMask == nullptr;
-  const SexagesimalParts shown =
-      printableParts(parts, freeSeconds ? kFreeSecondsPlaces : maskPlaces(secondsMask));
+  const int places = free_                  ? kShortestSecondsPlaces
+                     : secondsMask == nullptr ? kFreeSecondsPlaces
+                                              : maskPlaces(secondsMask);
+  const SexagesimalParts shown = printableParts(parts, places);
   add(shown.whole, wholeMask);
   add(shown.minutes, minutesMask);
   add(shown.seconds, secondsMask);
@@ -205,6 +337,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   if (wrong.empty()) wrong = missingChoice(program, line.options);
   std::span<const Field> fields;
   if (wrong.empty()) wrong = program.configure(line.options, fields);
+  if (wrong.empty()) wrong = columnsFit(line, fields);
   if (!wrong.empty()) {
     writeAll(io.err, std::string(name) + ": " + wrong + " (try --help)\n");
     return kExitTrouble;

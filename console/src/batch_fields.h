@@ -5,29 +5,48 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace console::batch {
 
-// The fields of a line, at most kMaxFields; `count` may be larger (the line
-// has extra fields). `empty` is the number (1 on) of the first empty field
-// between two semicolons (or commas), 0 when there is none.
-struct SplitLine {
-  static constexpr std::size_t kMaxFields = 16;
-  std::string_view field[kMaxFields];
+// How a line splits: `count` cells (it may be larger than the room given:
+// the rest are not kept), `empty` the place (1 on) of the first empty one,
+// 0 when there is none.
+struct Cells {
   std::size_t count = 0;
   std::size_t empty = 0;
 };
 
-SplitLine splitFields(std::string_view line, bool commaSeparates);
+// Fields separated by blanks, tabs or semicolons (and commas when they
+// separate): a run of blanks with at most one semicolon is one separator;
+// two semicolons with nothing between hold an empty cell, as does a
+// semicolon at the end.
+Cells splitFields(std::string_view line, bool commaSeparates, std::span<std::string_view> cells);
+
+// Cells as spreadsheets write them, separated by `separator`: a cell that
+// starts with a quote is quoted up to its closing quote, two quotes inside
+// standing for one; blanks around a cell are not part of it. A cell that
+// has to be unquoted is written into `scratch` (its room kept, never moved).
+Cells splitCells(std::string_view line, char separator, std::span<std::string_view> cells,
+                 std::string& scratch);
+
+// A cell as a spreadsheet reads it back: quoted when it holds the
+// separator, a quote or a line end.
+void appendCell(std::string& out, std::string_view text, char separator);
 
 // Bytes of the input quoted in a message: at most 40, control codes as "?".
 std::string quote(std::string_view text);
 
-// Whether the line holds only blanks and tabs (and a carriage return), or
+// Whether the line holds only blanks and tabs (and separators, with -d), or
 // is a comment (its first other character is "#").
-bool isBlankOrComment(std::string_view line);
+inline bool isBlankOrComment(std::string_view line, char separator = 0) {
+  for (const char c : line) {
+    if (c != ' ' && c != '\t' && (separator == 0 || c != separator)) return c == '#';
+  }
+  return true;
+}
 
 // A whole field read as a number: sign, digits with at most one decimal
 // point (or comma), an exponent after "E", "e", "D" or "d". The result is

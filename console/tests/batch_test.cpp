@@ -37,8 +37,12 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+constexpr const char* kShown[] = {"x", "1/y"};
+constexpr const char* kExtras[] = {"x+n"};
+Columns columns() { return {kShown, kExtras}; }
+
 const Program kProgram = {kOptions, configure, compute, "  x y [n]\n", "  x 1/y\n",
-                          "  $ echo '1 2' | program -b\n  1.000 .5\n"};
+                          "  $ echo '1 2' | program -b\n  1.000 .5\n", columns};
 
 struct Case {
   const char* name;
@@ -58,11 +62,11 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"semicolons", {"-b"}, "1;2\n1 ; 4\n", "1.000 .5\n1.000 .25\n", 0},
       {"decimal comma", {"-b"}, "41,9;0,5\n", "41.900 2\n", 0},
       {"-d , separates", {"-b", "-d", ","}, "41.9,0.5\n41.9, 4\n", "41.900,2\n41.900,.25\n", 0},
-      {"-d , leaves no decimal comma", {"-b", "-d,"}, "41,9,5,6\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
+      {"-d , leaves no decimal comma", {"-b", "-d,"}, "41,9,5,6\n", "\"error: extra field: 2 to 3 fields expected, 4 given\"\n", 4},
       {"exponents", {"-b"}, "1.5e1 2E-1\n-1D1 +4d0\n", "15.000 5\n-10.000 .25\n", 0},
       {"signs and points", {"-b"}, "+.5 -5.\n", "0.500 -.2\n", 0},
-      {"more digits than a double holds", {"-b", "--full"}, "1 4.0000000000000000000000001\n1 0.250000000000000000000000001\n-0 -90071992547409930\n", "1 .25\n1 4\n0 -1.110223024625156E-017\n", 0},
-      {"carriage return", {"-b"}, "1 2\r\n", "1.000 .5\n", 0},
+      {"more digits than a double holds", {"-b", "--full"}, "1 4.0000000000000000000000001\n1 0.250000000000000000000000001\n-0 -90071992547409930\n", "1 0.25\n1 4\n0 -1.1102230246251563e-17\n", 0},
+      {"carriage return", {"-b"}, "1 2\r\n", "1.000 .5\r\n", 0},
       {"last line without line feed", {"-b"}, "1 2", "1.000 .5\n", 0},
       {"byte-order mark", {"-b"}, "\xEF\xBB\xBF" "1 2\n\xEF\xBB\xBF" "1 2\n", "1.000 .5\nerror: x is not a number: '\xEF\xBB\xBF" "1'\n", 4},
       {"junk", {"-b"}, "1x 2\n", "error: x is not a number: '1x'\n", 4},
@@ -72,7 +76,7 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"exponent without digits", {"-b"}, "1e 2\n", "error: x is not a number: '1e'\n", 4},
       {"infinity is no number", {"-b"}, "inf 2\nnan 2\n", "error: x is not a number: 'inf'\nerror: x is not a number: 'nan'\n", 4},
       {"beyond the doubles", {"-b"}, "1 1e400\n", "error: y is beyond the range of numbers: '1e400'\n", 4},
-      {"below the subnormals is 0", {"-b", "--full"}, "1e-400 4\n-0." + std::string(400, '0') + "1 4\n", "0 .25\n0 .25\n", 0},
+      {"below the subnormals is 0", {"-b", "--full"}, "1e-400 4\n-0." + std::string(400, '0') + "1 4\n", "0 0.25\n0 0.25\n", 0},
       {"missing field", {"-b"}, "1\n", "error: missing field y: 2 to 3 fields expected, 1 given\n", 4},
       {"extra field", {"-b"}, "1 2 3 4\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
       {"empty field", {"-b"}, "1;;2\n1 2;\n", "error: field 2 is empty\nerror: field 3 is empty\n", 4},
@@ -82,12 +86,12 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"the program refuses", {"-b"}, "13 1\n", "error: thirteen\n", 4},
       {"long line", {"-b"}, longLine + "\n1 2\n", "error: line longer than 4096 bytes\n1.000 .5\n", 4},
       {"long last line", {"-b"}, "1 2\n" + longLine, "1.000 .5\nerror: line longer than 4096 bytes\n", 4},
-      {"4096 bytes and a CR LF", {"-b"}, line4096 + "\r\n" + line4097 + "\r\n", "1.000 .5\nerror: line longer than 4096 bytes\n", 4},
-      {"4096 bytes and a CR at the end", {"-b"}, line4096 + "\r", "1.000 .5\n", 0},
+      {"4096 bytes and a CR LF", {"-b"}, line4096 + "\r\n" + line4097 + "\r\n", "1.000 .5\r\nerror: line longer than 4096 bytes\r\n", 4},
+      {"4096 bytes and a CR at the end", {"-b"}, line4096 + "\r", "1.000 .5\r", 0},
       {"4097 bytes at the end", {"-b"}, line4097, "error: line longer than 4096 bytes\n", 4},
       {"comments and blank lines", {"-b"}, "# x y\n\n  \t\n  # indented\n1 2\n", "# x y\n\n  \t\n  # indented\n1.000 .5\n", 0},
       {"-v adds the rest", {"-bv"}, "1 2 3\n", "1.000 .5 4.0\n", 0},
-      {"--full", {"--batch", "--full"}, "1.25 3\n", "1.25 .3333333333333333\n", 0},
+      {"--full", {"--batch", "--full"}, "1.25 3\n", "1.25 0.3333333333333333\n", 0},
       {"overflow form keeps the decimals", {"-b"}, "-90 3\n", "-90.000 .3333333333333333\n", 0},
       {"options with their arguments", {"-b", "-k", "2", "-q", "-k3"}, "", "", 2},
       {"an option of the program", {"-b", "-k", "2", "-q"}, "1 2\n", "1.000 .5\n", 0},
@@ -134,7 +138,8 @@ const char* computeLength(std::span<const double> in, Results& out) {
   out.add(unitChosen == 1 ? in[0] * 0.3048 : in[0], nullptr);
   return nullptr;
 }
-const Program kUnitProgram = {kUnitOption, configureUnit, computeLength, "", "", ""};
+Columns lengthColumns() { return {kShown}; }
+const Program kUnitProgram = {kUnitOption, configureUnit, computeLength, "", "", "", lengthColumns};
 
 TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "-u", "FT"}, "10\n").out, "3.048\n");

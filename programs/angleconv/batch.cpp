@@ -5,6 +5,7 @@
 namespace angleconv {
 namespace {
 
+using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
@@ -22,6 +23,10 @@ constexpr Option kOptions[] = {
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};
+constexpr const char* kShown[] = {"sex_d",   "sex_m",   "sex_s", "dec",  "cent",    "rad",
+                                  "hours_h", "hours_m", "hours_s", "mils", "milsconv"};
+
+Columns columns() { return {kShown}; }
 
 // The masks of the results screen; the whole parts and minutes are in free format.
 constexpr const char* kValueMask = " #####.######";
@@ -68,6 +73,7 @@ const console::batch::Program batchProgram = {
     "  three decimals, the rest with six)\n",
     "  $ echo 45.5 | angleconv -b -u dec\n"
     "  45 30 0.000 45.500000 50.555556 0.794125 3 2 0.000 794.124810 808.888889\n",
+    columns,
 };
 
 }  // namespace angleconv

@@ -6,13 +6,20 @@
 namespace azimuthtransport {
 namespace {
 
+using console::batch::Angle;
+using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Options;
 using console::batch::Results;
 
 geodesy::Ellipsoid ellipsoid;
 
-constexpr Field kFields[] = {{"lat", -90, 90}, {"sigma"}, {"alfa1"}};
+constexpr Field kFields[] = {{.name = "lat", .low = -90, .high = 90, .angle = Angle::latitude},
+                             {.name = "sigma"},
+                             {.name = "alfa1", .angle = Angle::plain}};
+constexpr const char* kShown[] = {"alfa2"};
+
+Columns columns() { return {kShown}; }
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
   fields = kFields;
@@ -35,6 +42,7 @@ const console::batch::Program batchProgram = {
     "  alfa2           the azimuth at the far end, nine decimals\n",
     "  $ echo '45 100000 30' | azimuthtransport -b\n"
     "  30.457650618\n",
+    columns,
 };
 
 }  // namespace azimuthtransport

@@ -5,6 +5,8 @@
 namespace cartconv {
 namespace {
 
+using console::batch::Angle;
+using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
@@ -19,8 +21,12 @@ bool inverse = false;
 constexpr Option kOptions[] = {
     {'r', Option::flag, nullptr, "cartesian to geographic"},
 };
-constexpr Field kGeographic[] = {{"lat"}, {"long"}, {"h"}};
+constexpr Field kGeographic[] = {{.name = "lat", .angle = Angle::latitude},
+                                 {.name = "long", .angle = Angle::longitude},
+                                 {.name = "h"}};
 constexpr Field kCartesian[] = {{"X"}, {"Y"}, {"Z"}};
+constexpr const char* kGeographicNames[] = {"lat", "long", "h"};
+constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
   inverse = given.has('r');
@@ -49,6 +55,11 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+Columns columns() {
+  if (inverse) return {kGeographicNames};
+  return {kCartesianNames};
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
@@ -62,6 +73,7 @@ const console::batch::Program batchProgram = {
     "  with -r: lat long h  degrees with nine decimals, metres with three\n",
     "  $ echo '45 9 100' | cartconv -b\n"
     "  4462248.936 706750.800 4487499.747\n",
+    columns,
 };
 
 }  // namespace cartconv

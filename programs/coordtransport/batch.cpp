@@ -6,6 +6,8 @@
 namespace coordtransport {
 namespace {
 
+using console::batch::Angle;
+using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Options;
 using console::batch::Results;
@@ -13,11 +15,16 @@ using console::batch::Results;
 geodesy::Ellipsoid ellipsoid;
 
 // The step loop counts in doubles: beyond 2^53 a count would never be reached.
-constexpr Field kFields[] = {{"lat0", -90, 90},
-                             {"long0", -180, 180},
-                             {"sigma", -console::batch::kNoLimit, 100000},
-                             {"alfa0"},
-                             {"nIter", 0, 9007199254740992, true, true}};
+// The longitude prompt counts west positive.
+constexpr Field kFields[] = {
+    {.name = "lat0", .low = -90, .high = 90, .angle = Angle::latitude},
+    {.name = "long0", .low = -180, .high = 180, .angle = Angle::longitudeWest},
+    {.name = "sigma", .high = 100000},
+    {.name = "alfa0", .angle = Angle::plain},
+    {.name = "nIter", .low = 0, .high = 9007199254740992, .whole = true, .optional = true}};
+constexpr const char* kShown[] = {"lat1", "long1", "alfa1"};
+constexpr const char* kExtras[] = {"latm", "sigma01", "N0", "RO0", "Nm", "ROm",
+                                   "N1",   "RO1",     "C0", "C1",  "scarto"};
 
 // The masks of the results screen.
 constexpr const char* kAngle = " ###.#########°";
@@ -48,6 +55,8 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+Columns columns() { return {kShown, kExtras}; }
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
@@ -65,6 +74,7 @@ const console::batch::Program batchProgram = {
     "                  (free format) and their difference scarto (nine decimals)\n",
     "  $ echo '45 10 50000 30 2' | coordtransport -b\n"
     "  45.777406800 10.642850637 30.457615420\n",
+    columns,
 };
 
 }  // namespace coordtransport

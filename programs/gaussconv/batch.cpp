@@ -6,6 +6,8 @@
 namespace gaussconv {
 namespace {
 
+using console::batch::Angle;
+using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
@@ -26,8 +28,15 @@ constexpr Option kOptions[] = {
     {'z', Option::number, "ZONE", "the zone: 1 (central meridian 9° E) or 2 (15° E); required"},
     {'r', Option::flag, nullptr, "plane to geographic"},
 };
-constexpr Field kGeographic[] = {{"lat"}, {"long"}};
+constexpr Field kGeographic[] = {{.name = "lat", .angle = Angle::latitude},
+                                 {.name = "long", .angle = Angle::longitude}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
+constexpr const char* kPlaneNames[] = {"E", "N"};
+constexpr const char* kGeographicNames[] = {"lat", "long"};
+constexpr const char* kExtras[] = {
+    "longRel",    "longGw_d",      "longGw_m",      "longGw_s",      "longGw_h",
+    "longGw_min", "longGw_sec",    "longFuso15",    "longFuso15_d",  "longFuso15_m",
+    "longFuso15_s", "longFuso15_h", "longFuso15_min", "longFuso15_sec"};
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
   const auto zone = given.number('z');
@@ -71,6 +80,11 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+Columns columns() {
+  if (setup.inverse) return {kGeographicNames, kExtras};
+  return {kPlaneNames, kExtras};
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
@@ -88,6 +102,7 @@ const console::batch::Program batchProgram = {
     "                  minutes, seconds; the longitude from 15° E and its six parts\n",
     "  $ echo '45 12' | gaussconv -b -z 1\n"
     "  736457.009 4987422.440\n",
+    columns,
 };
 
 }  // namespace gaussconv

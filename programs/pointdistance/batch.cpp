@@ -5,6 +5,8 @@
 namespace pointdistance {
 namespace {
 
+using console::batch::Angle;
+using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
@@ -19,8 +21,15 @@ constexpr Option kOptions[] = {
     {'a', Option::number, "RADIUS", "equatorial radius of the ellipsoid, metres (0 or none: 6378388)"},
     {'s', Option::number, "FLATTENING", "flattening of the ellipsoid (0 or none: 0.003367003367)"},
 };
+// The longitude prompts count west positive.
 constexpr Field kFields[] = {
-    {"lat1", -90, 90}, {"long1", -180, 180}, {"lat2", -90, 90}, {"long2", -180, 180}};
+    {.name = "lat1", .low = -90, .high = 90, .angle = Angle::latitude},
+    {.name = "long1", .low = -180, .high = 180, .angle = Angle::longitudeWest},
+    {.name = "lat2", .low = -90, .high = 90, .angle = Angle::latitude},
+    {.name = "long2", .low = -180, .high = 180, .angle = Angle::longitudeWest}};
+constexpr const char* kShown[] = {"dSphere", "dEllipsoid"};
+
+Columns columns() { return {kShown}; }
 
 // As at the prompts: a negative value is refused, 0 stands for the default.
 std::string configure(const Options& given, std::span<const Field>& fields) {
@@ -60,6 +69,7 @@ const console::batch::Program batchProgram = {
     "  the distance on the sphere and on the ellipsoid, metres, three decimals\n",
     "  $ echo '45 7 41 12' | pointdistance -b\n"
     "  602389.241 602847.783\n",
+    columns,
 };
 
 }  // namespace pointdistance

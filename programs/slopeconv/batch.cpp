@@ -5,6 +5,7 @@
 namespace slopeconv {
 namespace {
 
+using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
@@ -17,6 +18,14 @@ constexpr Option kOptions[] = {
 };
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
+constexpr const char* kSlopeNames[] = {"slope", "slopePct", "slopePerMille"};
+constexpr const char* kInclinationNames[] = {"inclination"};
+constexpr const char* kExtras[] = {"coef"};
+
+Columns columns() {
+  if (fromPercent) return {kInclinationNames, kExtras};
+  return {kSlopeNames, kExtras};
+}
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
   fromPercent = given.has('r');
@@ -55,6 +64,7 @@ const console::batch::Program batchProgram = {
     "  -v adds the coefficient from topographic to real distance, six decimals\n",
     "  $ echo 45 | slopeconv -b\n"
     "  1.000 100.000 1000.000\n",
+    columns,
 };
 
 }  // namespace slopeconv

@@ -6,6 +6,7 @@
 namespace tempconv {
 namespace {
 
+using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
@@ -20,6 +21,8 @@ constexpr Option kOptions[] = {
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
 
+Columns columns() { return {kNames}; }
+
 std::string configure(const Options& given, std::span<const Field>& fields) {
   fields = kFields;
   from = static_cast<Scale>(given.choice('u').value_or(0));
@@ -29,7 +32,7 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
 const char* compute(std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
   const Temperatures t = convert(from, console::storeFloat(in[0]));
-  for (const float value : t) out.add(value, "#####.###");
+  for (const float value : t) out.addSingle(value, "#####.###");
   return nullptr;
 }
 
@@ -44,6 +47,7 @@ const console::batch::Program batchProgram = {
     "                  value given as single precision keeps it, as on the screens)\n",
     "  $ echo 100 | tempconv -b -u C\n"
     "  100.000 80.000 373.150 671.670 212.000\n",
+    columns,
 };
 
 }  // namespace tempconv

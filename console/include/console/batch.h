@@ -63,6 +63,18 @@ class Options {
 
 inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
+// What an angle field also takes beside decimal degrees: degrees, minutes
+// and seconds (41°54'10.08", 41d54'10.08", 41:54:10.08), and for a latitude
+// or a longitude a hemisphere letter before or after them, which gives the
+// sign in the program's own convention.
+enum class Angle {
+  none,           // not an angle: a plain number
+  plain,          // an azimuth, an inclination: no letter
+  latitude,       // N positive, S negative
+  longitude,      // E positive, W (or O, ovest) negative
+  longitudeWest,  // W (or O) positive, E negative
+};
+
 // A number field of a line, with the range its prompt accepts (ends included).
 struct Field {
   const char* name;
@@ -71,6 +83,7 @@ struct Field {
   bool whole = false;     // must be a whole number
   bool optional = false;  // may be left out at the end of the line; then 0
   bool single = false;    // held in single precision: beyond it, like beyond the doubles
+  Angle angle = Angle::none;
 };
 
 // The values of one output line, each with the mask its results screen
@@ -86,6 +99,9 @@ class Results {
   bool wantsExtras() const { return extras_; }
 
   void add(double value, const char* mask);
+  // A value the program holds in single precision: with --full it is
+  // printed with the digits a float needs (36.6, not 36.59999847412109).
+  void addSingle(float value, const char* mask);
   // An angle or a time in three parts through three masks. Seconds that
   // would print as 60 (at the seconds mask's decimals, or in the free
   // format) print as 0 and carry into the minutes, as on the screens.
@@ -98,6 +114,7 @@ class Results {
   struct Value {
     double value;
     const char* mask;
+    bool single = false;
   };
   std::span<const Value> shown() const {
     return {values_.data(), extras_ || main_ > count_ ? count_ : main_};
@@ -110,6 +127,14 @@ class Results {
   std::size_t count_ = 0, main_ = kCapacity;
   bool free_;
   bool extras_;
+};
+
+// The names of a line's result columns, for the header line (--header):
+// short names of the results screen's values ("E", "N"), first those every
+// line shows, then those -v adds.
+struct Columns {
+  std::span<const char* const> shown;
+  std::span<const char* const> extras = {};
 };
 
 struct Program {
@@ -126,6 +151,9 @@ struct Program {
   const char* fieldsHelp;
   const char* resultsHelp;
   const char* example;
+  // The names of the result columns under the options configure took, one
+  // for each value compute adds.
+  Columns (*columns)();
 };
 
 // The place of `word` among `names`, upper and lower case alike.
