@@ -70,5 +70,16 @@ TEST(AngleBatch, FullShowsTheSecondsAsComputed) {
             "23.999999999999915 176.27825445138276 179.55555555555554\n");
 }
 
+// The header names every column a line gives, in each mode.
+TEST(AngleBatch, HeaderNamesEveryResult) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-b", "-u", "dec"}, "45.5"},
+      {{"-b", "-u", "sex"}, "45 30 0"},
+      {{"-bv", "-u", "mils"}, "100"},
+  };
+  for (const auto& [args, line] : cases)
+    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+}
+
 }  // namespace
 }  // namespace angleconv

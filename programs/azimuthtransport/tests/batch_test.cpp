@@ -43,5 +43,15 @@ TEST(AzimuthBatch, EllipsoidOptions) {
     EXPECT_EQ(console::testing::runBatch(batchProgram, wrong, line).status, 2) << wrong.size();
 }
 
+// The header names every column a line gives, in each mode.
+TEST(AzimuthBatch, HeaderNamesEveryResult) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-b"}, "45 100000 30"},
+      {{"-bv"}, "45 100000 30"},
+  };
+  for (const auto& [args, line] : cases)
+    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+}
+
 }  // namespace
 }  // namespace azimuthtransport

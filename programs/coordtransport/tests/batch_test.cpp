@@ -48,5 +48,15 @@ TEST(TransportBatch, RangesOfThePrompts) {
             "error: nIter out of range: '-1' (from 0 to 9007199254740992)\n");
 }
 
+// The header names every column a line gives, in each mode.
+TEST(CoordBatch, HeaderNamesEveryResult) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-b"}, "45 10 50000 30 2"},
+      {{"-b", "-v"}, "45 10 50000 30 2"},
+  };
+  for (const auto& [args, line] : cases)
+    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+}
+
 }  // namespace
 }  // namespace coordtransport
