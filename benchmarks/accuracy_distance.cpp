@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "accuracy.h"
-#include "distance.h"
+#include "geodesy/distance.h"
 
 namespace accuracy {
 namespace {

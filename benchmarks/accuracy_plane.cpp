@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "accuracy.h"
-#include "cartesian.h"
-#include "gauss_direct.h"
-#include "gauss_inverse.h"
+#include "geodesy/cartesian.h"
+#include "geodesy/gauss_direct.h"
+#include "geodesy/gauss_inverse.h"
 #include "proj_commands.h"
 
 namespace accuracy {

@@ -5,8 +5,8 @@
 
 #include "accuracy.h"
 #include "geodesy/ellipsoid.h"
-#include "jadanza.h"
-#include "legendre.h"
+#include "geodesy/jadanza.h"
+#include "geodesy/legendre.h"
 
 namespace accuracy {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "console/format.h"
-#include "console/keys.h"
-#include "console/items.h"
-#include "console/text.h"
-#include "terminal_render.h"
+#include "numbers/format.h"
+#include "screen/keys.h"
+#include "numbers/items.h"
+#include "numbers/text.h"
+#include "terminal/terminal_render.h"
 
 namespace {
 

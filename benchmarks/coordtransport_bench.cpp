@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "../programs/coordtransport/flow.h"
-#include "../programs/coordtransport/legendre.h"
+#include "geodesy/legendre.h"
 #include "../programs/coordtransport/results.h"
-#include "console/testing.h"
+#include "harness/testing.h"
 
 namespace {
 

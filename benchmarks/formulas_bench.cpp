@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "../programs/angleconv/angles.h"
-#include "../programs/azimuthtransport/jadanza.h"
-#include "../programs/cartconv/cartesian.h"
-#include "../programs/gaussconv/gauss_direct.h"
-#include "../programs/gaussconv/gauss_inverse.h"
+#include "geodesy/jadanza.h"
+#include "geodesy/cartesian.h"
+#include "geodesy/gauss_direct.h"
+#include "geodesy/gauss_inverse.h"
 #include "../programs/gaussconv/time_zone.h"
-#include "../programs/pointdistance/distance.h"
+#include "geodesy/distance.h"
 #include "../programs/slopeconv/slope.h"
 #include "../programs/tempconv/conversions.h"
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "cartesian.h"
+#include "geodesy/cartesian.h"
 #include "differences.h"
 #include "filter_run.h"
-#include "gauss_direct.h"
+#include "geodesy/gauss_direct.h"
 #include "proj_commands.h"
 
 namespace bench {

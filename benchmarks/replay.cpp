@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "terminal_render.h"
+#include "terminal/terminal_render.h"
 
 namespace bench {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/screen.h"
+#include "screen/screen.h"
 
 namespace bench {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/text.h"
+#include "numbers/text.h"
 
 // After the console's headers: its screen has members that curses names too.
 #define NCURSES_NOMACROS

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/backend.h"
+#include "screen/backend.h"
 
 namespace bench {
 

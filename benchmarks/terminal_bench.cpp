@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "console/format.h"
-#include "console/testing.h"
-#include "console/testing_pty.h"
+#include "numbers/format.h"
+#include "harness/testing.h"
+#include "harness/testing_pty.h"
 #include "plain_loop.h"
 #include "replay.h"
 #include "sessions.h"

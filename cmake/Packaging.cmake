@@ -18,11 +18,11 @@ endfunction()
 # Manual pages go into share/man/man1 of the build, compressed, and are
 # installed from there: man looks beside each directory of the PATH, so with
 # build/bin on it `man NAME` finds the page before anything is installed.
-file(GLOB manual_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
+# The pages are built by Manual.cmake.
 set(built_man1 ${PROJECT_BINARY_DIR}/share/man/man1)
 file(MAKE_DIRECTORY ${built_man1})
 set(compressed_pages)
-foreach(page IN LISTS manual_pages)
+foreach(page IN LISTS GEOSUITE_BUILT_PAGES)
   get_filename_component(page_name ${page} NAME)
   add_gzipped(${page} ${built_man1}/${page_name}.gz)
   list(APPEND compressed_pages ${built_man1}/${page_name}.gz)
@@ -78,11 +78,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# PROJ's library is loaded at run time (cmake/Proj.cmake), which
+# dpkg-shlibdeps cannot see: it is named here, with the database it reads.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${PROJ_DEBIAN_PACKAGE}, proj-data")
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libc6, libgcc-s1, libstdc++6, ${PROJ_DEBIAN_PACKAGE}, proj-data")
 endif()
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build[^/]*/")
 include(CPack)

@@ -1,7 +1,9 @@
 # add_suite_program(NAME [LIBS lib...])
 # Builds programs/NAME the same way for every program of the suite:
-#   NAME_core   static library of every .cpp beside main.cpp (flow and formulas)
-#   NAME        the executable, main.cpp linked with NAME_core, in build/bin
+#   NAME_core   static library of every .cpp beside main.cpp (flow, batch
+#               table and the program's own formulas), on the screen and the
+#               batch driver
+#   NAME        the executable, main.cpp linked with NAME_core and the run, in build/bin
 #   NAME_tests  GoogleTest executable of tests/*.cpp, registered with CTest
 #               (when the tests are built)
 function(add_suite_program name)
@@ -10,10 +12,13 @@ function(add_suite_program name)
   list(FILTER core_sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name}_core STATIC ${core_sources})
   target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name}_core PUBLIC ${P_LIBS} console)
+  target_link_libraries(${name}_core PUBLIC ${P_LIBS} screen batch)
+  # NAME_help.h, the --help texts built from the manual page.
+  target_include_directories(${name}_core PUBLIC ${PROJECT_BINARY_DIR}/generated/help)
+  add_dependencies(${name}_core help_texts)
 
   add_executable(${name} main.cpp)
-  target_link_libraries(${name} PRIVATE ${name}_core)
+  target_link_libraries(${name} PRIVATE ${name}_core launch)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 
   if(NOT GEOSUITE_WITH_TESTS)
@@ -21,7 +26,7 @@ function(add_suite_program name)
   endif()
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   add_executable(${name}_tests ${test_sources})
-  target_link_libraries(${name}_tests PRIVATE ${name}_core console_testing GTest::gtest_main)
+  target_link_libraries(${name}_tests PRIVATE ${name}_core harness GTest::gtest_main)
   # The end-to-end tests run the built program itself.
   add_dependencies(${name}_tests ${name})
   gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TEST_PREFIX "${name}."

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/format.h"
-#include "console/items.h"
+#include "numbers/format.h"
+#include "numbers/items.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/items.h"
+#include "numbers/items.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -1,13 +1,14 @@
 // The key decoder under any bytes cut into any pieces: it never crashes, every
-// key is one character code or code 0 and a scan code, and plain typing (no
-// Esc, no bytes above 127) comes out key for key whatever the cut. Half the
+// key is one character code, code 0 and a scan code, or the key of a
+// character without a glyph, and plain typing (no Esc, no bytes above 127)
+// comes out key for key whatever the cut. Half the
 // inputs are plain typing mixed with what a terminal sends of its own accord
 // (over-long control sequences, strings, mouse reports, paste markers): only
 // the typing comes out, whatever the cut.
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
+#include "screen/keys.h"
 #include "fuzz_input.h"
 
 namespace {
@@ -24,7 +25,7 @@ void checkKey(const Text& key) {
   FUZZ_CHECK(key.size() == 1 || key.size() == 2);
   if (key.size() == 2) {
     FUZZ_CHECK(key[0] == '\0');
-    FUZZ_CHECK(knownScanCode(static_cast<unsigned char>(key[1])));
+    FUZZ_CHECK(key == console::kNoGlyphKey || knownScanCode(static_cast<unsigned char>(key[1])));
   } else {
     FUZZ_CHECK(key[0] != '\0');  // code 0 alone is no key
     FUZZ_CHECK(key[0] != '\n' && key[0] != '\x7f');  // Enter is 13, Backspace 8
@@ -124,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   decoder.feed(all.substr(pos), keys);
   decoder.flush(keys);
+  FUZZ_CHECK(!decoder.pending());
+  decoder.finish(keys);
   FUZZ_CHECK(!decoder.pending());
 
   for (const Text& key : keys) checkKey(key);

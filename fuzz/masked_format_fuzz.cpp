@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/format.h"
+#include "numbers/format.h"
 #include "fuzz_input.h"
 
 namespace {

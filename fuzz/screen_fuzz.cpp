@@ -5,7 +5,7 @@
 // written at once equals its codes put one by one, and every bell is counted.
 #include <array>
 
-#include "console/screen.h"
+#include "screen/screen.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "../console/src/terminfo.h"
+#include "../terminal/src/terminfo.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -16,6 +16,8 @@ geosuite_packages='
 g++               g++             build
 cmake             cmake           build
 ninja-build       ninja           build
+libproj-dev       -               build
+proj-data         -               build
 libgtest-dev      -               test bench accuracy
 tmux              tmux            test
 screen            screen          test

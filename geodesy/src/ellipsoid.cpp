@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 
 namespace geodesy {
 
@@ -52,6 +52,8 @@ Radii radiiOfCurvature(double a, double e2, double phi) {
   const ext term = radiusTerm(e2, phi);
   return {primeVertical(a, term), meridian(a, e2, term)};
 }
+
+bool isPole(double lat) { return lat == 90 || lat == -90; }
 
 bool formulasDefined(double a, double s) {
   // Formed wide so that a huge flattening is not an overflow here: that one

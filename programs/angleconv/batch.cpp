@@ -1,5 +1,7 @@
 #include "batch.h"
 
+#include "angleconv_help.h"
+
 #include "angles.h"
 
 namespace angleconv {
@@ -15,15 +17,12 @@ constexpr const char* kNames[kUnits] = {"sex", "dec", "cent", "rad", "hours", "m
 Unit from = Unit::decimal;
 
 constexpr Option kOptions[] = {
-    {'u', Option::choice, "UNIT",
-     "the unit of the values: sex, dec, cent, rad, hours, mils\n"
-     "               (exact) or milsconv (conventional); required",
-     kNames},
+    {'u', Option::choice, "UNIT", kNames},
 };
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};
-constexpr const char* kShown[] = {"sex_d",   "sex_m",   "sex_s", "dec",  "cent",    "rad",
+constexpr const char* kShown[] = {"sex_d",   "sex_m",   "sex_s",   "dec",  "cent",    "rad",
                                   "hours_h", "hours_m", "hours_s", "mils", "milsconv"};
 
 Columns columns() { return {kShown}; }
@@ -64,15 +63,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  value           the angle in the unit of -u\n"
-    "  with -u sex:    degrees minutes seconds\n"
-    "  with -u hours:  hours minutes seconds\n",
-    "  the angle in the seven units in menu order: sexagesimal degrees, minutes,\n"
-    "  seconds; decimal degrees; gon; radians; hours, minutes, seconds; exact\n"
-    "  mils; conventional mils (degrees, hours and minutes whole, seconds with\n"
-    "  three decimals, the rest with six)\n",
-    "  $ echo 45.5 | angleconv -b -u dec\n"
-    "  45 30 0.000 45.500000 50.555556 0.794125 3 2 0.000 794.124810 808.888889\n",
+    help::kBatchUsage,
     columns,
 };
 

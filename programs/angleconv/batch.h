@@ -1,7 +1,7 @@
 // angleconv as a line filter (angleconv -b): its options, fields and results.
 #pragma once
 
-#include "console/batch.h"
+#include "batch/batch.h"
 
 namespace angleconv {
 

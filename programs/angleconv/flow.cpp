@@ -1,8 +1,8 @@
 #include "flow.h"
 
 #include "angles.h"
-#include "console/console.h"
-#include "console/menus.h"
+#include "screen/console.h"
+#include "screen/menus.h"
 
 namespace angleconv {
 namespace {

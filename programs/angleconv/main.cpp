@@ -1,10 +1,10 @@
-#include "console/run.h"
+#include "launch/run.h"
 #include "batch.h"
 #include "flow.h"
+#include "angleconv_help.h"
 
 int main(int argc, char** argv) {
   return console::runMain(angleconv::run, argc, argv,
-                          {"angleconv",
-                           "Converts an angle from one of seven units into the other six: sexagesimal degrees, decimal degrees, centesimal degrees (gon), radians, hours, exact mils and conventional mils.",
+                          {"angleconv", angleconv::help::kUsage,
                            &angleconv::batchProgram});
 }

@@ -1,7 +1,9 @@
 #include "batch.h"
 
-#include "geodesy/batch.h"
-#include "jadanza.h"
+#include "ellipsoid_choice/batch.h"
+#include "azimuthtransport_help.h"
+#include "geodesy/ellipsoid.h"
+#include "geodesy/jadanza.h"
 
 namespace azimuthtransport {
 namespace {
@@ -27,6 +29,7 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
 }
 
 const char* compute(std::span<const double> in, Results& out) {
+  if (geodesy::isPole(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
   out.add(transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2, " ###.#########°");
   return nullptr;
 }
@@ -37,11 +40,7 @@ const console::batch::Program batchProgram = {
     geodesy::kEllipsoidOptions,
     configure,
     compute,
-    "  lat sigma alfa1 latitude of the start (-90 to 90) and azimuth there, decimal\n"
-    "                  degrees, and the length of the arc, metres\n",
-    "  alfa2           the azimuth at the far end, nine decimals\n",
-    "  $ echo '45 100000 30' | azimuthtransport -b\n"
-    "  30.457650618\n",
+    help::kBatchUsage,
     columns,
 };
 

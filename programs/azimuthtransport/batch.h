@@ -1,7 +1,7 @@
 // azimuthtransport as a line filter (azimuthtransport -b): its options, fields and results.
 #pragma once
 
-#include "console/batch.h"
+#include "batch/batch.h"
 
 namespace azimuthtransport {
 

@@ -1,9 +1,10 @@
 #include "flow.h"
 
-#include "console/console.h"
-#include "geodesy/program.h"
-#include "geodesy/select.h"
-#include "jadanza.h"
+#include "screen/console.h"
+#include "geodesy/ellipsoid.h"
+#include "ellipsoid_choice/program.h"
+#include "ellipsoid_choice/select.h"
+#include "geodesy/jadanza.h"
 
 namespace azimuthtransport {
 
@@ -33,8 +34,8 @@ struct Inputs {
   double lat = 0, sigma = 0, alfa1 = 0;
 };
 
-// Asks the three inputs; a latitude beyond ±90 brings two empty rows and the
-// latitude prompt again.
+// Asks the three inputs; a latitude beyond ±90, or a pole, where the series
+// have no answer, brings two empty rows and the latitude prompt again.
 Inputs askInputs() {
   console::clearScreen();
   newLine();
@@ -45,7 +46,7 @@ Inputs askInputs() {
     newLine();
     newLine();
     in.lat = console::inputNumber(" latitudine        (x.xx°) ="_cp);
-  } while (in.lat > 90 || in.lat < -90);
+  } while (in.lat > 90 || in.lat < -90 || geodesy::isPole(in.lat));
   in.sigma = console::inputNumber(" arco di geodetica     (m) =");
   in.alfa1 = console::inputNumber(" azimut            (x.xx°) ="_cp);
   console::locate(23, 1);

@@ -1,6 +1,8 @@
 #include "batch.h"
 
-#include "cartesian.h"
+#include "geodesy/cartesian.h"
+#include "ellipsoid_choice/batch.h"
+#include "cartconv_help.h"
 
 namespace cartconv {
 namespace {
@@ -17,20 +19,32 @@ constexpr const char* kDegrees = "###.#########°";
 constexpr const char* kMetres = "########.### m";
 
 bool inverse = false;
+Axes axes = international1924;
 
 constexpr Option kOptions[] = {
-    {'r', Option::flag, nullptr, "cartesian to geographic"},
+    {'r', Option::flag, nullptr},
+    geodesy::kEllipsoidOptions[0],
+    geodesy::kEllipsoidOptions[1],
+    geodesy::kEllipsoidOptions[2],
 };
-constexpr Field kGeographic[] = {{.name = "lat", .angle = Angle::latitude},
+constexpr Field kGeographic[] = {{.name = "lat", .low = -90, .high = 90, .angle = Angle::latitude},
                                  {.name = "long", .angle = Angle::longitude},
                                  {.name = "h"}};
 constexpr Field kCartesian[] = {{"X"}, {"Y"}, {"Z"}};
 constexpr const char* kGeographicNames[] = {"lat", "long", "h"};
 constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 
+// The ellipsoid of -e or -a and -s; the program's own constants of the
+// international ellipsoid of 1924 when none is given or -e chooses it.
 std::string configure(const Options& given, std::span<const Field>& fields) {
   inverse = given.has('r');
   fields = inverse ? kCartesian : kGeographic;
+  geodesy::Ellipsoid chosen;
+  const std::string wrong = geodesy::chooseEllipsoid(given, chosen);
+  if (!wrong.empty()) return wrong;
+  const bool own = given.has('a');
+  axes = !own && chosen.name == geodesy::ellipsoidCatalogue[0].name ? international1924
+                                                                    : axesOf(chosen.a, chosen.s);
   return {};
 }
 
@@ -42,12 +56,12 @@ bool allZero(std::span<const double> in) { return in[0] == 0 && in[1] == 0 && in
 // any other.
 const char* compute(std::span<const double> in, Results& out) {
   if (inverse) {
-    const Geographic g = allZero(in) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2]);
+    const Geographic g = allZero(in) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
     out.add(g.lat, kDegrees);
     out.add(g.lon, kDegrees);
     out.add(g.alt, kMetres);
   } else {
-    const Cartesian c = geoToCartesian(in[0], in[1], in[2]);
+    const Cartesian c = geoToCartesian(in[0], in[1], in[2], axes);
     out.add(c.X, kMetres);
     out.add(c.Y, kMetres);
     out.add(c.Z, kMetres);
@@ -66,13 +80,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  lat long h      latitude and longitude (east positive), decimal degrees,\n"
-    "                  and height above the ellipsoid, metres\n"
-    "  with -r: X Y Z  geocentric cartesian coordinates, metres\n",
-    "  X Y Z           metres, three decimals\n"
-    "  with -r: lat long h  degrees with nine decimals, metres with three\n",
-    "  $ echo '45 9 100' | cartconv -b\n"
-    "  4462248.936 706750.800 4487499.747\n",
+    help::kBatchUsage,
     columns,
 };
 

@@ -1,7 +1,7 @@
 // cartconv as a line filter (cartconv -b): its options, fields and results.
 #pragma once
 
-#include "console/batch.h"
+#include "batch/batch.h"
 
 namespace cartconv {
 

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "cartesian.h"
-#include "console/console.h"
-#include "console/menus.h"
+#include "geodesy/cartesian.h"
+#include "screen/console.h"
+#include "screen/menus.h"
 
 namespace cartconv {
 namespace {

@@ -1,10 +1,10 @@
-#include "console/run.h"
+#include "launch/run.h"
 #include "batch.h"
 #include "flow.h"
+#include "cartconv_help.h"
 
 int main(int argc, char** argv) {
   return console::runMain(cartconv::run, argc, argv,
-                          {"cartconv",
-                           "Converts a point between geographic coordinates with height (latitude, longitude, height above the ellipsoid) and geocentric cartesian coordinates X, Y, Z, in either direction, on the international ellipsoid of 1924.",
+                          {"cartconv", cartconv::help::kUsage,
                            &cartconv::batchProgram});
 }

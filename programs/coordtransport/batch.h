@@ -1,7 +1,7 @@
 // coordtransport as a line filter (coordtransport -b): its options, fields and results.
 #pragma once
 
-#include "console/batch.h"
+#include "batch/batch.h"
 
 namespace coordtransport {
 

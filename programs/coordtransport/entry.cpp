@@ -1,10 +1,9 @@
 #include "entry.h"
 
-#include <cmath>
-#include <limits>
-
-#include "console/console.h"
-#include "geodesy/select.h"
+#include "screen/console.h"
+#include "geodesy/ellipsoid.h"
+#include "ellipsoid_choice/select.h"
+#include "shown.h"
 
 namespace coordtransport {
 
@@ -12,25 +11,20 @@ using namespace console::literals;
 
 namespace {
 
-// Asks `prompt` until the answer lies within [low, high].
-double askWithin(const console::Text& prompt, double low, double high) {
+// Asks `prompt` until `field` takes the answer.
+double ask(const console::Text& prompt, const console::batch::Field& field) {
   for (;;) {
     const double value = console::inputNumber(prompt);
-    if (value >= low && value <= high) return value;
+    if (field.takes(value)) return value;
   }
 }
 
-// The step loop counts in doubles: from 2^53 on, one more step no longer
-// changes the count, so a larger count would never be reached.
-constexpr double kLargestStepCount = 9007199254740992;
-
-// Enter alone (0) means one step; a negative, fractional or too large count
-// would never be reached by the step loop, so it is asked again.
-double askStepCount() {
+// A latitude within ±90 but not at a pole, where the series have no answer.
+double askLatitude() {
   for (;;) {
-    const double value = console::inputNumber(" N iterazioni [se 0=1] =");
-    if (value == 0) return 1;
-    if (value > 0 && value <= kLargestStepCount && std::trunc(value) == value) return value;
+    const double lat0 =
+        ask(" latitudine [-90° sud < lat < +90° nord] .............. lat0 ="_cp, shown::kLat0);
+    if (!geodesy::isPole(lat0)) return lat0;
   }
 }
 
@@ -43,14 +37,15 @@ Inputs askInputs() {
   console::newLine();
   console::newLine();
   Inputs in;
-  in.lat0 = askWithin(" latitudine [-90° sud < lat < +90° nord] .............. lat0 ="_cp, -90, 90);
-  in.long0 = askWithin(" longitudine [-180° est < long < +180° ovest da Gw] .. long0 ="_cp,
-                       -180, 180);
-  in.sigma = askWithin(" distanza [sigma <= 100000 m] ........................ sigma =",
-                       std::numeric_limits<double>::lowest(), 100000);
-  in.alfa0 = console::inputNumber(" azimut .............................................. alfa0 =");
+  in.lat0 = askLatitude();
+  in.long0 =
+      ask(" longitudine [-180° est < long < +180° ovest da Gw] .. long0 ="_cp, shown::kLong0);
+  in.sigma = ask(" distanza [sigma <= 100000 m] ........................ sigma =", shown::kSigma);
+  in.alfa0 = ask(" azimut .............................................. alfa0 =", shown::kAlfa0);
   console::newLine();
-  in.nIter = askStepCount();
+  // A negative, fractional or too large count would never be reached by the
+  // step loop, so it is asked again.
+  in.nIter = shown::steps(ask(" N iterazioni [se 0=1] =", shown::kNIter));
   console::locate(23, 1);
   console::printText(" <v> variare      <c> continuare      <u> uscita");
   console::newLine();

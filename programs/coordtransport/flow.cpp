@@ -1,10 +1,10 @@
 #include "flow.h"
 
-#include "console/console.h"
+#include "screen/console.h"
 #include "entry.h"
-#include "geodesy/program.h"
-#include "geodesy/select.h"
-#include "legendre.h"
+#include "ellipsoid_choice/program.h"
+#include "ellipsoid_choice/select.h"
+#include "geodesy/legendre.h"
 #include "results.h"
 
 namespace coordtransport {

@@ -1,10 +1,12 @@
 #include "results.h"
 
-#include "console/console.h"
+#include "screen/console.h"
+#include "shown.h"
 
 namespace coordtransport {
 
 using namespace console::literals;
+using console::fromUtf8;
 using console::newLine;
 using console::printMasked;
 using console::printNumber;
@@ -48,19 +50,19 @@ namespace {
 
 void showAngles(const Inputs& in, const TransportResult& r) {
   printText(" latitudine   lat0, lat1 e latm =");
-  printMasked(" ###.#########°"_cp, {in.lat0, r.lat1, r.latm});
+  printMasked(fromUtf8(shown::kAngle), {in.lat0, r.lat1, r.latm});
   newLine();
   printText(" longitudine  long0 e long1     =");
-  printMasked("####.#########°"_cp, {in.long0, r.long1});
+  printMasked(fromUtf8(shown::kLongitude), {in.long0, r.long1});
   newLine();
   printText(" azimut       alfa0 e alfa1     =");
-  printMasked(" ###.#########°"_cp, {in.alfa0, r.alfa1});
+  printMasked(fromUtf8(shown::kAngle), {in.alfa0, r.alfa1});
   newLine();
 }
 
 void showDistances(const Inputs& in, const TransportResult& r) {
   printText(" sigma01          =");
-  printMasked(" #########.### m", r.sigma01);
+  printMasked(shown::kArc, r.sigma01);
   newLine();
   printText(" sigma parziale   =");
   printMasked("    ######.### m", in.sigma);
@@ -71,7 +73,7 @@ void showDistances(const Inputs& in, const TransportResult& r) {
 }
 
 void showRadii(const geodesy::Ellipsoid& ellipsoid, const TransportResult& r) {
-  const console::Text radii = " #######.### m  ";
+  const console::Text radii = shown::kRadius;
   printText(" N0 e RO0 =");
   printMasked(radii, {r.N0, r.RO0});
   printText("    ellissoide = ");
@@ -97,7 +99,7 @@ void showClairaut(const TransportResult& r) {
   printNumber(r.C1);
   newLine();
   printText("                           scarto:");
-  printMasked(" #######.#########", r.scarto);
+  printMasked(shown::kScarto, r.scarto);
   newLine();
 }
 

@@ -4,7 +4,7 @@
 
 #include "entry.h"
 #include "geodesy/ellipsoid.h"
-#include "legendre.h"
+#include "geodesy/legendre.h"
 
 namespace coordtransport {
 

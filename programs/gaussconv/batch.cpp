@@ -1,7 +1,15 @@
 #include "batch.h"
 
+#include <cmath>
+#include <memory>
+
+#include "numbers/arith.h"
+#include "gaussconv_help.h"
 #include "convert.h"
-#include "gauss_inverse.h"
+#include "geodesy/gauss_direct.h"
+#include "grid.h"
+#include "geodesy/datum_shift.h"
+#include "geodesy/gauss_inverse.h"
 
 namespace gaussconv {
 namespace {
@@ -18,33 +26,80 @@ constexpr const char* kMetres = "########.### m";
 constexpr const char* kDegrees = "####.######°";
 constexpr const char* kFromTimeZone = " ###.######°";
 
+constexpr const char* kZones[] = {"1", "2", "auto"};
+constexpr const char* kGrids[] = {"utm", "boaga"};
+
 struct Setup {
-  double fuso = 0;
-  double longMC = 0;
+  int zone = 1;  // 1 or 2; 0 for -z auto, the zone then chosen line by line
+  Grid grid = Grid::utm;
   bool inverse = false;
+  // The datum of the geographic coordinates, and the grid's own: a line is
+  // shifted between them when they differ.
+  geodesy::Datum datum = geodesy::Datum::ed50, gridDatum = geodesy::Datum::ed50;
+  bool shifted() const { return datum != gridDatum; }
 } setup;
+unsigned setupsMade = 0;  // counts the runs' setups, for lineShift
+
+// The shift of this thread's lines, made when the thread first needs it (a
+// PROJ context belongs to one thread) and again for another run's setup.
+const geodesy::DatumShift& lineShift() {
+  thread_local std::unique_ptr<geodesy::DatumShift> shift;
+  thread_local unsigned madeFor = 0;
+  if (!shift || madeFor != setupsMade) {
+    shift = std::make_unique<geodesy::DatumShift>(setup.datum, setup.gridDatum);
+    madeFor = setupsMade;
+  }
+  return *shift;
+}
 
 constexpr Option kOptions[] = {
-    {'z', Option::number, "ZONE", "the zone: 1 (central meridian 9° E) or 2 (15° E); required"},
-    {'r', Option::flag, nullptr, "plane to geographic"},
+    {'z', Option::choice, "ZONE", kZones},
+    {'r', Option::flag, nullptr},
+    {'G', Option::word, "GRID", {}, "grid"},
+    {'D', Option::word, "DATUM", {}, "datum"},
 };
-constexpr Field kGeographic[] = {{.name = "lat", .angle = Angle::latitude},
+constexpr Field kGeographic[] = {{.name = "lat", .low = -90, .high = 90, .angle = Angle::latitude},
                                  {.name = "long", .angle = Angle::longitude}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
 constexpr const char* kPlaneNames[] = {"E", "N"};
 constexpr const char* kGeographicNames[] = {"lat", "long"};
 constexpr const char* kExtras[] = {
-    "longRel",    "longGw_d",      "longGw_m",      "longGw_s",      "longGw_h",
-    "longGw_min", "longGw_sec",    "longFuso15",    "longFuso15_d",  "longFuso15_m",
+    "longRel",      "longGw_d",     "longGw_m",       "longGw_s",      "longGw_h",
+    "longGw_min",   "longGw_sec",   "longFuso15",     "longFuso15_d",  "longFuso15_m",
     "longFuso15_s", "longFuso15_h", "longFuso15_min", "longFuso15_sec"};
+constexpr const char* kZoneName[] = {"zone"};
+
+// The datums of --datum and of the grid; when they differ, whether PROJ can
+// shift between them.
+std::string chooseDatum(const Options& given) {
+  setup.gridDatum = setup.grid == Grid::boaga ? geodesy::Datum::roma40 : geodesy::Datum::ed50;
+  setup.datum = setup.gridDatum;
+  ++setupsMade;
+  const auto datum = given.word('D');
+  if (!datum) return {};
+  const char* names[std::size(geodesy::kDatums)];
+  for (std::size_t i = 0; i < std::size(names); ++i) names[i] = geodesy::kDatums[i].name;
+  const auto found = console::batch::choose(*datum, names);
+  if (!found) return "--datum takes wgs84, etrf2000, roma40 or ed50";
+  setup.datum = geodesy::kDatums[*found].datum;
+  if (!setup.shifted()) return {};
+  return lineShift().trouble();
+}
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
-  const auto zone = given.number('z');
-  if (!zone) return "the zone is required: -z 1 or -z 2";
-  if (*zone != 1 && *zone != 2) return "-z takes 1 or 2";
-  setup = {*zone, *zone == 1 ? 9.0 : 15.0, given.has('r')};
+  setup = {};
+  const std::size_t zone = *given.choice('z');
+  setup.zone = zone == 2 ? 0 : static_cast<int>(zone) + 1;
+  if (const auto grid = given.word('G')) {
+    const auto found = console::batch::choose(*grid, kGrids);
+    if (!found) return "--grid takes utm or boaga";
+    setup.grid = *found == 0 ? Grid::utm : Grid::boaga;
+  }
+  setup.inverse = given.has('r');
+  if (setup.inverse && setup.zone == 0 && setup.grid == Grid::utm)
+    return "-z auto with -r needs --grid boaga: a UTM easting does not tell its zone";
   fields = setup.inverse ? kPlane : kGeographic;
-  return {};
+  return chooseDatum(given);
 }
 
 void addParts(const LongitudeParts& p, Results& out) {
@@ -52,37 +107,94 @@ void addParts(const LongitudeParts& p, Results& out) {
   out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s");
 }
 
-const char* compute(std::span<const double> in, Results& out) {
-  Values v;
-  v.fuso = setup.fuso;
-  v.longMC = setup.longMC;
-  if (setup.inverse) {
-    // As on the entry screen, an easting of 0 stands for the central meridian.
-    v.coordE = in[0] == 0 ? 500000 : in[0];
-    if (!eastingUsable(v.coordE)) return "E lies too far from the central meridian";
-    v.coordN = in[1];
-    convertInverse(v, out.wantsExtras());
-    out.add(v.lat, kDegrees);
-    out.add(v.longGw, kDegrees);
-  } else {
-    v.lat = in[0];
-    v.longGw = in[1];
-    convertDirect(v, out.wantsExtras());
-    out.add(v.coordE, kMetres);
-    out.add(v.coordN, kMetres);
+constexpr const char* kNotShifted = "PROJ cannot shift this point to the other datum";
+
+// Why an easting more than maxGridOffset from the false easting `east` is
+// refused; a UTM easting that would fit a Gauss-Boaga grid says so.
+const char* eastingTooFar(double coordE, double east) {
+  if (setup.grid == Grid::boaga)
+    return east == 1500000 ? "E is more than 1000000 m from the false easting 1500000"
+                           : "E is more than 1000000 m from the false easting 2520000";
+  for (const int zone : {1, 2})
+    if (std::fabs(coordE - gridFalseEasting(Grid::boaga, zone)) <= maxGridOffset)
+      return "E is more than 1000000 m from the false easting 500000: "
+             "a Gauss-Boaga easting? then --grid boaga";
+  return "E is more than 1000000 m from the false easting 500000";
+}
+
+// The inverse conversion of one line into `v`; why it is refused, or nullptr.
+const char* inverse(double coordE, double coordN, Values& v, bool extras) {
+  const int zone = setup.zone != 0 ? setup.zone : zoneOfBoagaEasting(coordE);
+  const double east = gridFalseEasting(setup.grid, zone);
+  v.fuso = zone;
+  v.longMC = centralMeridian(zone);
+  // As on the entry screen, an easting of 0 stands for the central meridian.
+  v.coordE = coordE == 0 ? east : coordE;
+  if (std::fabs(v.coordE - east) > maxGridOffset) return eastingTooFar(v.coordE, east);
+  v.coordN = coordN;
+  if (!setup.shifted()) {
+    convertInverse(v, extras, east);
+    return nullptr;
   }
-  if (!out.wantsExtras()) return nullptr;
-  out.beginExtras();
-  out.add(v.longRel, kDegrees);
-  addParts(v.timeZone.partsGw, out);
-  out.add(v.timeZone.longFuso15, kFromTimeZone);
-  addParts(v.timeZone.partsFuso15, out);
+  convertInverse(v, false, east);
+  if (!lineShift().shift(v.lat, v.longGw, true)) return kNotShifted;
+  if (extras) v.timeZone = timeZoneLongitude(v.longGw);
   return nullptr;
 }
 
+// The direct conversion of one line into `v`; why it is refused, or nullptr.
+// A shifted point is projected on the grid's datum; the results screen's
+// other values stay those of the longitude as given.
+const char* direct(double lat, double longGw, Values& v, bool extras) {
+  const double typedLat = lat, typedLong = longGw;
+  const int zone = setup.zone != 0 ? setup.zone : zoneOfLongitude(longGw);
+  v.fuso = zone;
+  v.longMC = centralMeridian(zone);
+  if (setup.shifted() && !lineShift().shift(lat, longGw)) return kNotShifted;
+  if (!directDefined(lat, console::store(console::ext(longGw) - v.longMC)))
+    return zone == 1 ? "long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)"
+                     : "long is too far from the central meridian 15° E: 90° or more (89.7° at the equator)";
+  v.lat = lat;
+  v.longGw = longGw;
+  convertDirect(v, extras && !setup.shifted(), gridFalseEasting(setup.grid, zone));
+  if (setup.shifted()) {
+    v.lat = typedLat;
+    v.longGw = typedLong;
+    if (extras) v.timeZone = timeZoneLongitude(v.longGw);
+  }
+  return nullptr;
+}
+
+const char* compute(std::span<const double> in, Results& out) {
+  Values v;
+  const bool extras = out.wantsExtras();
+  const char* refused =
+      setup.inverse ? inverse(in[0], in[1], v, extras) : direct(in[0], in[1], v, extras);
+  if (refused != nullptr) return refused;
+  if (setup.inverse) {
+    out.add(v.lat, kDegrees);
+    out.add(v.longGw, kDegrees);
+  } else {
+    out.add(v.coordE, kMetres);
+    out.add(v.coordN, kMetres);
+  }
+  if (extras) {
+    out.beginExtras();
+    out.add(v.longRel, kDegrees);
+    addParts(v.timeZone.partsGw, out);
+    out.add(v.timeZone.longFuso15, kFromTimeZone);
+    addParts(v.timeZone.partsFuso15, out);
+  }
+  // -z auto says which zone it chose, last on the line.
+  if (setup.zone == 0) out.add(v.fuso, "#");
+  return nullptr;
+}
+
+// -z auto adds the zone after everything else.
 Columns columns() {
-  if (setup.inverse) return {kGeographicNames, kExtras};
-  return {kPlaneNames, kExtras};
+  const std::span<const char* const> zone = setup.zone == 0 ? kZoneName : std::span<const char* const>{};
+  if (setup.inverse) return {kGeographicNames, kExtras, zone};
+  return {kPlaneNames, kExtras, zone};
 }
 
 }  // namespace
@@ -91,17 +203,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  lat long        latitude and longitude from Greenwich, decimal degrees,\n"
-    "                  north and east positive\n"
-    "  with -r: E N    easting (false easting 500000 included; 0 stands for\n"
-    "                  500000) and northing, metres\n",
-    "  E N             easting and northing, metres, three decimals\n"
-    "  with -r: lat long  latitude and longitude from Greenwich, six decimals\n"
-    "  -v adds         the longitude from the central meridian; the longitude\n"
-    "                  from Greenwich as degrees, minutes, seconds and as hours,\n"
-    "                  minutes, seconds; the longitude from 15° E and its six parts\n",
-    "  $ echo '45 12' | gaussconv -b -z 1\n"
-    "  736457.009 4987422.440\n",
+    help::kBatchUsage,
     columns,
 };
 

@@ -1,7 +1,7 @@
 // gaussconv as a line filter (gaussconv -b): its options, fields and results.
 #pragma once
 
-#include "console/batch.h"
+#include "batch/batch.h"
 
 namespace gaussconv {
 

@@ -1,22 +1,22 @@
 #include "convert.h"
 
-#include "console/arith.h"
-#include "gauss_direct.h"
-#include "gauss_inverse.h"
+#include "numbers/arith.h"
+#include "geodesy/gauss_direct.h"
+#include "geodesy/gauss_inverse.h"
 
 namespace gaussconv {
 
-void convertInverse(Values& v, bool timeZone) {
-  const GeographicCoordinates g = gaussInverse(v.coordE, v.coordN);
+void convertInverse(Values& v, bool timeZone, double east) {
+  const GeographicCoordinates g = gaussInverse(v.coordE, v.coordN, east);
   v.lat = g.lat;
   v.longRel = g.longRel;
   v.longGw = console::store(console::ext(v.longMC) + v.longRel);
   if (timeZone) v.timeZone = timeZoneLongitude(v.longGw);
 }
 
-void convertDirect(Values& v, bool timeZone) {
+void convertDirect(Values& v, bool timeZone, double east) {
   v.longRel = console::store(console::ext(v.longGw) - v.longMC);
-  const GaussCoordinates g = gaussDirect(v.lat, v.longRel);
+  const GaussCoordinates g = gaussDirect(v.lat, v.longRel, east);
   v.coordE = g.coordE;
   v.coordN = g.coordN;
   if (timeZone) v.timeZone = timeZoneLongitude(v.longGw);

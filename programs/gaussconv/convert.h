@@ -2,16 +2,18 @@
 // entry screens and batch use both compute through these.
 #pragma once
 
+#include "geodesy/gauss_constants.h"
 #include "values.h"
 
 namespace gaussconv {
 
 // From `coordE`, `coordN` and `longMC`: `lat`, `longRel`, `longGw` and, when
 // `timeZone`, the time zone (only the results screen shows it).
-void convertInverse(Values& v, bool timeZone = true);
+// `east` is the false easting of the grid.
+void convertInverse(Values& v, bool timeZone = true, double east = falseEasting);
 
 // From `lat`, `longGw` and `longMC`: `longRel`, `coordE`, `coordN` and, when
 // `timeZone`, the time zone.
-void convertDirect(Values& v, bool timeZone = true);
+void convertDirect(Values& v, bool timeZone = true, double east = falseEasting);
 
 }  // namespace gaussconv

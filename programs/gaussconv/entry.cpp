@@ -1,10 +1,10 @@
 #include "entry.h"
 
-#include "console/arith.h"
-#include "console/console.h"
-#include "console/menus.h"
+#include "numbers/arith.h"
+#include "screen/console.h"
+#include "screen/menus.h"
 #include "convert.h"
-#include "gauss_inverse.h"
+#include "geodesy/gauss_inverse.h"
 
 namespace gaussconv {
 namespace {

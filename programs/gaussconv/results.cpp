@@ -1,7 +1,7 @@
 #include "results.h"
 
-#include "console/console.h"
-#include "console/menus.h"
+#include "screen/console.h"
+#include "screen/menus.h"
 
 namespace gaussconv {
 namespace {

@@ -1,6 +1,7 @@
 #include "batch.h"
 
-#include "distance.h"
+#include "geodesy/distance.h"
+#include "pointdistance_help.h"
 
 namespace pointdistance {
 namespace {
@@ -17,9 +18,9 @@ struct Parameters {
 } parameters;
 
 constexpr Option kOptions[] = {
-    {'R', Option::number, "RADIUS", "radius of the sphere, metres (0 or none: 6371000)"},
-    {'a', Option::number, "RADIUS", "equatorial radius of the ellipsoid, metres (0 or none: 6378388)"},
-    {'s', Option::number, "FLATTENING", "flattening of the ellipsoid (0 or none: 0.003367003367)"},
+    {'R', Option::number, "RADIUS"},
+    {'a', Option::number, "RADIUS"},
+    {'s', Option::flattening, "FLATTENING"},
 };
 // The longitude prompts count west positive.
 constexpr Field kFields[] = {
@@ -63,12 +64,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  lat1 long1 lat2 long2\n"
-    "                  the two points, decimal degrees: latitudes -90 (south) to\n"
-    "                  90, longitudes -180 (east) to 180 (west of Greenwich)\n",
-    "  the distance on the sphere and on the ellipsoid, metres, three decimals\n",
-    "  $ echo '45 7 41 12' | pointdistance -b\n"
-    "  602389.241 602847.783\n",
+    help::kBatchUsage,
     columns,
 };
 

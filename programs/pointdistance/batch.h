@@ -1,7 +1,7 @@
 // pointdistance as a line filter (pointdistance -b): its options, fields and results.
 #pragma once
 
-#include "console/batch.h"
+#include "batch/batch.h"
 
 namespace pointdistance {
 

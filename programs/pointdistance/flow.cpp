@@ -2,9 +2,9 @@
 // points, the choice to vary, continue or leave, and the results.
 #include "flow.h"
 
-#include "console/console.h"
-#include "console/menus.h"
-#include "distance.h"
+#include "screen/console.h"
+#include "screen/menus.h"
+#include "geodesy/distance.h"
 
 namespace pointdistance {
 namespace {
@@ -38,7 +38,8 @@ void printTitle() {
 // A typed value, or `fallback` when it is 0.
 double orDefault(double value, double fallback) { return value == 0 ? fallback : value; }
 
-// The sphere and the ellipsoid; a negative value is asked for again.
+// The sphere and the ellipsoid; a negative value, or a flattening of 1 or
+// more, is asked for again.
 Parameters enterParameters() {
   Parameters p{};
   do {
@@ -54,7 +55,7 @@ Parameters enterParameters() {
   p.a = orDefault(p.a, 6378388);
   do {
     p.s = inputNumber(" schiacciamento       s>=0 (se 0 s=0.003367003367) =");
-  } while (p.s < 0);
+  } while (p.s < 0 || p.s >= 1);  // 1 or more flattens it into no ellipsoid
   p.s = orDefault(p.s, 0.003367003367);
   return p;
 }

@@ -1,5 +1,7 @@
 #include "batch.h"
 
+#include "slopeconv_help.h"
+
 #include "slope.h"
 
 namespace slopeconv {
@@ -14,7 +16,7 @@ using console::batch::Results;
 bool fromPercent = false;
 
 constexpr Option kOptions[] = {
-    {'r', Option::flag, nullptr, "slope in percent to inclination"},
+    {'r', Option::flag, nullptr},
 };
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
@@ -57,13 +59,7 @@ const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  inclination     decimal degrees\n"
-    "  with -r: slope  in percent\n",
-    "  slope as a plain value, in percent and in per mille, three decimals\n"
-    "  with -r: the inclination, decimal degrees, six decimals\n"
-    "  -v adds the coefficient from topographic to real distance, six decimals\n",
-    "  $ echo 45 | slopeconv -b\n"
-    "  1.000 100.000 1000.000\n",
+    help::kBatchUsage,
     columns,
 };
 

@@ -1,7 +1,7 @@
 // slopeconv as a line filter (slopeconv -b): its options, fields and results.
 #pragma once
 
-#include "console/batch.h"
+#include "batch/batch.h"
 
 namespace slopeconv {
 

@@ -1,7 +1,7 @@
 #include "flow.h"
 
-#include "console/console.h"
-#include "console/menus.h"
+#include "screen/console.h"
+#include "screen/menus.h"
 #include "slope.h"
 
 namespace slopeconv {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 
 namespace slopeconv {
 namespace {

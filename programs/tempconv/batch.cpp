@@ -1,6 +1,7 @@
 #include "batch.h"
 
-#include "console/arith.h"
+#include "numbers/arith.h"
+#include "tempconv_help.h"
 #include "conversions.h"
 
 namespace tempconv {
@@ -16,12 +17,10 @@ constexpr const char* kNames[kScales] = {"C", "Re", "K", "Ra", "F"};
 Scale from = Scale::celsius;
 
 constexpr Option kOptions[] = {
-    {'u', Option::choice, "SCALE", "the scale of the values: C, Re, K, Ra or F; required", kNames},
+    {'u', Option::choice, "SCALE", kNames},
 };
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
-
-Columns columns() { return {kNames}; }
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
   fields = kFields;
@@ -36,17 +35,15 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+Columns columns() { return {kNames}; }
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
     compute,
-    "  t               the temperature in the scale of -u\n",
-    "  C Re K Ra F     the temperature in the five scales, three decimals (the\n"
-    "                  value given as single precision keeps it, as on the screens)\n",
-    "  $ echo 100 | tempconv -b -u C\n"
-    "  100.000 80.000 373.150 671.670 212.000\n",
+    help::kBatchUsage,
     columns,
 };
 

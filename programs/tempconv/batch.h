@@ -1,7 +1,7 @@
 // tempconv as a line filter (tempconv -b): its options, fields and results.
 #pragma once
 
-#include "console/batch.h"
+#include "batch/batch.h"
 
 namespace tempconv {
 

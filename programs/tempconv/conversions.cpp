@@ -1,6 +1,6 @@
 #include "conversions.h"
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 
 namespace tempconv {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "process.h"
@@ -57,6 +58,21 @@ TEST_P(CommandLine, HelpsBatchExampleIsTrue) {
   const Outcome b = run(argv, input + "\n");
   EXPECT_EQ(b.status, 0) << b.err;
   EXPECT_EQ("  " + b.out, output + "\n");
+}
+
+// --help is built from the manual page, the options from the program's batch
+// table: an option the table takes must have its line in the page's list.
+TEST_P(CommandLine, HelpListsEveryOptionTheProgramTakes) {
+  const std::string help = run({program, "--help"}).out;
+  for (char letter = 'A'; letter <= 'z'; ++letter) {
+    if (!std::isalpha(static_cast<unsigned char>(letter))) continue;
+    const std::string option = std::string("-") + letter;
+    const Outcome tried = run({program, "-b", option, "1"}, "");
+    if (contains(tried.err, "unknown option " + option)) continue;
+    EXPECT_TRUE(contains(help, "\n  " + option + " ") || contains(help, "\n  " + option + ",") ||
+                contains(help, "\n  " + option + "\n"))
+        << option << " is taken but not in --help";
+  }
 }
 
 TEST_P(CommandLine, VersionIsTheSuites) {

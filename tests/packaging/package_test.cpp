@@ -76,6 +76,9 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
       << maintainer;
   EXPECT_TRUE(contains(field["Depends"], "libc6"));
   EXPECT_TRUE(contains(field["Depends"], "libstdc++6"));
+  // PROJ's library, loaded only for a datum shift, where dpkg-shlibdeps cannot see it.
+  EXPECT_TRUE(contains(field["Depends"], "libproj")) << field["Depends"];
+  EXPECT_TRUE(contains(field["Depends"], "proj-data")) << field["Depends"];
   EXPECT_TRUE(contains(field["Description"], "\n"));  // a summary and a long description
 
   const std::string contents = run({"dpkg-deb", "--contents", deb().string()}).out;

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "console/testing_pty.h"
+#include "harness/testing_pty.h"
 
 namespace packaging {
 namespace {

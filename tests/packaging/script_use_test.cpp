@@ -103,6 +103,23 @@ TEST(BatchUse, ResultsThatCannotBeWrittenAreReportedWithStatus5) {
   }
 }
 
+// The options that only print lose their text the same ways.
+TEST(CommandLineUse, TextThatCannotBeWrittenIsReportedWithStatus5) {
+  const std::pair<std::vector<std::string>, const char*> options[] = {
+      {{"--help"}, "the help could not be written to standard output: "},
+      {{"--version"}, "the version could not be written to standard output: "},
+      {{"-b", "--help"}, "the help cannot be written: "}};
+  const std::pair<Output, const char*> cases[] = {{Output::fullDisk, "No space left on device"},
+                                                  {Output::closed, "Bad file descriptor"}};
+  for (const auto& [args, message] : options)
+    for (const auto& [output, why] : cases) {
+      SCOPED_TRACE(args.back() + std::string(" / ") + why);
+      const Outcome lost = runLosingOutput(builtProgram("slopeconv"), "", output, args);
+      EXPECT_EQ(lost.status, 5);
+      EXPECT_EQ(lost.err, std::string("slopeconv: ") + message + why + "\n");
+    }
+}
+
 // A pipe into head: the first result, and the program gone at once, quietly.
 TEST(BatchUse, AReaderThatLeavesEndsTheRunQuietly) {
   const TempDir dir;
@@ -115,6 +132,26 @@ TEST(BatchUse, AReaderThatLeavesEndsTheRunQuietly) {
                                 " | head -1; echo \"${PIPESTATUS[0]}\""});
   EXPECT_EQ(head.out, "263542.991 4987422.440\n" + std::to_string(128 + SIGPIPE) + "\n");
   EXPECT_EQ(head.err, "");
+}
+
+// Results appended to an input file would be read back without end (the
+// size limit stops a run that does): that input is refused, the others read.
+TEST(BatchUse, AnInputThatIsTheOutputFileIsRefused) {
+  const TempDir dir;
+  const std::string file = (dir.path() / "points").string(), other = (dir.path() / "other").string();
+  std::ofstream(file) << "x\n";
+  std::ofstream(other) << "20\n";
+  const std::string program = builtProgram("slopeconv") + " -b ";
+  const Outcome appended = run({"bash", "-c", "ulimit -f 100; " + program + other + " " + file +
+                                                  " >> " + file + "; echo $?; " + program +
+                                                  "< " + file + " >> " + file + "; echo $?"});
+  EXPECT_EQ(appended.out, "2\n2\n");
+  EXPECT_EQ(appended.err,
+            "slopeconv: " + file + ": not read: it is the output file\n"
+            "slopeconv: -: not read: it is the output file\n");
+  std::ifstream written(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
+            "x\n0.364 36.397 363.970\n");
 }
 
 // Esc followed by a letter is Esc and that letter, never Alt with it.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/keys.h"
-#include "console/items.h"
+#include "screen/keys.h"
+#include "numbers/items.h"
 
 namespace stress {
 namespace {

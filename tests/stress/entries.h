@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text.h"
+#include "numbers/text.h"
 
 namespace stress {
 

@@ -16,8 +16,8 @@
 #include <tuple>
 #include <vector>
 
-#include "console/testing.h"
-#include "console/testing_pty.h"
+#include "harness/testing.h"
+#include "harness/testing_pty.h"
 #include "coordtransport/flow.h"
 #include "tempconv/flow.h"
 
@@ -170,12 +170,25 @@ void blockedWriting(PtySession& pty) {
   std::cout << "blocked in: " << pty.blockedIn() << "\n";
 }
 
+// The program is on its way out, waiting for a tone to end, when the terminal
+// stops taking output: giving the terminal back blocks in the middle.
+void exitingWithOutputStopped(PtySession& pty) {
+  atMenu(pty);
+  pty.type("9\r6\r");  // a refused entry beeps, then the way out waits for the tone
+  pty.readUntilQuiet(50ms);
+  pty.stopOutput(true);
+  // Past the tone's wait: blocked writing to the terminal.
+  ASSERT_TRUE(pty.readUntil([&] { return pty.blockedIn() == "wait_woken"; }, 2s))
+      << "blocked in: " << pty.blockedIn();
+}
+
 const TermCase kTermCases[] = {
     {"AtMenu", "tempconv", atMenu},
     {"TypingALine", "tempconv", typingALine},
     {"DrawingProgress", "coordtransport", drawingProgress},
     {"Stopped", "tempconv", stopped, true},
     {"BlockedWriting", "tempconv", blockedWriting},
+    {"ExitingWithOutputStopped", "tempconv", exitingWithOutputStopped},
 };
 
 // Every signal whose default action ends a process, but SIGKILL, which

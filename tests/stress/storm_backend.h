@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/backend.h"
+#include "screen/backend.h"
 #include "entries.h"
 
 namespace stress {

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "console/testing.h"
-#include "console/testing_tmux.h"
+#include "harness/testing.h"
+#include "harness/testing_tmux.h"
 #include "readback.h"
 #include "xterm_session.h"
 

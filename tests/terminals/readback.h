@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen.h"
-#include "console/testing_terminal.h"
+#include "screen/screen.h"
+#include "harness/testing_terminal.h"
 #include "xwd.h"
 
 namespace terminals {

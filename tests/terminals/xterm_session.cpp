@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/testing_pty.h"
+#include "harness/testing_pty.h"
 
 namespace terminals {
 namespace {

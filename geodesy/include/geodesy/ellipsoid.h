@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "console/text.h"
+#include "numbers/text.h"
 
 namespace geodesy {
 
@@ -44,6 +44,12 @@ Radii quickRadiiOfCurvature(double a, double e2, long double sinPhi);
 // x × √x for the power where the quotient lies clear of a rounding boundary,
 // else by the power.
 double quickMeridianQuotient(long double numerator, long double term);
+
+// Whether a latitude (degrees) is a pole. Both transports' series divide by
+// cos φ, which is zero there; the program's π, a little short of the true
+// one, only makes it tiny, and the answer huge and meaningless: a pole is
+// refused as a starting latitude.
+bool isPole(double lat);
 
 // Whether the transport formulas can work on this ellipsoid: a radius so
 // small (zero included) that a radius of curvature rounds to zero, and an

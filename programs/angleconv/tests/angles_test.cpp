@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/format.h"
+#include "numbers/format.h"
 
 namespace angleconv {
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/backend.h"
-#include "console/screen.h"
-#include "console/testing.h"
+#include "screen/backend.h"
+#include "screen/screen.h"
+#include "harness/testing.h"
 
 namespace angleconv {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "batch.h"
-#include "console/testing.h"
-#include "console/testing_batch.h"
+#include "harness/testing.h"
+#include "harness/testing_batch.h"
 #include "flow.h"
 
 namespace azimuthtransport {
@@ -30,6 +30,32 @@ TEST(AzimuthBatch, LinesAgreeWithTheResultsScreen) {
     EXPECT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << key;
   }
+}
+
+// Extreme arcs and azimuths: an overflow's infinity goes on to raise other
+// faults later in the problem, and the line names the first, as the screen.
+TEST(AzimuthBatch, FaultsAsTheScreenReportsThem) {
+  int faulted = 0;
+  for (const char* lat : {"45", "89.999999999"})
+    for (const char* sigma : {"300000", "-1e20", "1e300", "-1.7e308"})
+      for (const char* alfa : {"0", "1e300", "-1.7e308"}) {
+        const std::string line = std::string(lat) + " " + sigma + " " + alfa;
+        const auto r = console::testing::run(run, std::string("a") + lat + "\r" + sigma + "\r" + alfa + "\rc");
+        const auto b = console::testing::runBatch(batchProgram, {"-b"}, line + "\n");
+        faulted += console::testing::screenFault(r.screen) != 0;
+        EXPECT_EQ(console::testing::lineFault(b.out), console::testing::screenFault(r.screen)) << line;
+      }
+  EXPECT_GT(faulted, 4);
+}
+
+// The prompt's range, and the poles, where the series have no answer.
+TEST(AzimuthBatch, LatitudesThePromptRefuses) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b"}, "91 1 1\n90 1 1\n-90 1 0\n");
+  EXPECT_EQ(b.out,
+            "error: lat out of range: '91' (from -90 to 90)\n"
+            "error: lat at a pole, where the series divide by cos lat = 0\n"
+            "error: lat at a pole, where the series divide by cos lat = 0\n");
+  EXPECT_EQ(b.status, 4);
 }
 
 TEST(AzimuthBatch, EllipsoidOptions) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/backend.h"
-#include "console/testing.h"
+#include "screen/backend.h"
+#include "harness/testing.h"
 
 namespace {
 
@@ -53,10 +53,10 @@ TEST(AzimuthTransportFlow, ResultsScreen) {
   EXPECT_EQ(result.screen.at(12, 80).attr, (console::Attr{15, 1, false}));
 }
 
-// A latitude beyond ±90 brings two empty rows and the prompt again; the
-// bounds are accepted and the arc is not checked.
+// A latitude beyond ±90 or at a pole, where the series have no answer,
+// brings two empty rows and the prompt again; the arc is not checked.
 TEST(AzimuthTransportFlow, DataEntryAndLatitudeCheck) {
-  const auto screen = run(azimuthtransport::run, "a91\r-91\r-90\r250000\r30\r").screen;
+  const auto screen = run(azimuthtransport::run, "a91\r-91\r90\r-90\r-89.5\r250000\r30\r").screen;
   const std::vector<std::string> expected = {
       "",
       " Trasporto dell'azimut lungo un arco di geodetica",
@@ -68,15 +68,21 @@ TEST(AzimuthTransportFlow, DataEntryAndLatitudeCheck) {
       " latitudine        (x.xx°) =? -91",
       "",
       "",
+      " latitudine        (x.xx°) =? 90",
+      "",
+      "",
       " latitudine        (x.xx°) =? -90",
+      "",
+      "",
+      " latitudine        (x.xx°) =? -89.5",
       " arco di geodetica     (m) =? 250000",
       " azimut            (x.xx°) =? 30",
   };
-  EXPECT_EQ(rows(screen, 1, 13), expected);
+  EXPECT_EQ(rows(screen, 1, 19), expected);
   EXPECT_EQ(screen.rowText(23), " <v> variare       <c> continuare       <u> uscita");
 
-  const auto results = run(azimuthtransport::run, "a90\r-100000\r30\rc").screen;
-  EXPECT_EQ(results.rowText(9), " latitudine             =  90.000000000°");
+  const auto results = run(azimuthtransport::run, "a89.5\r-100000\r30\rc").screen;
+  EXPECT_EQ(results.rowText(9), " latitudine             =  89.500000000°");
   EXPECT_EQ(results.rowText(10), " arco di geodetica      =   -100000.000 m");
 }
 

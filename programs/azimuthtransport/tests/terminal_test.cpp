@@ -2,7 +2,7 @@
 // far end of an arc, then the way out.
 #include <gtest/gtest.h>
 
-#include "console/testing_tmux.h"
+#include "harness/testing_tmux.h"
 
 namespace {
 

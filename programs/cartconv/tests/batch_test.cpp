@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "batch.h"
-#include "console/testing.h"
-#include "console/testing_batch.h"
+#include "harness/testing.h"
+#include "harness/testing_batch.h"
 #include "flow.h"
 
 namespace cartconv {
@@ -47,6 +48,72 @@ TEST(CartBatch, ZerosAreThePointOnTheEquatorAndTheCentre) {
             "6378388.000 0.000 0.000\n");
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-r"}, "0 0 0\n").out,
             "0.000000000 0.000000000 0.000\n");
+}
+
+// Points on WGS84 and GRS80 against the geocentric coordinates PROJ gives
+// (cs2cs +proj=latlong +ellps=WGS84 +to +proj=geocent +ellps=WGS84, to 0.1 mm),
+// and back: within a millimetre and 1e-9 degree.
+TEST(CartBatch, OtherEllipsoidsAgreeWithProj) {
+  struct Town {
+    const char* geographic;
+    double wgs84[3], grs80[3];
+  } towns[] = {
+      {"45 9 100", {4462041.6787, 706717.9740, 4487419.1195}, {4462041.6788, 706717.9740, 4487419.1194}},
+      {"41.9028 12.4964 21", {4641602.2446, 1028712.4738, 4237588.5740}, {4641602.2446, 1028712.4738, 4237588.5739}},
+      {"45.5 -120.25 2000", {-2256670.1415, -3869576.2000, 4527895.7067}, {-2256670.1415, -3869576.2000, 4527895.7066}},
+      {"-33 151 10", {-4683136.5052, 2595904.9540, -3453964.0876}, {-4683136.5052, 2595904.9540, -3453964.0875}},
+  };
+  const std::vector<std::string> wgs84[] = {{"-e", "WGS84"}, {"-e", "h"}, {"-a", "6378137", "-s", "1/298.257223563"}};
+  const std::vector<std::string> grs80[] = {{"-e", "grs80"}, {"-a", "6378137", "-s", "298.257222101"}};
+  for (const bool isWgs84 : {true, false}) {
+    for (const auto& options : isWgs84 ? std::span<const std::vector<std::string>>(wgs84) : grs80) {
+      for (const Town& town : towns) {
+        std::vector<std::string> args = {"-b", "--full"};
+        args.insert(args.end(), options.begin(), options.end());
+        const auto there = console::testing::runBatch(batchProgram, args, std::string(town.geographic) + "\n");
+        const auto xyz = console::testing::words(there.out);
+        ASSERT_EQ(xyz.size(), 3u) << there.err;
+        for (int k = 0; k < 3; ++k)
+          EXPECT_NEAR(std::stod(xyz[k]), (isWgs84 ? town.wgs84 : town.grs80)[k], 1e-3) << town.geographic;
+        args.push_back("-r");
+        const auto back = console::testing::runBatch(batchProgram, args, there.out);
+        const auto typed = console::testing::words(town.geographic);
+        const auto geo = console::testing::words(back.out);
+        ASSERT_EQ(geo.size(), 3u) << back.err;
+        for (int k = 0; k < 3; ++k)
+          EXPECT_NEAR(std::stod(geo[k]), std::stod(typed[k]), k < 2 ? 1e-9 : 1e-3) << town.geographic;
+      }
+    }
+  }
+}
+
+// The international ellipsoid of 1924 keeps the program's own constants,
+// however it is chosen; ellipsoid options and latitudes the driver refuses.
+TEST(CartBatch, EllipsoidOptionsAndRefusedLines) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* input;
+    const char* out;
+    int status;
+  } rows[] = {
+      {{}, "45 9 100\n", "4462248.936 706750.800 4487499.747\n", 0},
+      {{"-e", "a"}, "45 9 100\n", "4462248.936 706750.800 4487499.747\n", 0},
+      {{"-e", "IRE24", "-r"}, "4462248.936 706750.8 4487499.747\n", "45.000000001 8.999999996 99.999\n", 0},
+      {{"-a", "6378388", "-s", "297"}, "45 9 100\n", "4462248.936 706750.800 4487499.747\n", 0},
+      {{}, "91 12 0\n-90.001 0 0\n", "error: lat out of range: '91' (from -90 to 90)\n"
+                                  "error: lat out of range: '-90.001' (from -90 to 90)\n", 4},
+      {{"-e", "x"}, "45 9 100\n", "", 2},
+      {{"-e", "h", "-s", "297"}, "45 9 100\n", "", 2},
+      {{"-a", "6378137"}, "45 9 100\n", "", 2},
+      {{"-a", "6378137", "-s", "1"}, "45 9 100\n", "", 2},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args = row.args;
+    args.insert(args.begin(), "-b");
+    const auto b = console::testing::runBatch(batchProgram, args, row.input);
+    EXPECT_EQ(b.out, row.out) << row.input;
+    EXPECT_EQ(b.status, row.status) << row.input << b.err;
+  }
 }
 
 // The header names every column a line gives, in each mode.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/testing.h"
+#include "harness/testing.h"
 
 namespace cartconv {
 namespace {

@@ -2,7 +2,7 @@
 // to the results, then the way out.
 #include <gtest/gtest.h>
 
-#include "console/testing_tmux.h"
+#include "harness/testing_tmux.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "batch.h"
-#include "console/testing.h"
-#include "console/testing_batch.h"
+#include "harness/testing.h"
+#include "harness/testing_batch.h"
 #include "flow.h"
 
 namespace coordtransport {
@@ -40,12 +40,64 @@ TEST(TransportBatch, LinesAgreeWithTheResultsScreen) {
 
 TEST(TransportBatch, RangesOfThePrompts) {
   const auto b = console::testing::runBatch(batchProgram, {"-b"},
-                                            "90.5 0 1 0\n0 0 100000.5 0\n0 0 1 0 2.5\n0 0 1 0 -1\n");
+                                            "90.5 0 1 0\n0 0 100000.5 0\n0 0 1 0 2.5\n0 0 1 0 -1\n"
+                                            "90 0 1 0\n-90 0 1 0\n");
   EXPECT_EQ(b.out,
             "error: lat0 out of range: '90.5' (from -90 to 90)\n"
             "error: sigma out of range: '100000.5' (from any to 100000)\n"
             "error: nIter must be a whole number: '2.5'\n"
-            "error: nIter out of range: '-1' (from 0 to 9007199254740992)\n");
+            "error: nIter out of range: '-1' (from 0 to 9007199254740992)\n"
+            "error: lat0 at a pole, where the series divide by cos lat0 = 0\n"
+            "error: lat0 at a pole, where the series divide by cos lat0 = 0\n");
+}
+
+// The entry screen and a batch line take and refuse the same values: each
+// comes from one declaration (shown.h), and a range changed on one side
+// alone fails here.
+TEST(TransportBatch, ThePromptsTakeWhatTheLinesTake) {
+  const char* prompts[] = {".. lat0 =", ".. long0 =", ".. sigma =", ".. alfa0 =", "N iterazioni"};
+  const struct {
+    int field;
+    const char* value;
+    bool taken;
+  } cases[] = {
+      {0, "-89.999999", true}, {0, "90", false},       {0, "90.000001", false},
+      {0, "-90.5", false},     {1, "-180", true},      {1, "180", true},
+      {1, "180.000001", false}, {1, "-180.5", false},  {2, "100000", true},
+      {2, "-5000", true},      {2, "100000.001", false}, {3, "-720", true},
+      {4, "0", true},          {4, "3", true},         {4, "2.5", false},
+      {4, "-1", false},        {4, "1e16", false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> values = {"45", "10", "1000", "30", "1"};
+    values[c.field] = c.value;
+    std::string keys = "a", line;
+    for (int i = 0; i <= c.field; ++i) keys += values[i] + "\r";
+    for (const std::string& v : values) line += v + " ";
+    const auto screen = console::testing::run(run, keys);
+    EXPECT_EQ(console::testing::timesAsked(screen.screen, prompts[c.field]), c.taken ? 1 : 2)
+        << prompts[c.field] << " " << c.value;
+    const auto b = console::testing::runBatch(batchProgram, {"-b"}, line + "\n");
+    EXPECT_EQ(b.out.starts_with("error:"), !c.taken) << line << ": " << b.out;
+  }
+}
+
+// Extreme steps and azimuths: an overflow's infinity goes on to raise other
+// faults later in the problem, and the line names the first, as the screen.
+TEST(TransportBatch, FaultsAsTheScreenReportsThem) {
+  int faulted = 0;
+  for (const char* lat : {"45", "89.999999999"})
+    for (const char* sigma : {"100000", "-1e20", "-1e300"})
+      for (const char* alfa : {"0", "1e300", "-1.7e308"})
+        for (const char* steps : {"0", "1000"}) {
+          const std::string line = std::string(lat) + " 10 " + sigma + " " + alfa + " " + steps;
+          const auto r = console::testing::run(
+              run, std::string("a") + lat + "\r10\r" + sigma + "\r" + alfa + "\r" + steps + "\rc");
+          const auto b = console::testing::runBatch(batchProgram, {"-b", "-v"}, line + "\n");
+          faulted += console::testing::screenFault(r.screen) != 0;
+          EXPECT_EQ(console::testing::lineFault(b.out), console::testing::screenFault(r.screen)) << line;
+        }
+  EXPECT_GT(faulted, 4);
 }
 
 // The header names every column a line gives, in each mode.

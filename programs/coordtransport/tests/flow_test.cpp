@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/backend.h"
-#include "console/testing.h"
+#include "screen/backend.h"
+#include "harness/testing.h"
 
 namespace {
 
@@ -71,11 +71,12 @@ TEST(CoordTransportFlow, DataEntryScreen) {
   EXPECT_EQ(screen.rowText(23), " <v> variare      <c> continuare      <u> uscita");
 }
 
-// Out-of-range answers bring the same prompt back on the next row; the
-// bounds are accepted, and so are zero and negative distances.
+// Out-of-range answers bring the same prompt back on the next row, and so do
+// the poles, where the series have no answer; the other bounds are accepted,
+// and so are zero and negative distances.
 TEST(CoordTransportFlow, RangeChecksAskAgain) {
   const auto screen =
-      run(coordtransport::run, "a90.000001\r-90\r-180.5\r180\r100000.5\r-5000\r0\r-2\r1.5\r\rc")
+      run(coordtransport::run, "a90.000001\r-90\r90\r-89.5\r-180.5\r180\r100000.5\r-5000\r0\r-2\r1.5\r\rc")
           .screen;
   // The progress and results rows replaced the entry; the step count is 1.
   EXPECT_EQ(screen.rowText(1), " numero iterazioni = 1");
@@ -84,11 +85,13 @@ TEST(CoordTransportFlow, RangeChecksAskAgain) {
   EXPECT_EQ(screen.rowText(13), " N iterazioni     = 1");
 
   const auto entry =
-      run(coordtransport::run, "a90.000001\r-90\r-180.5\r180\r100000.5\r100000\r0\r-2\r1.5\r1E16\r")
+      run(coordtransport::run, "a90.000001\r-90\r90\r-89.5\r-180.5\r180\r100000.5\r100000\r0\r-2\r1.5\r1E16\r")
           .screen;
   const std::vector<std::string> expected = {
       " latitudine [-90° sud < lat < +90° nord] .............. lat0 =? 90.000001",
       " latitudine [-90° sud < lat < +90° nord] .............. lat0 =? -90",
+      " latitudine [-90° sud < lat < +90° nord] .............. lat0 =? 90",
+      " latitudine [-90° sud < lat < +90° nord] .............. lat0 =? -89.5",
       " longitudine [-180° est < long < +180° ovest da Gw] .. long0 =? -180.5",
       " longitudine [-180° est < long < +180° ovest da Gw] .. long0 =? 180",
       " distanza [sigma <= 100000 m] ........................ sigma =? 100000.5",
@@ -100,7 +103,7 @@ TEST(CoordTransportFlow, RangeChecksAskAgain) {
       " N iterazioni [se 0=1] =? 1E16",  // beyond what the step loop can count to
       " N iterazioni [se 0=1] =?",
   };
-  EXPECT_EQ(rows(entry, 5, 16), expected);
+  EXPECT_EQ(rows(entry, 5, 18), expected);
 }
 
 TEST(CoordTransportFlow, KeysOfTheDataEntryAndResults) {

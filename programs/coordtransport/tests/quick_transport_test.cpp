@@ -13,12 +13,12 @@
 #include <random>
 #include <string>
 
-#include "console/arith.h"
-#include "console/console.h"
-#include "console/items.h"
-#include "console/testing.h"
+#include "numbers/arith.h"
+#include "screen/console.h"
+#include "numbers/items.h"
+#include "harness/testing.h"
 #include "flow.h"
-#include "legendre.h"
+#include "geodesy/legendre.h"
 #include "results.h"
 
 namespace {

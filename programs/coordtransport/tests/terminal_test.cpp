@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "console/testing_tmux.h"
+#include "harness/testing_tmux.h"
 
 namespace {
 

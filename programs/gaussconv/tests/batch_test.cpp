@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "batch.h"
-#include "console/testing.h"
-#include "console/testing_batch.h"
+#include "harness/testing.h"
+#include "harness/testing_batch.h"
 #include "flow.h"
 
 namespace gaussconv {
@@ -55,11 +55,63 @@ TEST(GaussBatch, ZoneIsRequiredAndOneOrTwo) {
   }
 }
 
-TEST(GaussBatch, EastingZeroIsTheCentralMeridianAndAFarOneIsRefused) {
-  const auto b = console::testing::runBatch(batchProgram, {"-b", "-r", "-z", "1"},
-                                            "0 4983043.125\n1e10 0\n");
-  EXPECT_EQ(b.out, "45.000000 9.000000\nerror: E lies too far from the central meridian\n");
-  EXPECT_EQ(b.status, 4);
+// Lines of the grids and zones, and the lines refused: never numbers for a
+// point the conversion cannot place.
+TEST(GaussBatch, GridsZonesAndRefusedLines) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    const char* input;
+    const char* out;
+    int status;
+  } rows[] = {
+      {"UTM", {"-z", "1"}, "45 12\n", "736457.009 4987422.440\n", 0},
+      {"Gauss-Boaga Ovest", {"-z", "1", "--grid", "boaga"}, "45 12\n", "1736457.009 4987422.440\n", 0},
+      {"Gauss-Boaga Est", {"-z2", "--grid=Boaga"}, "45 12\n", "2283542.991 4987422.440\n", 0},
+      {"explicit UTM", {"-z", "2", "--grid", "utm"}, "45 12\n", "263542.991 4987422.440\n", 0},
+      {"-z auto: 12° E is zone 2", {"-z", "auto"}, "45 11.999999\n45 12\n",
+       "736456.930 4987422.437 1\n263542.991 4987422.440 2\n", 0},
+      {"-z auto after -v's values", {"-bv", "-z", "auto", "--full"}, "45 9\n",
+       "500000 4983043.12489 0 9 0 0 0 36 0 -6 6 0 0 0 24 0 1\n", 0},
+      {"inverse on Gauss-Boaga", {"-r", "-z", "1", "--grid", "boaga"}, "1736457.009 4987422.44\n",
+       "45.000000 12.000000\n", 0},
+      {"inverse: the zone from a Gauss-Boaga easting", {"-r", "-z", "auto", "--grid", "boaga"},
+       "1999999 4987422.44\n2000000 4987422.44\n", "44.863716 15.328595 1\n44.849441 8.419884 2\n", 0},
+      {"an easting of 0 is the central meridian", {"-r", "-z", "1"}, "0 4983043.125\n", "45.000000 9.000000\n", 0},
+      {"... on Gauss-Boaga too", {"-r", "-z", "2", "--grid", "boaga"}, "0 4983043.125\n", "45.000000 15.000000\n", 0},
+      {"a latitude beyond 90", {"-z", "2"}, "95 12\n-90.5 12\n",
+       "error: lat out of range: '95' (from -90 to 90)\nerror: lat out of range: '-90.5' (from -90 to 90)\n", 4},
+      {"a lost decimal point", {"-z", "2"}, "419028 124964\n", "error: lat out of range: '419028' (from -90 to 90)\n", 4},
+      // From a right angle off the central meridian (a little less away from
+      // the poles) the coordinates would come out with their signs turned.
+      {"91 degrees from the central meridian", {"-z", "1"},
+       "45 100\n45 -81\n45 98.84\n45 98.86\n0 98.7\n0 98.69\n90 98.99\n",
+       "error: long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)\n"
+       "error: long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)\n"
+       "824338.593 9997381.274\n"
+       "error: long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)\n"
+       "error: long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)\n"
+       "38303263.184 0.000\n"
+       "500000.000 9998287.389\n", 4},
+      {"-z auto's meridian", {"-z", "auto"}, "45 105\n",
+       "error: long is too far from the central meridian 15° E: 90° or more (89.7° at the equator)\n", 4},
+      {"a Gauss-Boaga easting read as UTM", {"-r", "-z", "1"}, "1514854.188 5034631.189\n",
+       "error: E is more than 1000000 m from the false easting 500000: a Gauss-Boaga easting? then --grid boaga\n", 4},
+      {"an easting far from any grid", {"-r", "-z", "1"}, "1e10 0\n-500001 0\n",
+       "error: E is more than 1000000 m from the false easting 500000\n"
+       "error: E is more than 1000000 m from the false easting 500000\n", 4},
+      {"an easting far from Gauss-Boaga", {"-r", "-z", "2", "--grid", "boaga"}, "3520000.001 0\n3520000 0\n",
+       "error: E is more than 1000000 m from the false easting 2520000\n0.000000 23.949533\n", 4},
+      {"-z auto on UTM cannot read an easting", {"-r", "-z", "auto"}, "500000 0\n", "", 2},
+      {"no such grid", {"-z", "1", "--grid", "gk"}, "45 12\n", "", 2},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args = row.args;
+    args.insert(args.begin(), "-b");
+    const auto b = console::testing::runBatch(batchProgram, args, row.input);
+    EXPECT_EQ(b.out, row.out) << row.name;
+    EXPECT_EQ(b.status, row.status) << row.name << ": " << b.err;
+  }
 }
 
 // The longitude's parts carry seconds that would show as 60 at the masks'

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/testing.h"
+#include "harness/testing.h"
 #include "flow.h"
 
 namespace gaussconv {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/testing_tmux.h"
+#include "harness/testing_tmux.h"
 
 namespace gaussconv {
 namespace {

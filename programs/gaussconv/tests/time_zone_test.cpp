@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/format.h"
+#include "numbers/format.h"
 #include "time_zone.h"
 
 namespace gaussconv {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "batch.h"
-#include "console/testing.h"
-#include "console/testing_batch.h"
+#include "harness/testing.h"
+#include "harness/testing_batch.h"
 #include "flow.h"
 
 namespace pointdistance {
@@ -36,6 +36,16 @@ TEST(DistanceBatch, LinesAgreeWithTheResultsScreen) {
     EXPECT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << set[0];
   }
+}
+
+// The inverse flattening 297 is the flattening 1/297, however it is written.
+TEST(DistanceBatch, InverseFlatteningIsTheFlattening) {
+  const std::string line = "45 7 41 12\n";
+  const auto plain = console::testing::runBatch(batchProgram, {"-b", "-s", "0.003367003367003367"}, line);
+  EXPECT_EQ(plain.out, "602389.241 602847.783\n");
+  for (const char* form : {"297", "1/297"})
+    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-s", form}, line).out, plain.out) << form;
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-s", "1"}, line).status, 2);
 }
 
 TEST(DistanceBatch, NegativeParametersAndPointsOutOfRangeAreRefused) {

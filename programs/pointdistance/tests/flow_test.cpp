@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/testing.h"
+#include "harness/testing.h"
 
 namespace pointdistance {
 namespace {
@@ -77,10 +77,12 @@ TEST(PointdistanceFlow, ResultsWithTheDefaults) {
   EXPECT_EQ(result.screen.at(12, 40).attr, (Attr{15, 1, false}));
 }
 
-TEST(PointdistanceFlow, NegativeParametersAreAskedAgain) {
+// A flattening of 1 or more is no ellipsoid: 297 (an inverse flattening) and
+// 1/297 (read as 1) are asked again too.
+TEST(PointdistanceFlow, NegativeParametersAndNoEllipsoidAreAskedAgain) {
   // R again on row 8 over the refused entry; a after an empty row; s on the next row.
   const auto result =
-      run(pointdistance::run, "-1\r6371000\r-1\r7000000\r-1\r0.5\r");
+      run(pointdistance::run, "-1\r6371000\r-1\r7000000\r-1\r297\r1/297\r1\r0.5\r");
   ASSERT_EQ(result.status, kExitNoInput);
   const std::vector<std::string> expected = {
       " raggio sfera         R>=0 (se 0 R=6371000)        =? 6371000",
@@ -89,11 +91,14 @@ TEST(PointdistanceFlow, NegativeParametersAreAskedAgain) {
       "",
       " raggio equatoriale   a>=0 (se 0 a=6378388)        =? 7000000",
       " schiacciamento       s>=0 (se 0 s=0.003367003367) =? -1",
+      " schiacciamento       s>=0 (se 0 s=0.003367003367) =? 297",
+      " schiacciamento       s>=0 (se 0 s=0.003367003367) =? 1/297",
+      " schiacciamento       s>=0 (se 0 s=0.003367003367) =? 1",
       " schiacciamento       s>=0 (se 0 s=0.003367003367) =? 0.5",
       "",
       "  -90 sud <= latitudine  <= +90 nord",
   };
-  EXPECT_EQ(rows(result.screen, 8, 16), expected);
+  EXPECT_EQ(rows(result.screen, 8, 19), expected);
   EXPECT_EQ(result.screen.rowText(3), "                 ║ DISTANZA FRA DUE PUNTI SUL GLOBO TERRESTRE ║");
 }
 

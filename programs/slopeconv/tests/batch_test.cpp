@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "batch.h"
-#include "console/testing.h"
-#include "console/testing_batch.h"
+#include "harness/testing.h"
+#include "harness/testing_batch.h"
 #include "flow.h"
 
 namespace slopeconv {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/format.h"
+#include "numbers/format.h"
 
 namespace slopeconv {
 namespace {

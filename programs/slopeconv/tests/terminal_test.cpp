@@ -2,7 +2,7 @@
 // draws (colours included) and the terminal as it is left.
 #include <gtest/gtest.h>
 
-#include "console/testing_tmux.h"
+#include "harness/testing_tmux.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "batch.h"
 #include "conversions.h"
-#include "console/testing.h"
-#include "console/testing_batch.h"
+#include "harness/testing.h"
+#include "harness/testing_batch.h"
 #include "flow.h"
 
 namespace tempconv {

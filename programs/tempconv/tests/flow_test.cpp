@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "console/backend.h"
-#include "console/screen.h"
-#include "console/testing.h"
+#include "screen/backend.h"
+#include "screen/screen.h"
+#include "harness/testing.h"
 
 namespace tempconv {
 namespace {

@@ -1,0 +1,183 @@
+// Batch use: a program as a line filter. `PROGRAM -b [OPTIONS] [FILE...]`
+// reads one problem per line from the files (or standard input) and writes
+// one result line per input line. One driver serves every program: it owns
+// the reading, the options, the error lines, the exit status and the
+// buffering; a program gives only a small table (Program below): its options,
+// its fields with their ranges, and a function that runs its formulas and
+// names the mask through which its results screen prints each value.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "numbers/exit_status.h"
+#include "numbers/format.h"
+
+namespace console::batch {
+
+// A line longer than this (its end not counted) is refused and skipped.
+inline constexpr std::size_t kMaxLine = 4096;
+
+// An option of a program's own, "-LETTER" with or without an argument. A
+// choice takes one of its words (upper and lower case alike) and is required.
+// A flattening is read as users of geodesy write it: the flattening itself
+// (0.0033528), or its inverse, any number above 1 (298.257 or 1/298.257);
+// Options::number then gives the flattening. 1, 1/1 and 1/0 are refused.
+struct Option {
+  enum Kind { flag, number, word, choice, flattening };
+  char letter;
+  Kind kind;
+  const char* argument;  // its name in the usage text ("KEY", "RADIUS"); none for a flag
+  std::span<const char* const> choices = {};  // the words of a choice
+  // Set for an option written "--NAME ARGUMENT" or "--NAME=ARGUMENT" (and only
+  // so): `letter` then only names it in Options.
+  const char* longName = nullptr;
+};
+
+// The program's options as the command line gave them (numbers already read).
+class Options {
+ public:
+  bool has(char letter) const { return find(letter) != nullptr; }
+  std::optional<double> number(char letter) const;
+  std::optional<std::string_view> word(char letter) const;
+  // The place of the word given among the choices.
+  std::optional<std::size_t> choice(char letter) const;
+
+  // Used by the driver.
+  void set(char letter, std::string_view text, double number);
+
+ private:
+  struct Given {
+    char letter;
+    std::string_view text;
+    double number;
+  };
+  const Given* find(char letter) const;
+  std::array<Given, 16> given_{};
+  std::size_t count_ = 0;
+};
+
+inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// What an angle field also takes beside decimal degrees: degrees, minutes
+// and seconds (41°54'10.08", 41d54'10.08", 41:54:10.08), and for a latitude
+// or a longitude a hemisphere letter before or after them, which gives the
+// sign in the program's own convention.
+enum class Angle {
+  none,           // not an angle: a plain number
+  plain,          // an azimuth: no letter
+  latitude,       // N positive, S negative
+  longitude,      // E positive, W (or O, ovest) negative
+  longitudeWest,  // W (or O) positive, E negative
+};
+
+// A number field of a line, with the range its prompt accepts (ends included).
+// A program declares each once, for its batch table and its prompts alike.
+struct Field {
+  const char* name;
+  double low = -kNoLimit;
+  double high = kNoLimit;
+  bool whole = false;     // must be a whole number
+  bool optional = false;  // may be left out at the end of the line; then 0
+  bool single = false;    // held in single precision: beyond it, like beyond the doubles
+  Angle angle = Angle::none;
+
+  // Whether a prompt takes `value` for this field: within the range, and
+  // whole where it must be.
+  bool takes(double value) const {
+    return value >= low && value <= high && (!whole || std::trunc(value) == value);
+  }
+};
+
+// The values of one output line, each with the mask its results screen
+// prints it through (nullptr: the free format).
+class Results {
+ public:
+  // `free`: every value is printed in the free format (--full); `extras`:
+  // the other values of the results screen are printed too (-v).
+  explicit Results(bool free = false, bool extras = true) : free_(free), extras_(extras) {}
+
+  // Whether the values after beginExtras are printed: a program computes
+  // them only then.
+  bool wantsExtras() const { return extras_; }
+
+  void add(double value, const char* mask);
+  // A value the program holds in single precision: with --full it is
+  // printed with the digits a float needs (36.6, not 36.59999847412109).
+  void addSingle(float value, const char* mask);
+  // An angle or a time in three parts through three masks. Seconds that
+  // would print as 60 (at the seconds mask's decimals, or in the free
+  // format) print as 0 and carry into the minutes, as on the screens.
+  void addParts(const SexagesimalParts& parts, const char* wholeMask, const char* minutesMask,
+                const char* secondsMask);
+  // The values added after this are the other values of the results screen,
+  // shown only with -v; without it every value is shown.
+  void beginExtras() { main_ = count_; }
+
+  struct Value {
+    double value;
+    const char* mask;
+    bool single = false;
+  };
+  std::span<const Value> shown() const {
+    return {values_.data(), extras_ || main_ > count_ ? count_ : main_};
+  }
+  void clear() { count_ = 0, main_ = kCapacity; }
+
+ private:
+  static constexpr std::size_t kCapacity = 24;
+  std::array<Value, kCapacity> values_{};
+  std::size_t count_ = 0, main_ = kCapacity;
+  bool free_;
+  bool extras_;
+};
+
+// The names of a line's result columns, for the header line (--header):
+// short names of the results screen's values ("E", "N"), first those every
+// line shows, then those -v adds.
+struct Columns {
+  std::span<const char* const> shown;
+  std::span<const char* const> extras = {};
+  std::span<const char* const> last = {};  // shown after the extras
+};
+
+struct Program {
+  std::span<const Option> options;
+  // Checks the options and chooses what a line holds and what it gives:
+  // sets `fields` to the fields of a line under them; returns what is wrong
+  // with them, or the empty text.
+  std::string (*configure)(const Options& given, std::span<const Field>& fields);
+  // Runs the formulas on one line's fields (already within their ranges) and
+  // adds the results; returns why the line is refused, or nullptr.
+  const char* (*compute)(std::span<const double> fields, Results& out);
+  // What -b --help prints: NAME::help::kBatchUsage, which the build writes
+  // from the program's manual page (NAME_help.h).
+  const char* usage;
+  // The names of the result columns under the options configure took, one
+  // for each value compute adds.
+  Columns (*columns)();
+};
+
+// The place of `word` among `names`, upper and lower case alike.
+std::optional<std::size_t> choose(std::string_view word, std::span<const char* const> names);
+
+// Where a run reads and writes: standard input stands for no file named.
+struct Streams {
+  int in = 0, out = 1, err = 2;
+};
+
+// Whether the command line asks for batch use: -b, alone or among other
+// short options ("-rb", "-bz2"), or --batch, before any wrong argument and
+// before "--".
+bool wanted(const Program& program, int argc, char** argv);
+
+// Runs the program as a line filter with this command line; returns the exit status.
+int run(const Program& program, const char* name, int argc, char** argv, Streams io = {});
+
+}  // namespace console::batch

@@ -1,0 +1,402 @@
+// The batch driver: every line of every input becomes one output line, a
+// result or "error: REASON"; blank lines and comments pass unchanged.
+#include "batch/batch.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "batch_angles.h"
+#include "batch_fields.h"
+#include "batch_io.h"
+#include "batch_options.h"
+#include "numbers/arith.h"
+#include "numbers/format.h"
+
+namespace console::batch {
+namespace {
+
+const char* faultName(int error) {
+  switch (error) {
+    case kDivisionByZero: return "arithmetic fault: division by zero (error 11)";
+    case kOverflow: return "arithmetic fault: overflow (error 6)";
+    default: return "arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)";
+  }
+}
+
+std::string shortest(double value) { return formatFreeBare(value); }
+
+// What is wrong when -c names fewer columns than a line needs or more than
+// it holds, or the empty text.
+std::string columnsFit(const CommandLine& line, std::span<const Field> fields) {
+  if (line.columns.empty()) return {};
+  std::size_t required = 0;
+  while (required < fields.size() && !fields[required].optional) ++required;
+  if (line.columns.size() >= required && line.columns.size() <= fields.size()) return {};
+  std::string names;
+  for (const Field& f : fields) names += std::string(names.empty() ? "" : " ") + f.name;
+  return "-c names " + std::to_string(line.columns.size()) + " column" +
+         (line.columns.size() == 1 ? "" : "s") + " for the fields " + names;
+}
+
+// Seconds in the shortest form print as 60 only when they are 60: at 15
+// decimals no double below 60 rounds to it.
+constexpr int kShortestSecondsPlaces = 15;
+
+class Run {
+ public:
+  Run(const Program& program, std::span<const Field> fields, const char* name,
+      const CommandLine& line, Streams io)
+      : program_(program), fields_(fields), name_(name), line_(line), io_(io), out_(io.out),
+        results_(line.full, line.verbose) {
+    while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
+    scratch_.reserve(kMaxLine + 1);  // unquoted cells point into it
+    struct stat status {};
+    if (fstat(io.out, &status) == 0 && S_ISREG(status.st_mode)) output_ = status;
+  }
+
+  // Reads one input to its end; false when it cannot be read.
+  bool input(int fd, std::string_view fileName);
+  bool refused() const { return refused_; }
+  bool flush() { return out_.flush(); }
+  bool writable() const { return out_.ok(); }
+  int writeError() const { return out_.error(); }
+  void complain(const std::string& text) {
+    writeAll(io_.err, std::string(name_) + ": " + text + "\n");
+  }
+
+ private:
+  void process(std::string_view text, std::string_view ending);
+  const char* compute(std::span<const double> values);
+  const char* computeOnce(std::span<const double> values);
+  // Each false with the reason in wrong_.
+  bool read(std::string_view text, double* values, std::size_t& count);
+  bool readColumns(const Cells& split, double* values, std::size_t& count);
+  bool readField(const Field& f, std::string_view cell, double& value);
+  bool readSlowly(const Field& f, std::string_view cell, NumberError e, double& value);
+  bool wrong(std::string reason) {
+    wrong_ = std::move(reason);
+    return false;
+  }
+  void refuse(std::string_view text, const std::string& reason, std::string_view ending);
+  void write(std::string_view text, const Results& results, std::string_view ending);
+  void writeHeader(std::string_view text, std::string_view ending);
+  // The row itself and a separator, when the results go after it (-c).
+  void keepRow(std::string_view text);
+
+  const Program& program_;
+  const std::span<const Field> fields_;  // what a line holds
+  std::size_t required_ = 0;             // the fields before the optional ones
+  const char* name_;
+  const CommandLine& line_;
+  Streams io_;
+  Output out_;
+  std::string_view file_;
+  unsigned long lineNumber_ = 0;
+  bool refused_ = false;
+  bool interactive_ = false;  // the input is a terminal
+  Results results_;
+  std::string text_;  // the output line, its room kept from line to line
+  std::string_view cells_[kMaxColumn];
+  std::string scratch_;  // the cells that had to be unquoted
+  std::string wrong_;    // why the line is refused
+  std::optional<struct stat> output_;  // standard output, when it is a regular file
+};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+void flushOutput(void* run) { static_cast<Run*>(run)->flush(); }
+
+bool Run::input(int fd, std::string_view fileName) {
+  file_ = fileName;
+  lineNumber_ = 0;
+  interactive_ = isatty(fd) != 0;
+  // A regular file never makes the reader wait: its output stays buffered.
+  struct stat status {};
+  const bool mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+  // Reading the file the results go to would read them back without end.
+  if (!mayWait && output_ && status.st_dev == output_->st_dev && status.st_ino == output_->st_ino) {
+    complain(std::string(fileName) + ": not read: it is the output file");
+    return false;
+  }
+  LineReader reader(fd, mayWait ? flushOutput : nullptr, this, line_.separator);
+  // A spreadsheet reads its own export back: the mark that says UTF-8 stays.
+  const bool sheet = line_.separator != 0 || line_.header || !line_.columns.empty();
+  for (;;) {
+    std::string_view text, ending;
+    const LineReader::Outcome outcome = reader.next(text, ending);
+    if (outcome == LineReader::end) return true;
+    if (outcome == LineReader::failed) {
+      complain(std::string(fileName) + ": cannot be read: " + std::strerror(errno));
+      return false;
+    }
+    ++lineNumber_;
+    if (lineNumber_ == 1 && sheet && reader.hadByteOrderMark()) out_.put(kByteOrderMark);
+    if (outcome == LineReader::tooLong) {
+      refuse({}, "line longer than " + std::to_string(kMaxLine) + " bytes", ending);
+    } else if (lineNumber_ == 1 && line_.header) {
+      writeHeader(text, ending);
+    } else {
+      process(text, ending);
+    }
+    if (!out_.ok()) return true;
+  }
+}
+
+void Run::keepRow(std::string_view text) {
+  if (line_.columns.empty()) return;
+  out_.put(text);
+  out_.put(line_.outputSeparator());
+}
+
+// The header row, and after it (with -c) the names of the result columns;
+// without -c the output rows hold the results alone, and so does the header.
+void Run::writeHeader(std::string_view text, std::string_view ending) {
+  keepRow(text);
+  const Columns columns = program_.columns != nullptr ? program_.columns() : Columns{};
+  bool first = true;
+  const std::span<const char* const> none;
+  for (const auto names : {columns.shown, line_.verbose ? columns.extras : none, columns.last}) {
+    for (const char* name : names) {
+      if (!first) out_.put(line_.outputSeparator());
+      out_.put(name);
+      first = false;
+    }
+  }
+  out_.put(ending);
+}
+
+// The row keeps its place: its first result column says why it has none.
+void Run::refuse(std::string_view text, const std::string& reason, std::string_view ending) {
+  refused_ = true;
+  keepRow(text);
+  text_.clear();
+  if (line_.separator != 0) {
+    appendCell(text_, "error: " + reason, line_.separator);
+  } else {
+    text_.append("error: ").append(reason);
+  }
+  text_ += ending;
+  out_.put(text_);
+  if (interactive_) out_.flush();  // the error line before the message, on a terminal
+  complain(std::string(file_) + ":" + std::to_string(lineNumber_) + ": " + reason);
+}
+
+bool Run::readField(const Field& f, std::string_view cell, double& value) {
+  const NumberError e = readNumber(cell, line_.commaSeparates(), value);
+  if (e == NumberError::none && value >= f.low && value <= f.high && !f.whole &&
+      (!f.single || std::fabs(value) < kSingleOverflow)) [[likely]]
+    return true;
+  return readSlowly(f, cell, e, value);
+}
+
+// The rest of readField: angles, and the reasons.
+bool Run::readSlowly(const Field& f, std::string_view cell, NumberError e, double& value) {
+  if (e == NumberError::notNumber && f.angle != Angle::none) {
+    switch (readAngle(cell, f.angle, !line_.commaSeparates(), value)) {
+      case AngleError::none: e = NumberError::none; break;
+      case AngleError::notAngle: break;
+      case AngleError::letter:
+        return wrong(std::string(f.name) + " has a hemisphere letter that does not fit it: " + quote(cell));
+      case AngleError::sixty:
+        return wrong(std::string(f.name) + " has minutes or seconds of 60 or more: " + quote(cell));
+      case AngleError::signAndLetter:
+        return wrong(std::string(f.name) + " has both a sign and a hemisphere letter: " + quote(cell));
+    }
+  }
+  if (e == NumberError::notNumber) return wrong(std::string(f.name) + " is not a number: " + quote(cell));
+  if (e == NumberError::outOfRange || (f.single && std::fabs(value) >= kSingleOverflow))
+    return wrong(std::string(f.name) + " is beyond the range of numbers: " + quote(cell));
+  if (value < f.low || value > f.high)
+    return wrong(std::string(f.name) + " out of range: " + quote(cell) + " (from " +
+                 (f.low == -kNoLimit ? "any" : shortest(f.low)) + " to " +
+                 (f.high == kNoLimit ? "any" : shortest(f.high)) + ")");
+  if (f.whole && std::trunc(value) != value)
+    return wrong(std::string(f.name) + " must be a whole number: " + quote(cell));
+  return true;
+}
+
+// The line's fields as numbers within their ranges, or why not.
+bool Run::read(std::string_view text, double* values, std::size_t& count) {
+  const Cells split = line_.separator == 0
+                          ? splitFields(text, line_.commaSeparates(), cells_)
+                          : splitCells(text, line_.separator, cells_, scratch_);
+  if (!line_.columns.empty()) return readColumns(split, values, count);
+  std::size_t given = split.count;
+  // A spreadsheet pads a row with empty cells up to its longest row.
+  if (line_.separator != 0)
+    while (given > 0 && given <= std::size(cells_) && cells_[given - 1].empty()) --given;
+  if (split.empty != 0 && split.empty <= given)
+    return wrong("field " + std::to_string(split.empty) + " is empty");
+  const auto expected = [&] {
+    return std::to_string(required_) +
+           (required_ == fields_.size() ? "" : " to " + std::to_string(fields_.size())) +
+           " fields expected, " + std::to_string(given) + " given";
+  };
+  if (given < required_)
+    return wrong(std::string("missing field ") + fields_[given].name + ": " + expected());
+  if (given > fields_.size()) return wrong("extra field: " + expected());
+  count = fields_.size();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    values[i] = 0;
+    if (i < given && !readField(fields_[i], cells_[i], values[i])) return false;
+  }
+  return true;
+}
+
+// The fields from the columns -c names; the other cells may hold anything.
+bool Run::readColumns(const Cells& split, double* values, std::size_t& count) {
+  count = fields_.size();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    values[i] = 0;
+    if (i >= line_.columns.size()) continue;
+    const std::size_t column = line_.columns[i];
+    const auto named = [&] {
+      return "column " + std::to_string(column + 1) + " (" + fields_[i].name + ")";
+    };
+    if (column >= split.count) return wrong(named() + " is missing");
+    if (cells_[column].empty()) return wrong(named() + " is empty");
+    if (!readField(fields_[i], cells_[column], values[i])) return false;
+  }
+  return true;
+}
+
+void Run::process(std::string_view text, std::string_view ending) {
+  if (isBlankOrComment(text, line_.separator)) {
+    out_.put(text);
+    out_.put(ending);
+    return;
+  }
+  double values[kMaxColumn];
+  std::size_t count = 0;
+  if (!read(text, values, count)) return refuse(text, wrong_, ending);
+  const char* reason = compute({values, count});
+  if (reason != nullptr) return refuse(text, reason, ending);
+  write(text, results_, ending);
+}
+
+// Why the line is refused, or nullptr. Its flags are tested once, after the
+// whole problem: they say that a fault happened, not which (an overflow's
+// infinity may go on to raise "invalid"). A line with a fault is computed
+// again with every stored quantity checked, as on the screen, and names the
+// fault the screen reports.
+const char* Run::compute(std::span<const double> values) {
+  try {
+    return computeOnce(values);
+  } catch (const ArithmeticFault&) {
+    const UseFaultHandler eachStore({throwFault, true});
+    try {
+      return computeOnce(values);
+    } catch (const ArithmeticFault& f) {
+      return faultName(f.error);
+    }
+  }
+}
+
+const char* Run::computeOnce(std::span<const double> values) {
+  results_.clear();
+  clearFaultFlags();
+  const char* reason = program_.compute(values, results_);
+  checkFaults();
+  return reason;
+}
+
+void Run::write(std::string_view text, const Results& results, std::string_view ending) {
+  keepRow(text);
+  const char separator = line_.outputSeparator();
+  text_.clear();
+  for (const Results::Value& v : results.shown()) {
+    if (!text_.empty()) text_ += separator;
+    const std::size_t number = text_.size();
+    if (line_.full) {
+      if (v.single) {
+        appendShortest(text_, static_cast<float>(v.value));
+      } else {
+        appendShortest(text_, v.value);
+      }
+    } else if (v.mask == nullptr) {
+      appendFreeBare(text_, v.value);
+    } else {
+      appendMaskDigits(text_, v.mask, v.value);
+    }
+    if (line_.decimalComma) std::replace(text_.begin() + number, text_.end(), '.', ',');
+  }
+  text_ += ending;
+  out_.put(text_);
+}
+
+}  // namespace
+
+void Results::add(double value, const char* mask) {
+  if (count_ < kCapacity) values_[count_++] = {value, mask};
+}
+
+void Results::addSingle(float value, const char* mask) {
+  if (count_ < kCapacity) values_[count_++] = {value, mask, true};
+}
+
+void Results::addParts(const SexagesimalParts& parts, const char* wholeMask,
+                       const char* minutesMask, const char* secondsMask) {
+  const int places = free_                  ? kShortestSecondsPlaces
+                     : secondsMask == nullptr ? kFreeSecondsPlaces
+                                              : maskPlaces(secondsMask);
+  const SexagesimalParts shown = printableParts(parts, places);
+  add(shown.whole, wholeMask);
+  add(shown.minutes, minutesMask);
+  add(shown.seconds, secondsMask);
+}
+
+int run(const Program& program, const char* name, int argc, char** argv, Streams io) {
+  CommandLine line;
+  std::string wrong = parseCommandLine(program, argc, argv, line);
+  if (wrong.empty() && line.help) {
+    Output text(io.out);
+    text.put(program.usage);
+    if (text.flush()) return kExitNormal;
+    writeAll(io.err, std::string(name) + ": the help cannot be written: " +
+                         std::strerror(text.error()) + "\n");
+    return kExitNoOutput;
+  }
+  if (wrong.empty()) wrong = missingChoice(program, line.options);
+  std::span<const Field> fields;
+  if (wrong.empty()) wrong = program.configure(line.options, fields);
+  if (wrong.empty()) wrong = columnsFit(line, fields);
+  if (!wrong.empty()) {
+    writeAll(io.err, std::string(name) + ": " + wrong + " (try --help)\n");
+    return kExitTrouble;
+  }
+  if (line.files.empty()) line.files.push_back("-");
+  FaultsAsErrors faultsEndOnlyTheLine;
+  Run run(program, fields, name, line, io);
+  bool trouble = false;
+  for (const std::string_view file : line.files) {
+    if (file == "-") {
+      trouble |= !run.input(io.in, file);
+    } else {
+      const std::string path(file);
+      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) {
+        run.complain(path + ": cannot be opened: " + std::strerror(errno));
+        trouble = true;
+        continue;
+      }
+      trouble |= !run.input(fd, file);
+      ::close(fd);
+    }
+    if (!run.writable()) break;  // the rest would be lost too
+  }
+  if (!run.flush()) {
+    run.complain(std::string("the results cannot be written: ") + std::strerror(run.writeError()));
+    return kExitNoOutput;
+  }
+  if (trouble) return kExitTrouble;
+  return run.refused() ? kExitRefused : kExitNormal;
+}
+
+}  // namespace console::batch

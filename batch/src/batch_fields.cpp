@@ -1,0 +1,242 @@
+#include "batch_fields.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+
+#include "batch/batch.h"
+#include "numbers/text.h"
+
+namespace console::batch {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isHard(char c, bool commaSeparates) { return c == ';' || (commaSeparates && c == ','); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+
+// Every field of a line that is not too long fits, with room for an "e".
+constexpr std::size_t kLongestField = kMaxLine + 2;
+
+// Whole numbers up to 2^53 and powers of ten up to 10^22 are exact doubles.
+constexpr std::uint64_t kExactWhole = std::uint64_t{1} << 53;
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The bytes of the UTF-8 character at `i`; 1 for a byte that begins none.
+std::size_t characterLength(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const std::size_t n = byte(i) >= 0xF8 ? 1 : byte(i) >= 0xF0 ? 4 : byte(i) >= 0xE0 ? 3
+                        : byte(i) >= 0xC0 ? 2 : 1;
+  if (i + n > text.size()) return 1;
+  for (std::size_t k = i + 1; k < i + n; ++k)
+    if ((byte(k) & 0xC0) != 0x80) return 1;
+  return n;
+}
+
+// Control codes, C0, DEL and C1 (U+0080 to U+009F, C2 80 to C2 9F in UTF-8),
+// which a terminal would act on.
+bool isControl(std::string_view character) {
+  const auto c = static_cast<unsigned char>(character[0]);
+  if (character.size() == 2) return c == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+  return c < 32 || c == 127;
+}
+
+constexpr std::size_t kQuoted = 40;
+
+}  // namespace
+
+std::string quote(std::string_view text) {
+  std::string out = "'";
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t n = characterLength(text, i);
+    if (i + n > kQuoted) break;  // a character is never cut
+    const std::string_view character = text.substr(i, n);
+    if (isControl(character)) {
+      out += '?';
+    } else {
+      out += character;
+    }
+    i += n;
+  }
+  return out + (i < text.size() ? "...'" : "'");
+}
+
+std::size_t signAt(std::string_view field, std::size_t i, bool& minus) {
+  minus = false;
+  if (i >= field.size()) return 0;
+  if (field[i] == '+' || field[i] == '-') {
+    minus = field[i] == '-';
+    return 1;
+  }
+  std::size_t end = i;
+  if (static_cast<unsigned char>(field[i]) < 0x80) return 0;
+  const std::optional<char32_t> cp = readUtf8(field, end);
+  minus = cp && standsForMinus(*cp);
+  return minus ? end - i : 0;
+}
+
+Cells splitFields(std::string_view line, bool commaSeparates, std::span<std::string_view> cells) {
+  Cells out;
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  bool needField = false;  // a semicolon was passed: a field must follow
+  const auto add = [&](std::string_view cell) {
+    if (out.count < cells.size()) cells[out.count] = cell;
+    ++out.count;
+  };
+  for (;;) {
+    while (i < n && isBlank(line[i])) ++i;
+    if (i == n || isHard(line[i], commaSeparates)) {
+      // A semicolon before any field closes an empty first field.
+      if (needField || (i < n && out.count == 0)) {
+        if (out.empty == 0) out.empty = out.count + 1;
+        add({});
+      }
+      if (i == n) return out;
+      ++i;
+      needField = true;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < n && !isBlank(line[i]) && !isHard(line[i], commaSeparates)) ++i;
+    add(line.substr(start, i - start));
+    needField = false;
+  }
+}
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The quoted cell that starts at `i` (its opening quote), unquoted, up to
+// the separator after it; `i` is left at that separator or the line's end.
+std::string_view unquote(std::string_view line, std::size_t& i, char separator,
+                         std::string& scratch) {
+  const std::size_t n = line.size();
+  const std::size_t first = ++i;
+  while (i < n && line[i] != '"') ++i;
+  if (i + 1 >= n || line[i + 1] == separator) {  // the usual case: nothing to undo
+    const std::string_view inside = line.substr(first, i - first);
+    if (i < n) ++i;
+    return inside;
+  }
+  const std::size_t from = scratch.size();
+  scratch.append(line.substr(first, i - first));
+  bool quoted = true;
+  for (; i < n && (quoted || line[i] != separator); ++i) {
+    if (quoted && line[i] == '"') {
+      if (i + 1 < n && line[i + 1] == '"') {
+        scratch += line[++i];
+      } else {
+        quoted = false;
+      }
+    } else {
+      scratch += line[i];
+    }
+  }
+  return std::string_view(scratch).substr(from);
+}
+
+}  // namespace
+
+Cells splitCells(std::string_view line, char separator, std::span<std::string_view> cells,
+                 std::string& scratch) {
+  Cells out;
+  scratch.clear();
+  const std::size_t n = line.size();
+  for (std::size_t i = 0;; ++i) {  // i: the first byte of a cell
+    std::string_view cell;
+    if (i < n && line[i] == '"') {
+      cell = trimmed(unquote(line, i, separator, scratch));
+    } else {
+      const std::size_t start = i;
+      while (i < n && line[i] != separator) ++i;
+      cell = trimmed(line.substr(start, i - start));
+    }
+    if (cell.empty() && out.empty == 0) out.empty = out.count + 1;
+    if (out.count < cells.size()) cells[out.count] = cell;
+    ++out.count;
+    if (i >= n) return out;
+  }
+}
+
+void appendCell(std::string& out, std::string_view text, char separator) {
+  if (text.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+NumberError readNumber(std::string_view field, bool commaSeparates, double& value) {
+  // The number in the form from_chars reads: no "+", a point, "e".
+  char text[kLongestField];
+  std::size_t size = 0;
+  std::size_t i = 0;
+  const std::size_t n = field.size();
+  if (n + 2 > sizeof text) return NumberError::notNumber;
+  bool minus = false;
+  i += signAt(field, i, minus);
+  if (minus) text[size++] = '-';
+  std::size_t digits = 0, decimals = 0;
+  bool point = false;
+  std::uint64_t whole = 0;  // the digits as one number, while it stays exact
+  for (; i < n; ++i) {
+    const char c = field[i];
+    if (isDigit(c)) {
+      ++digits;
+      if (point) ++decimals;
+      if (whole <= kExactWhole) whole = whole * 10 + static_cast<unsigned>(c - '0');
+    } else if (!point && (c == '.' || (c == ',' && !commaSeparates))) {
+      point = true;
+    } else {
+      break;
+    }
+    text[size++] = isDigit(c) ? c : '.';
+  }
+  if (digits == 0) return NumberError::notNumber;
+  if (i == n && whole <= kExactWhole && decimals < std::size(kExactPowers)) {
+    // Both exact as doubles: their quotient is the nearest double, as
+    // from_chars would read it.
+    value = static_cast<double>(whole) / kExactPowers[decimals];
+    if (text[0] == '-') value = -value;
+    return NumberError::none;
+  }
+  if (i < n && (field[i] == 'e' || field[i] == 'E' || field[i] == 'd' || field[i] == 'D')) {
+    text[size++] = 'e';
+    ++i;
+    const std::size_t sign = signAt(field, i, minus);
+    if (sign != 0) text[size++] = minus ? '-' : '+';
+    i += sign;
+    const std::size_t first = i;
+    for (; i < n && isDigit(field[i]); ++i) text[size++] = field[i];
+    if (i == first) return NumberError::notNumber;
+  }
+  if (i != n) return NumberError::notNumber;
+  const auto [end, ec] = std::from_chars(text, text + size, value);
+  if (ec == std::errc::result_out_of_range) {
+    // Beyond the largest double, or below the smallest subnormal, which reads
+    // as a zero with its sign, as at the prompts.
+    text[size] = '\0';
+    value = std::strtod(text, nullptr);
+    return std::isinf(value) ? NumberError::outOfRange : NumberError::none;
+  }
+  if (ec != std::errc() || end != text + size) return NumberError::notNumber;
+  return NumberError::none;
+}
+
+}  // namespace console::batch

@@ -1,0 +1,43 @@
+// The command line of batch use: the driver's own options, the program's
+// options and the files.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/batch.h"
+
+namespace console::batch {
+
+// The highest column -c may name.
+inline constexpr std::size_t kMaxColumn = 64;
+
+struct CommandLine {
+  bool batch = false;         // -b or --batch
+  bool verbose = false;       // -v
+  bool full = false;          // --full
+  bool help = false;          // --help
+  // -d: ',', ';' or '\t' separates cells in and out, and cells may be quoted;
+  // 0: fields are separated by blanks, tabs and semicolons, results by a blank.
+  char separator = 0;
+  bool header = false;        // --header
+  bool decimalComma = false;  // --decimal-comma
+  std::vector<std::size_t> columns;  // -c, counted from 0; none: the fields are the line
+  Options options;
+  std::vector<std::string_view> files;  // none: standard input
+
+  bool commaSeparates() const { return separator == ','; }
+  // The separator of the output.
+  char outputSeparator() const { return separator != 0 ? separator : ' '; }
+};
+
+// Reads the arguments after the program's name; returns what is wrong with
+// them, or the empty text.
+std::string parseCommandLine(const Program& program, int argc, char** argv, CommandLine& out);
+
+// What is wrong when a choice the program requires is not given, or the
+// empty text.
+std::string missingChoice(const Program& program, const Options& given);
+
+}  // namespace console::batch

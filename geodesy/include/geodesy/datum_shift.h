@@ -1,0 +1,51 @@
+// Datum shifts of geographic coordinates, by PROJ's library. The library is
+// loaded when the first shift is made: a run that shifts nothing starts and
+// runs as if it were not there.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace geodesy {
+
+enum class Datum { wgs84, etrf2000, roma40, ed50 };
+
+struct DatumName {
+  Datum datum;
+  const char* name;  // as an option names it
+  const char* crs;   // its geographic coordinates in PROJ's database
+  const char* shown; // in messages
+};
+inline constexpr DatumName kDatums[] = {
+    {Datum::wgs84, "wgs84", "EPSG:4326", "WGS84"},
+    {Datum::etrf2000, "etrf2000", "EPSG:9067", "ETRF2000"},
+    {Datum::roma40, "roma40", "EPSG:4265", "Roma40"},
+    {Datum::ed50, "ed50", "EPSG:4230", "ED50"},
+};
+
+// A shift from one datum to another and back, each way by the operations PROJ
+// chooses for the point's area (never a ballpark that shifts nothing). PROJ
+// knows the shifts of the Italian datums to and from WGS84, not among them:
+// between two datums neither of which is WGS84 the shift goes through it.
+// An object belongs to one thread: it holds its own PROJ context.
+class DatumShift {
+ public:
+  DatumShift(Datum from, Datum to);
+  ~DatumShift();
+  DatumShift(const DatumShift&) = delete;
+  DatumShift& operator=(const DatumShift&) = delete;
+
+  // Empty when the shift is ready; else why it cannot be made.
+  const std::string& trouble() const { return trouble_; }
+
+  // Shifts `lat` and `lon` (decimal degrees, north and east positive) from
+  // `from` to `to`, or back; false when PROJ cannot shift the point.
+  bool shift(double& lat, double& lon, bool back = false) const;
+
+ private:
+  struct Steps;
+  std::unique_ptr<Steps> steps_;
+  std::string trouble_;
+};
+
+}  // namespace geodesy

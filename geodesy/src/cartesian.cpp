@@ -1,0 +1,70 @@
+#include "geodesy/cartesian.h"
+
+#include <cmath>
+
+#include "numbers/arith.h"
+
+namespace cartconv {
+namespace {
+
+using console::ext;
+using console::store;
+
+ext sq(ext x) { return x * x; }
+ext cube(ext x) { return x * x * x; }
+
+// The root 1 - e2 sin^2(phi), shared by the prime-vertical radius and the height.
+ext curvatureRoot(double phi, double e2) { return console::sqrt(1 - sq(std::sin(ext(phi))) * e2); }
+
+double toDegrees(double radians) { return store(180 * ext(radians) / pi); }
+
+// The half-angle longitude has no value on the meridian of 180 degrees, where
+// p + X vanishes: the point lies there, on the side that the sign of Y tells.
+double longitude(double X, double Y, double p) {
+  const ext denominator = ext(p) + X;
+  if (denominator == 0) return Y < 0 ? -pi : pi;
+  return store(std::atan(Y / denominator) * 2);
+}
+
+// Well inside the ellipsoid, near its centre, the denominator can vanish
+// exactly while the numerator keeps the sign of Z: the quotient is then
+// infinite and the latitude a right angle on that side.
+double latitude(ext numerator, ext denominator) {
+  if (denominator == 0) return store(std::copysign(ext(pi) / 2, numerator));
+  return store(std::atan(numerator / denominator));
+}
+
+}  // namespace
+
+Axes axesOf(double a, double s) {
+  const double e2 = store((2 - ext(s)) * s);
+  return {a, store(ext(a) * (1 - ext(s))), e2, store(e2 / (1 - ext(e2)))};
+}
+
+Cartesian geoToCartesian(double lat, double lon, double alt, const Axes& axes) {
+  const double a = axes.a, e2 = axes.e2;
+  const double phi = store(ext(pi) * lat / 180);
+  const double lambda = store(ext(pi) * lon / 180);
+  const double N = store(a / curvatureRoot(phi, e2));
+  const double X = store((std::cos(ext(phi)) * (alt + ext(N))) * std::cos(ext(lambda)));
+  const double Y = store((std::cos(ext(phi)) * (alt + ext(N))) * std::sin(ext(lambda)));
+  const double Z = store(std::sin(ext(phi)) * ((N - ext(N) * e2) + alt));
+  return {X, Y, Z};
+}
+
+Geographic cartesianToGeo(double X, double Y, double Z, const Axes& axes) {
+  const auto [a, b, e2, ep2] = axes;
+  const double p = store(console::sqrt(sq(X) + sq(Y)));
+  // On the polar axis the auxiliary angle is undefined; the point is a pole.
+  if (p == 0) return {Z < 0 ? -90.0 : 90.0, 0, store(std::fabs(ext(Z)) - b)};
+  const double theta = store(std::atan((Z * ext(a)) / (p * ext(b))));
+  const ext sin3 = cube(std::sin(ext(theta)));
+  const ext cos3 = cube(std::cos(ext(theta)));
+  const double phi = latitude((b * ext(ep2)) * sin3 + Z, p - (a * ext(e2)) * cos3);
+  const double lambda = longitude(X, Y, p);
+  const double alt = store(((std::cos(ext(phi)) * p) + (std::sin(ext(phi)) * Z)) -
+                           curvatureRoot(phi, e2) * a);
+  return {toDegrees(phi), toDegrees(lambda), alt};
+}
+
+}  // namespace cartconv

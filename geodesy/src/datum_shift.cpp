@@ -1,0 +1,157 @@
+#include "geodesy/datum_shift.h"
+
+#include <dlfcn.h>
+#include <proj.h>
+
+#include <cfenv>
+#include <cmath>
+
+namespace geodesy {
+namespace {
+
+// PROJ's functions, looked up in its library when first needed.
+struct Proj {
+  decltype(&proj_context_create) contextCreate = nullptr;
+  decltype(&proj_context_destroy) contextDestroy = nullptr;
+  decltype(&proj_log_level) logLevel = nullptr;
+  decltype(&proj_create) create = nullptr;
+  decltype(&proj_create_crs_to_crs_from_pj) crsToCrs = nullptr;
+  decltype(&proj_normalize_for_visualization) normalize = nullptr;
+  decltype(&proj_destroy) destroy = nullptr;
+  decltype(&proj_trans) trans = nullptr;
+  decltype(&proj_context_errno) contextErrno = nullptr;
+  decltype(&proj_context_errno_string) errnoString = nullptr;
+  std::string trouble;  // why it could not be loaded
+};
+
+template <class F>
+bool find(void* library, const char* name, F& function) {
+  function = reinterpret_cast<F>(dlsym(library, name));
+  return function != nullptr;
+}
+
+Proj load() {
+  Proj p;
+  void* library = dlopen(GEOSUITE_PROJ_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    p.trouble = std::string("PROJ's library cannot be loaded (Debian package ") +
+                GEOSUITE_PROJ_PACKAGE + "): " + dlerror();
+    return p;
+  }
+  if (!find(library, "proj_context_create", p.contextCreate) ||
+      !find(library, "proj_context_destroy", p.contextDestroy) ||
+      !find(library, "proj_log_level", p.logLevel) ||
+      !find(library, "proj_create", p.create) ||
+      !find(library, "proj_create_crs_to_crs_from_pj", p.crsToCrs) ||
+      !find(library, "proj_normalize_for_visualization", p.normalize) ||
+      !find(library, "proj_destroy", p.destroy) || !find(library, "proj_trans", p.trans) ||
+      !find(library, "proj_context_errno", p.contextErrno) ||
+      !find(library, "proj_context_errno_string", p.errnoString))
+    p.trouble = std::string("PROJ's library ") + GEOSUITE_PROJ_LIBRARY + " lacks " + dlerror();
+  return p;
+}
+
+// Loaded once per process, whichever thread asks first.
+const Proj& proj() {
+  static const Proj loaded = load();
+  return loaded;
+}
+
+// PROJ's arithmetic raises exception flags of its own, which must not read as
+// a fault of ours, and must not trap: while it runs the flags are put aside
+// and the traps held, then both are given back as they were.
+class ProjArithmetic {
+ public:
+  ProjArithmetic() { std::feholdexcept(&saved_); }
+  ~ProjArithmetic() { std::fesetenv(&saved_); }
+  ProjArithmetic(const ProjArithmetic&) = delete;
+  ProjArithmetic& operator=(const ProjArithmetic&) = delete;
+
+ private:
+  std::fenv_t saved_;
+};
+
+const DatumName& named(Datum datum) {
+  for (const DatumName& d : kDatums)
+    if (d.datum == datum) return d;
+  return kDatums[0];
+}
+
+}  // namespace
+
+struct DatumShift::Steps {
+  PJ_CONTEXT* context = nullptr;
+  PJ* step[2] = {nullptr, nullptr};  // applied in this order, the second may be none
+  int count = 0;
+
+  // The operation from `from` to `to`, longitude first; why not, or "".
+  std::string add(Datum from, Datum to) {
+    const Proj& p = proj();
+    PJ* source = p.create(context, named(from).crs);
+    PJ* target = p.create(context, named(to).crs);
+    const char* const options[] = {"ALLOW_BALLPARK=NO", nullptr};
+    PJ* operation = source != nullptr && target != nullptr
+                        ? p.crsToCrs(context, source, target, nullptr, options)
+                        : nullptr;
+    PJ* ordered = operation != nullptr ? p.normalize(context, operation) : nullptr;
+    for (PJ* made : {source, target, operation})
+      if (made != nullptr) p.destroy(made);
+    if (ordered == nullptr)
+      return std::string("PROJ cannot shift from ") + named(from).shown + " to " +
+             named(to).shown + ": " + p.errnoString(context, p.contextErrno(context));
+    step[count++] = ordered;
+    return {};
+  }
+};
+
+DatumShift::DatumShift(Datum from, Datum to) {
+  ProjArithmetic aside;
+  const Proj& p = proj();
+  if (!p.trouble.empty()) {
+    trouble_ = p.trouble;
+    return;
+  }
+  steps_ = std::make_unique<Steps>();
+  steps_->context = p.contextCreate();
+  if (steps_->context == nullptr) {
+    trouble_ = "PROJ cannot make a context";
+    return;
+  }
+  p.logLevel(steps_->context, PJ_LOG_NONE);  // its troubles are told here, in our words
+  if (from == to) return;
+  if (from == Datum::wgs84 || to == Datum::wgs84) {
+    trouble_ = steps_->add(from, to);
+  } else {
+    trouble_ = steps_->add(from, Datum::wgs84);
+    if (trouble_.empty()) trouble_ = steps_->add(Datum::wgs84, to);
+  }
+}
+
+DatumShift::~DatumShift() {
+  if (!steps_) return;
+  ProjArithmetic aside;
+  const Proj& p = proj();
+  for (int i = 0; i < steps_->count; ++i) p.destroy(steps_->step[i]);
+  if (steps_->context != nullptr) p.contextDestroy(steps_->context);
+}
+
+bool DatumShift::shift(double& lat, double& lon, bool back) const {
+  if (!trouble_.empty()) return false;
+  ProjArithmetic aside;
+  const Proj& p = proj();
+  PJ_COORD c;
+  c.v[0] = lon;
+  c.v[1] = lat;
+  c.v[2] = c.v[3] = 0;
+  for (int i = 0; i < steps_->count; ++i) {
+    PJ* step = steps_->step[back ? steps_->count - 1 - i : i];
+    c = p.trans(step, back ? PJ_INV : PJ_FWD, c);
+    // PROJ says it could not by HUGE_VAL.
+    if (!std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) return false;
+  }
+  lon = c.xy.x;
+  lat = c.xy.y;
+  return true;
+}
+
+}  // namespace geodesy

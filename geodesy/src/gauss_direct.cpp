@@ -1,0 +1,75 @@
+// The point is rotated onto the central meridian (auxiliary latitude), the
+// easting comes from the inverse hyperbolic sine and the northing from the
+// meridian-arc series at the auxiliary latitude. Every step is stored as a
+// double before the next one uses it.
+#include "geodesy/gauss_direct.h"
+
+#include <cmath>
+
+#include "numbers/arith.h"
+#include "geodesy/gauss_constants.h"
+
+namespace gaussconv {
+namespace {
+
+using console::ext;
+using console::store;
+
+// Arc series of the northing, metres.
+constexpr double arcSin2 = 16100.59187;
+constexpr double arcSin4 = 16.96942;
+constexpr double arcSin6 = 0.02226;
+
+// ln(sqrt(q^2 + 1) + q), the inverse hyperbolic sine of q. Within a hair of a
+// longitude difference of 90 degrees west q is so large and negative that the
+// sum cancels to nothing; there the mirrored form -ln(sqrt(q^2 + 1) - q) gives
+// the value, exactly opposite to that of -q, instead of a logarithm of zero.
+double inverseHyperbolicSine(double q) {
+  const ext root = console::sqrt(ext(q) * q + 1);
+  if (root + q > 0) return store(console::log(root + q));
+  return store(-console::log(root - q));
+}
+
+double meridianArc(double phiAux, double phiAuxDegrees) {
+  const ext p = phiAux;
+  return store(((phiAuxDegrees * ext(metresPerDegree) - std::sin(p * 2) * arcSin2) +
+                std::sin(p * 4) * arcSin4) -
+               std::sin(p * 6) * arcSin6);
+}
+
+// The first steps: the longitude difference and the latitude in radians, and
+// the ratio V that scales the longitude difference of the rotation.
+struct Rotation {
+  double lambdaR, phi, v;
+};
+Rotation rotation(double lat, double longRel) {
+  const double lambdaR = store(ext(pi) * longRel / 180);
+  const double phi = store(ext(pi) / 180 * lat);
+  return {lambdaR, phi, curvatureRatio(phi)};
+}
+
+}  // namespace
+
+bool directDefined(double lat, double longRel) {
+  if (!(std::fabs(longRel) < 90)) return false;
+  const Rotation r = rotation(lat, longRel);
+  return std::cos(ext(r.lambdaR) * r.v) > 0;
+}
+
+GaussCoordinates gaussDirect(double lat, double longRel, double east) {
+  const auto [lambdaR, phi, v] = rotation(lat, longRel);
+  const double phiAux =
+      store(std::atan(std::tan(ext(phi)) / std::cos(ext(lambdaR) * v)));
+  const double phiAuxDegrees = store(180 * ext(phiAux) / pi);
+  const double vAux = curvatureRatio(phiAux);
+  const double q =
+      store(std::tan(ext(lambdaR)) * std::cos(ext(phiAux)) / vAux);
+  const double psi = inverseHyperbolicSine(q);
+  const double x = store(ext(psi) * polarRadius);
+  GaussCoordinates result;
+  result.coordE = store(ext(east) + x);
+  result.coordN = meridianArc(phiAux, phiAuxDegrees);
+  return result;
+}
+
+}  // namespace gaussconv

@@ -1,0 +1,66 @@
+// Batch use inside a test: a program's table run on a given input, and the
+// numbers of a results screen to compare its lines with.
+#pragma once
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/batch.h"
+#include "screen/screen.h"
+
+namespace console::testing {
+
+struct BatchResult {
+  int status = 0;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs `program` as "NAME ARGS..." with `input` as its standard input.
+BatchResult runBatch(const batch::Program& program, const std::vector<std::string>& args,
+                     std::string_view input);
+
+// How the header line of `args` (with --header added) differs from the
+// result line of `line` in its number of columns; empty when each value has
+// its name.
+std::string headerMismatch(const batch::Program& program, std::vector<std::string> args,
+                           std::string_view line);
+
+// The words of a text, split at blanks.
+std::vector<std::string> words(std::string_view text);
+
+// The numbers rows `first` to `last` show after the first "=" of each row
+// (or its first ":" when it has no "="),
+// as printed: "45.000000000" from " 45.000000000°", "-42" from "h-42",
+// "%-145.5" for a value in the overflow form.
+std::vector<std::string> screenNumbers(const Screen& screen, int first, int last);
+
+// How many rows of `screen` show `prompt`: a prompt that refused the value
+// typed at it shows again on the next row.
+int timesAsked(const Screen& screen, std::string_view prompt);
+
+// Whether a batch number says what a screen number says: the same text, or,
+// for a screen number in the overflow form, the same value to the batch
+// number's decimals.
+bool sameNumber(const std::string& screen, const std::string& batch);
+
+// A number between `low` and `high` as text, with 0 to `decimals` decimals
+// (the same text is typed on the screen and given to the batch line).
+std::string randomNumber(std::mt19937& random, double low, double high, int decimals);
+
+// The numbers of `screen` at `places`, in that order; -1 stands for a
+// number the screen does not show (it matches anything).
+std::vector<std::string> pick(const std::vector<std::string>& screen, const std::vector<int>& places);
+
+// The fault number a screen's fault report shows ("Error 6  at pgm-ctr: ..."),
+// and the one an error line names ("... (error 6)"); 0 for none.
+int screenFault(const Screen& screen);
+int lineFault(std::string_view line);
+
+// Where the lines of `out` differ from `expected`, one list of numbers a
+// line (see sameNumber; "*" matches anything); empty when they agree.
+std::string disagreement(const std::string& out, const std::vector<std::vector<std::string>>& expected);
+
+}  // namespace console::testing

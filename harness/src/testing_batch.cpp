@@ -1,0 +1,185 @@
+#include "harness/testing_batch.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace console::testing {
+namespace {
+
+int memoryFile(std::string_view content) {
+  const int fd = memfd_create("batch", 0);
+  if (fd >= 0 && !content.empty()) {
+    if (::write(fd, content.data(), content.size()) != static_cast<ssize_t>(content.size()))
+      return -1;
+    ::lseek(fd, 0, SEEK_SET);
+  }
+  return fd;
+}
+
+std::string contents(int fd) {
+  std::string text;
+  ::lseek(fd, 0, SEEK_SET);
+  char buffer[65536];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(n));
+  ::close(fd);
+  return text;
+}
+
+bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '%'; }
+
+// The numbers inside a word: "45.0°" gives "45.0", "h-42" gives "-42",
+// "-100.250000°-20.500000°" gives both, "''" none.
+std::vector<std::string> numbersIn(const std::string& word) {
+  std::vector<std::string> numbers;
+  std::size_t i = 0;
+  while (i < word.size()) {
+    while (i < word.size() && !isNumberChar(word[i])) ++i;
+    std::size_t end = i;
+    while (end < word.size() &&
+           (isNumberChar(word[end]) || word[end] == 'E' ||
+            ((word[end] == '+' || word[end] == '-') && end > i && word[end - 1] == 'E')))
+      ++end;
+    // A sign or a "%" after the first character starts the next number.
+    std::size_t cut = i + 1;
+    while (cut < end && !(word[cut] == '%' ||
+                          (word[cut] == '-' && word[cut - 1] != 'E' && word[cut - 1] != '%')))
+      ++cut;
+    end = cut;
+    const std::string number = word.substr(i, end - i);
+    if (number.find_first_of("0123456789") != std::string::npos) numbers.push_back(number);
+    i = end;
+  }
+  return numbers;
+}
+
+}  // namespace
+
+BatchResult runBatch(const batch::Program& program, const std::vector<std::string>& args,
+                     std::string_view input) {
+  std::vector<std::string> words = {"program"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const batch::Streams io{memoryFile(input), memoryFile({}), memoryFile({})};
+  BatchResult result;
+  result.status = batch::run(program, "program", static_cast<int>(words.size()), argv.data(), io);
+  ::close(io.in);
+  result.out = contents(io.out);
+  result.err = contents(io.err);
+  return result;
+}
+
+std::string headerMismatch(const batch::Program& program, std::vector<std::string> args,
+                           std::string_view line) {
+  args.push_back("--header");
+  const BatchResult r = runBatch(program, args, "header\n" + std::string(line) + "\n");
+  const std::size_t end = r.out.find('\n');
+  if (r.status != 0 || end == std::string::npos) return "the run failed: " + r.err;
+  const std::size_t names = words(r.out.substr(0, end)).size();
+  const std::size_t values = words(r.out.substr(end + 1)).size();
+  if (names == values) return {};
+  return std::to_string(names) + " names for " + std::to_string(values) + " values: " + r.out;
+}
+
+std::vector<std::string> words(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    const std::size_t start = i;
+    while (i < text.size() && text[i] != ' ') ++i;
+    if (i > start) out.emplace_back(text.substr(start, i - start));
+  }
+  return out;
+}
+
+std::vector<std::string> screenNumbers(const Screen& screen, int first, int last) {
+  std::vector<std::string> numbers;
+  for (int row = first; row <= last; ++row) {
+    const std::string text = screen.rowText(row);
+    std::size_t equals = text.find('=');
+    if (equals == std::string::npos) equals = text.find(':');
+    // A row without a label that starts with a number holds the values that
+    // did not fit on the row above.
+    const std::size_t start = text.find_first_not_of(' ');
+    if (equals == std::string::npos) {
+      if (start == std::string::npos || !isNumberChar(text[start])) continue;
+      equals = start - 1;
+    }
+    for (const std::string& word : words(text.substr(equals + 1)))
+      for (const std::string& number : numbersIn(word)) numbers.push_back(number);
+  }
+  return numbers;
+}
+
+int timesAsked(const Screen& screen, std::string_view prompt) {
+  int times = 0;
+  for (int row = 1; row <= Screen::kRows; ++row)
+    times += screen.rowText(row).find(prompt) != std::string::npos;
+  return times;
+}
+
+bool sameNumber(const std::string& screen, const std::string& batch) {
+  if (screen.empty() || screen[0] != '%') return screen == batch;
+  const std::size_t point = batch.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(batch.size() - point - 1);
+  const double shown = std::strtod(screen.c_str() + 1, nullptr);
+  const double given = std::strtod(batch.c_str(), nullptr);
+  return std::fabs(shown - given) <= 0.5000001 * std::pow(10.0, -decimals) + std::fabs(shown) * 1e-15;
+}
+
+std::string randomNumber(std::mt19937& random, double low, double high, int decimals) {
+  const double value = std::uniform_real_distribution<double>(low, high)(random);
+  const int places = std::uniform_int_distribution<int>(0, decimals)(random);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", places, value);
+  return text;
+}
+
+std::vector<std::string> pick(const std::vector<std::string>& screen, const std::vector<int>& places) {
+  std::vector<std::string> out;
+  for (const int i : places)
+    out.push_back(i < 0 ? "*" : i < static_cast<int>(screen.size()) ? screen[static_cast<std::size_t>(i)] : "(none)");
+  return out;
+}
+
+int screenFault(const Screen& screen) {
+  const std::string text = screen.text();
+  const std::size_t at = text.find("\nError");
+  return at == std::string::npos ? 0 : std::stoi(text.substr(at + 6));
+}
+
+int lineFault(std::string_view line) {
+  const std::size_t at = line.find("(error ");
+  return at == std::string_view::npos ? 0 : std::stoi(std::string(line.substr(at + 7)));
+}
+
+std::string disagreement(const std::string& out, const std::vector<std::vector<std::string>>& expected) {
+  std::string report;
+  int differing = 0;
+  std::size_t start = 0;
+  for (std::size_t line = 0; line < expected.size(); ++line) {
+    const std::size_t end = out.find('\n', start);
+    if (end == std::string::npos) return report + "output ends before line " + std::to_string(line + 1);
+    const std::string text = out.substr(start, end - start);
+    start = end + 1;
+    const std::vector<std::string> got = words(text);
+    bool same = got.size() == expected[line].size();
+    for (std::size_t i = 0; same && i < got.size(); ++i)
+      same = expected[line][i] == "*" || sameNumber(expected[line][i], got[i]);
+    if (same || ++differing > 5) continue;
+    report += "line " + std::to_string(line + 1) + ": " + text + "\n  screen:";
+    for (const std::string& e : expected[line]) report += " " + e;
+    report += "\n";
+  }
+  if (start != out.size()) report += "more output than lines";
+  return report;
+}
+
+}  // namespace console::testing

@@ -1,0 +1,116 @@
+// The process side of a program: on a terminal it runs full-screen; with its
+// keys coming from a pipe or a file it draws nothing and writes its last
+// screen as text when it ends. -h, --help and --version answer before any of it.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "launch/run.h"
+#include "script/scriptbackend.h"
+#include "terminal/terminal.h"
+#include "terminal/terminal_mode.h"
+#include "io/write_all.h"
+
+namespace console {
+namespace {
+
+void complain(const char* what) {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, what);
+}
+
+// The final screen is the only output of script use: a disk that is full,
+// a standard output that is closed or a reader that went away loses it, and
+// that must not pass for success (nor end the program by SIGPIPE).
+bool writeScreen(const std::string& text) {
+  signal(SIGPIPE, SIG_IGN);
+  if (writeAll(STDOUT_FILENO, text) && close(STDOUT_FILENO) == 0) return true;
+  const std::string why = std::strerror(errno);
+  complain(("the screen could not be written to standard output: " + why).c_str());
+  return false;
+}
+
+int runFromScript(Flow flow) {
+  FdKeySource source(STDIN_FILENO);
+  ScriptBackend backend(source);
+  const int status = runFlow(flow, backend);
+  if (!writeScreen(backend.screen().text())) return kExitNoOutput;
+  if (status == kExitNoInput) complain("input ended while waiting for a key");
+  return status;
+}
+
+// Why the terminal cannot show the screen, or null when it can. A terminal
+// of type dumb (an editor's shell buffer) places no cursor and shows no
+// colours; without TERM the type of the terminal is not known at all.
+const char* unfitTerminal() {
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0')
+    return "TERM is not set: set it to the terminal's type (e.g. xterm)";
+  if (std::string_view(type) == "dumb")
+    return "TERM=dumb cannot move the cursor or show colours";
+  return nullptr;
+}
+
+#ifndef GEOSUITE_VERSION
+#error "GEOSUITE_VERSION: the build passes the suite's version"
+#endif
+
+// The --help text: the program's part, then the batch part when it has one.
+std::string usage(const ProgramInfo& info) {
+  std::string text = info.usage;
+  if (info.batch != nullptr) text.append("\n").append(info.batch->usage);
+  return text;
+}
+
+bool asksForHelp(std::string_view arg) { return arg == "-h" || arg == "--help"; }
+
+// The text of an option that only prints; a disk that is full or a standard
+// output that is closed loses it, and that must not pass for success.
+int writeAnswer(const std::string& text, const char* what) {
+  if (writeAll(STDOUT_FILENO, text) && close(STDOUT_FILENO) == 0) return kExitNormal;
+  const std::string why = std::strerror(errno);
+  complain((std::string(what) + " could not be written to standard output: " + why).c_str());
+  return kExitNoOutput;
+}
+
+}  // namespace
+
+int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
+  if (info.batch != nullptr && batch::wanted(*info.batch, argc, argv)) {
+    // Results that cannot be written are reported with a status, as the
+    // final screen of script use is: a reader gone must not end it by SIGPIPE.
+    signal(SIGPIPE, SIG_IGN);
+    return batch::run(*info.batch, info.name, argc, argv);
+  }
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!asksForHelp(arg) && arg != "--version") {
+      std::fprintf(stderr, "%s: unknown argument '%s' (try --help)\n", info.name, argv[i]);
+      return kExitTrouble;
+    }
+  }
+  if (argc < 2) return runMain(flow);
+  if (asksForHelp(argv[1])) return writeAnswer(usage(info), "the help");
+  return writeAnswer(std::string(info.name) + " (geosuite) " GEOSUITE_VERSION "\n", "the version");
+}
+
+int runMain(Flow flow) {
+  if (!isatty(STDIN_FILENO)) return runFromScript(flow);
+  if (!isatty(STDOUT_FILENO)) {
+    complain("the keys come from a terminal but standard output is not one");
+    return kExitTrouble;
+  }
+  if (const char* why = unfitTerminal()) {
+    complain(why);
+    return kExitTrouble;
+  }
+  terminal::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO);
+  return runFlow(flow, backend);
+}
+
+}  // namespace console

@@ -1,0 +1,31 @@
+#include "ellipsoid_choice/batch.h"
+
+namespace geodesy {
+
+std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen) {
+  const auto key = given.word('e');
+  const auto a = given.number('a');
+  const auto s = given.number('s');
+  if (key && (a || s)) return "-e and -a/-s: give one ellipsoid";
+  if (a || s) {
+    if (!a || !s) return "an ellipsoid of your own needs both -a and -s";
+    if (!formulasDefined(*a, *s)) return "the formulas cannot work on this ellipsoid";
+    chosen = {"", *a, *s};
+    return {};
+  }
+  chosen = ellipsoidCatalogue[0];
+  if (!key) return {};
+  const char* names[ellipsoidCatalogue.size() * 2];
+  std::string keys[ellipsoidCatalogue.size()];
+  for (std::size_t i = 0; i < ellipsoidCatalogue.size(); ++i) {
+    keys[i] = std::string(1, static_cast<char>('a' + i));
+    names[i] = keys[i].c_str();
+    names[ellipsoidCatalogue.size() + i] = ellipsoidCatalogue[i].name.c_str();
+  }
+  const auto found = console::batch::choose(*key, names);
+  if (!found) return "-e takes a key a-h or a catalogue name";
+  chosen = ellipsoidCatalogue[*found % ellipsoidCatalogue.size()];
+  return {};
+}
+
+}  // namespace geodesy

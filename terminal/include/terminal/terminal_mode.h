@@ -1,0 +1,37 @@
+// The terminal's settings and signals while a program owns the terminal: raw
+// mode, the prepared reset that every way out sends, suspend and resume, and
+// the notice that the whole screen must be drawn again.
+#pragma once
+
+#include <string_view>
+
+#include "io/write_all.h"
+
+namespace console::terminal {
+
+// The terminal's size in rows and columns (80 x 25 when it cannot be asked).
+void terminalSize(int fd, int& rows, int& cols);
+
+// Owns the terminal from construction to release(). Only one may exist at a
+// time: the signal handlers work on process-wide state.
+class TerminalMode {
+ public:
+  TerminalMode(int in, int out);
+  ~TerminalMode() { release(); }
+  TerminalMode(const TerminalMode&) = delete;
+  TerminalMode& operator=(const TerminalMode&) = delete;
+
+  // Where the cursor is left if a signal or a crash ends the program.
+  void setExitCursor(int row, int col);
+  // Gives the terminal back for a while and stops the process; once it is
+  // continued, takes the terminal again and asks for a full redraw.
+  void suspend();
+  // Settings and signal handlers back as they were; sends the reset. Idempotent.
+  void release();
+
+  // True once after the terminal was resized or taken back after a stop:
+  // what it shows is no longer known.
+  static bool takeRedraw();
+};
+
+}  // namespace console::terminal
