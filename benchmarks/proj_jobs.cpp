@@ -26,14 +26,37 @@ struct ZonePoint {
 };
 ZonePoint zonePoint(RandomPoints& r) { return {r.uniform(36, 47.5), r.uniform(12, 18.5)}; }
 
-std::vector<Job> makeJobs() {
-  std::vector<Job> jobs;
-  jobs.push_back({.title = "proj (tmerc)",
-                  .ours = {"gaussconv", "-b", "-z", "2"},
-                  .theirs = join({"proj", "-r", "-f", "%.6f"}, {zone2}),
+// A point on land in zone 2: within some 5 km of one of its towns, so that
+// PROJ shifts it by the transformation of its area (at sea cs2cs falls back
+// to a ballpark that shifts nothing).
+ZonePoint townPoint(RandomPoints& r) {
+  static constexpr ZonePoint towns[] = {
+      {41.9028, 12.4964}, {40.8518, 14.2681}, {41.1171, 16.8719}, {38.1157, 13.3615},
+      {37.5079, 15.0830}, {42.4618, 14.2160}, {43.6158, 13.5189}, {42.3498, 13.3995},
+      {40.6404, 15.8056}, {41.5603, 14.6627}, {43.1107, 12.3908}, {41.4622, 15.5446},
+      {40.4644, 17.2470}, {39.2986, 16.2540}, {37.4900, 14.0629}, {45.6495, 13.7768}};
+  const ZonePoint& town = towns[static_cast<std::size_t>(r.uniform(0, 16)) % 16];
+  return {town.lat + r.uniform(-0.05, 0.05), town.lon + r.uniform(-0.05, 0.05)};
+}
+
+// PROJ's side of a job: its title in the table and its command.
+struct Theirs {
+  std::string title;
+  std::vector<std::string> command;
+};
+
+// The two jobs of zone 2 on one grid: geographic to plane (`ours`, PROJ's
+// `theirs`) and back (with -r, PROJ's `back`), on points of `point`, with the
+// grid's false easting `east`.
+void addPlaneJobs(std::vector<Job>& jobs, const std::vector<std::string>& ours,
+                  const Theirs& theirs, const Theirs& back, ZonePoint (*point)(RandomPoints&),
+                  double east) {
+  jobs.push_back({.title = theirs.title,
+                  .ours = ours,
+                  .theirs = theirs.command,
                   .line =
-                      [](RandomPoints& r) {
-                        const auto p = zonePoint(r);
+                      [point](RandomPoints& r) {
+                        const auto p = point(r);
                         return format("%.9f %.9f\n", p.lat, p.lon);
                       },
                   .oursFields = 2,
@@ -43,13 +66,15 @@ std::vector<Job> makeJobs() {
                       [](const auto& o, const auto& t) {
                         return std::vector{metres(o[0], t[0]), metres(o[1], t[1])};
                       }});
-  jobs.push_back({.title = "invproj (tmerc)",
-                  .ours = {"gaussconv", "-b", "-z", "2", "-r"},
-                  .theirs = join({"invproj", "-s", "-f", "%.12f"}, {zone2}),
+  auto inverse = ours;
+  inverse.push_back("-r");
+  jobs.push_back({.title = back.title,
+                  .ours = inverse,
+                  .theirs = back.command,
                   .line =
-                      [](RandomPoints& r) {
-                        const auto p = zonePoint(r);
-                        const auto g = gaussconv::gaussDirect(p.lat, p.lon - 15);
+                      [point, east](RandomPoints& r) {
+                        const auto p = point(r);
+                        const auto g = gaussconv::gaussDirect(p.lat, p.lon - 15, east);
                         return format("%.3f %.3f\n", g.coordE, g.coordN);
                       },
                   .oursFields = 2,
@@ -59,6 +84,19 @@ std::vector<Job> makeJobs() {
                       [](const auto& o, const auto& t) {
                         return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1])};
                       }});
+}
+
+std::vector<Job> makeJobs() {
+  std::vector<Job> jobs;
+  addPlaneJobs(jobs, {"gaussconv", "-b", "-z", "2"},
+               {"proj (tmerc)", join({"proj", "-r", "-f", "%.6f"}, {zone2})},
+               {"invproj (tmerc)", join({"invproj", "-s", "-f", "%.12f"}, {zone2})}, zonePoint,
+               500000);
+  // GPS coordinates on Gauss-Boaga Est: PROJ's shift, then ours or PROJ's projection.
+  addPlaneJobs(jobs, {"gaussconv", "-b", "-z", "2", "--grid", "boaga", "--datum", "wgs84"},
+               {"cs2cs EPSG:4326 EPSG:3004", {"cs2cs", "-f", "%.6f", "EPSG:4326", "EPSG:3004"}},
+               {"cs2cs EPSG:3004 EPSG:4326", {"cs2cs", "-f", "%.12f", "EPSG:3004", "EPSG:4326"}},
+               townPoint, 2520000);
   jobs.push_back({.title = "cs2cs to geocent",
                   .ours = {"cartconv", "-b"},
                   .theirs = join({"cs2cs", "-r", "-f", "%.6f"}, {geographic, {"+to"}, geocentric}),

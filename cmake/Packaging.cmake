@@ -85,8 +85,12 @@ if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "${PROJ_DEBIAN_PACKAGE}, proj-data")
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6, libgcc-s1, libstdc++6, ${PROJ_DEBIAN_PACKAGE}, proj-data")
+  # What dpkg-shlibdeps would find besides: the C and C++ run-times, and
+  # GeographicLib's run-time library (libgeographiclibN for
+  # libGeographicLib.so.N), which the exact-geodesic module links.
+  get_filename_component(geographiclib_file ${GEOGRAPHICLIB_LIBRARY} REALPATH)
+  string(REGEX MATCH "\\.so\\.([0-9]+)" found "${geographiclib_file}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6, libgeographiclib${CMAKE_MATCH_1}, ${PROJ_DEBIAN_PACKAGE}, proj-data")
 endif()
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build[^/]*/")
 include(CPack)

@@ -16,6 +16,7 @@ geosuite_packages='
 g++               g++             build
 cmake             cmake           build
 ninja-build       ninja           build
+libgeographiclib-dev -            build
 libproj-dev       -               build
 proj-data         -               build
 libgtest-dev      -               test bench accuracy
@@ -31,6 +32,7 @@ lintian           lintian         test
 libncurses-dev    -               bench
 libbenchmark-dev  -               bench
 proj-bin          geod            bench accuracy
+geographiclib-tools GeodSolve     bench
 clang             clang++         ci
 libclang-rt-dev   -               ci
 '

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,6 +49,15 @@ std::string columnsFit(const CommandLine& line, std::span<const Field> fields) {
 // Seconds in the shortest form print as 60 only when they are 60: at 15
 // decimals no double below 60 rounds to it.
 constexpr int kShortestSecondsPlaces = 15;
+
+// A terminal that edits lines holds 4095 bytes of one and its end (Linux):
+// what is typed beyond is lost, so a line that fills it may have been cut.
+constexpr std::size_t kTerminalLine = 4095;
+
+bool editsLines(int fd) {
+  termios mode{};
+  return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
+}
 
 class Run {
  public:
@@ -117,6 +127,7 @@ bool Run::input(int fd, std::string_view fileName) {
   file_ = fileName;
   lineNumber_ = 0;
   interactive_ = isatty(fd) != 0;
+  const bool typed = interactive_ && editsLines(fd);
   // A regular file never makes the reader wait: its output stays buffered.
   struct stat status {};
   const bool mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
@@ -140,6 +151,9 @@ bool Run::input(int fd, std::string_view fileName) {
     if (lineNumber_ == 1 && sheet && reader.hadByteOrderMark()) out_.put(kByteOrderMark);
     if (outcome == LineReader::tooLong) {
       refuse({}, "line longer than " + std::to_string(kMaxLine) + " bytes", ending);
+    } else if (typed && text.size() >= kTerminalLine) {
+      refuse({}, "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
+             " bytes)", ending);
     } else if (lineNumber_ == 1 && line_.header) {
       writeHeader(text, ending);
     } else {

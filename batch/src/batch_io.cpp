@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "io/read_waiting.h"
+
 namespace console::batch {
 
 namespace {
@@ -42,17 +44,14 @@ bool LineReader::fill() {
     pollfd ready{fd_, POLLIN, 0};
     if (::poll(&ready, 1, 0) == 0) flushFirst_(context_);
   }
-  for (;;) {
-    const ssize_t n = ::read(fd_, buffer_ + end_, sizeof buffer_ - end_);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failed_ = true;
-    if (n <= 0) {
-      ended_ = true;
-      return false;
-    }
-    end_ += static_cast<std::size_t>(n);
-    return true;
+  const ssize_t n = readWaiting(fd_, buffer_ + end_, sizeof buffer_ - end_);
+  if (n < 0) failed_ = true;
+  if (n <= 0) {
+    ended_ = true;
+    return false;
   }
+  end_ += static_cast<std::size_t>(n);
+  return true;
 }
 
 // The line end that starts at `at`: a carriage return waits for the next

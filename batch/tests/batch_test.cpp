@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -457,13 +458,13 @@ TEST(BatchSheets, DegreesMinutesAndSeconds) {
             "41.9028\n41.9028\n");
 }
 
-// A pipe whose writer waits for each result before it sends the next line
-// (`tail -f points | program -b`): each result comes while the input is
-// still open.
-TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
+// Writes two lines, one at a time, each once the result of the one before
+// has come.
+void streamTwoLines(bool nonBlocking) {
   int in[2], out[2];
   ASSERT_EQ(pipe(in), 0);
   ASSERT_EQ(pipe(out), 0);
+  if (nonBlocking) ASSERT_EQ(fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
   const int err = memfd_create("err", 0);
   int status = -1;
   std::thread filter([&] {
@@ -486,6 +487,17 @@ TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
   filter.join();
   EXPECT_EQ(status, 0);
   for (const int fd : {in[0], out[0], err}) ::close(fd);
+}
+
+// A pipe whose writer waits for each result before it sends the next line
+// (`tail -f points | program -b`): each result comes while the input is
+// still open. The same when the input does not block (left so by whoever
+// started the program): no input yet is no error.
+TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
+  for (const bool nonBlocking : {false, true}) {
+    SCOPED_TRACE(nonBlocking ? "non-blocking input" : "blocking input");
+    streamTwoLines(nonBlocking);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "numbers/arith.h"
+#include "numbers/routes.h"
 
 namespace pointdistance {
 namespace {
@@ -25,9 +26,16 @@ Radians pointsInRadians(double lat1, double long1, double lat2, double long2) {
 double haversine(const Radians& r) {
   const double dLon = store(ext(r.lam1) - r.lam2);
   const double dLat = store(ext(r.phi1) - r.phi2);
-  const double havLon = store(sq(std::sin(ext(dLon) / 2)));
-  const double havLat = store(sq(std::sin(ext(dLat) / 2)));
-  return store(std::cos(ext(r.phi2)) * std::cos(ext(r.phi1)) * havLon + havLat);
+  const double havLon = console::storeQuickOr([&](auto m) {
+    const auto half = m.sin(ext(dLon) / 2);
+    return half * half;
+  });
+  const double havLat = console::storeQuickOr([&](auto m) {
+    const auto half = m.sin(ext(dLat) / 2);
+    return half * half;
+  });
+  return console::storeQuickOr(
+      [&](auto m) { return m.cos(ext(r.phi2)) * m.cos(ext(r.phi1)) * havLon + havLat; });
 }
 
 // Near 1 the haversine cannot tell a central angle from pi: one unit in its
@@ -50,30 +58,41 @@ double halfMeridian(double a, double s) {
   return store(pi * (a + b) / 2 * sum);
 }
 
-}  // namespace
+// The squared sines and cosines of Andoyer's half sum F, half difference G
+// and half longitude difference.
+template <class T>
+struct Squares {
+  T sinF2, cosF2, sinG2, cosG2, sinL2, cosL2;
+};
 
-double toRadians(double degrees) { return store(ext(pi) * degrees / 180); }
+Squares<console::Estimate> quickSquares(double F, double G, double lambda) {
+  const auto [sF, cF] = console::quickSinCos(F);
+  const auto [sG, cG] = console::quickSinCos(G);
+  const auto [sL, cL] = console::quickSinCos(lambda);
+  return {sF * sF, cF * cF, sG * sG, cG * cG, sL * sL, cL * cL};
+}
 
-double sphereDistance(double lat1, double long1, double lat2, double long2, double R) {
-  const double h = haversine(pointsInRadians(lat1, long1, lat2, long2));
+Squares<ext> librarySquares(double F, double G, double lambda) {
+  return {sq(std::sin(ext(F))),      sq(std::cos(ext(F))),      sq(std::sin(ext(G))),
+          sq(std::cos(ext(G))),      sq(std::sin(ext(lambda))), sq(std::cos(ext(lambda)))};
+}
+
+double sphereFromHaversine(double h, double R) {
   if (antipodal(h)) return store(ext(pi) * R);
   const double q = store(console::sqrt(h));
   const double c = store(2 * std::atan(q / console::sqrt(1 - ext(q) * q)));
   return store(ext(c) * R);
 }
 
-double ellipsoidDistance(double lat1, double long1, double lat2, double long2, double a,
-                         double s) {
-  const Radians r = pointsInRadians(lat1, long1, lat2, long2);
-  if (antipodal(haversine(r))) return halfMeridian(a, s);
+double ellipsoidFromHaversine(const Radians& r, double h, double a, double s) {
+  if (antipodal(h)) return halfMeridian(a, s);
   const double F = store((ext(r.phi1) + r.phi2) / 2);
   const double G = store((ext(r.phi1) - r.phi2) / 2);
   const double lambda = store((ext(r.lam1) - r.lam2) / 2);
-  const ext sinF2 = sq(std::sin(ext(F))), cosF2 = sq(std::cos(ext(F)));
-  const ext sinG2 = sq(std::sin(ext(G))), cosG2 = sq(std::cos(ext(G)));
-  const ext sinL2 = sq(std::sin(ext(lambda))), cosL2 = sq(std::cos(ext(lambda)));
-  const double S = store(sinG2 * cosL2 + cosF2 * sinL2);
-  const double C = store(cosG2 * cosL2 + sinF2 * sinL2);
+  console::SharedRoutes routes(quickSquares(F, G, lambda),
+                               [&] { return librarySquares(F, G, lambda); });
+  const double S = routes.store([](const auto& t) { return t.sinG2 * t.cosL2 + t.cosF2 * t.sinL2; });
+  const double C = routes.store([](const auto& t) { return t.cosG2 * t.cosL2 + t.sinF2 * t.sinL2; });
   const double omega = store(std::atan(console::sqrt(ext(S) / C)));
   const double D = store(ext(omega) * 2 * a);
   // S is 0 for the same point twice, and below the normal doubles for points
@@ -83,7 +102,30 @@ double ellipsoidDistance(double lat1, double long1, double lat2, double long2, d
   const double Rr = store(console::sqrt(ext(C) * S) / omega);
   const double H1 = store((ext(Rr) * 3 - 1) / (ext(C) * 2));
   const double H2 = store((ext(Rr) * 3 + 1) / (ext(S) * 2));
-  return store(((1 + ext(H1) * s * sinF2 * cosG2) - ext(H2) * s * cosF2 * sinG2) * D);
+  return routes.store([&](const auto& t) {
+    return ((1 + ext(H1) * s * t.sinF2 * t.cosG2) - ext(H2) * s * t.cosF2 * t.sinG2) * D;
+  });
+}
+
+}  // namespace
+
+double toRadians(double degrees) { return store(ext(pi) * degrees / 180); }
+
+double sphereDistance(double lat1, double long1, double lat2, double long2, double R) {
+  return sphereFromHaversine(haversine(pointsInRadians(lat1, long1, lat2, long2)), R);
+}
+
+double ellipsoidDistance(double lat1, double long1, double lat2, double long2, double a,
+                         double s) {
+  const Radians r = pointsInRadians(lat1, long1, lat2, long2);
+  return ellipsoidFromHaversine(r, haversine(r), a, s);
+}
+
+Distances distances(double lat1, double long1, double lat2, double long2, double R, double a,
+                    double s) {
+  const Radians r = pointsInRadians(lat1, long1, lat2, long2);
+  const double h = haversine(r);
+  return {sphereFromHaversine(h, R), ellipsoidFromHaversine(r, h, a, s)};
 }
 
 }  // namespace pointdistance

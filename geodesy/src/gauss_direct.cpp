@@ -5,8 +5,10 @@
 #include "geodesy/gauss_direct.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "numbers/arith.h"
+#include "numbers/routes.h"
 #include "geodesy/gauss_constants.h"
 
 namespace gaussconv {
@@ -32,9 +34,11 @@ double inverseHyperbolicSine(double q) {
 
 double meridianArc(double phiAux, double phiAuxDegrees) {
   const ext p = phiAux;
-  return store(((phiAuxDegrees * ext(metresPerDegree) - std::sin(p * 2) * arcSin2) +
-                std::sin(p * 4) * arcSin4) -
-               std::sin(p * 6) * arcSin6);
+  return console::storeQuickOr([&](auto m) {
+    return ((phiAuxDegrees * ext(metresPerDegree) - m.sin(p * 2) * arcSin2) +
+            m.sin(p * 4) * arcSin4) -
+           m.sin(p * 6) * arcSin6;
+  });
 }
 
 // The first steps: the longitude difference and the latitude in radians, and
@@ -52,18 +56,21 @@ Rotation rotation(double lat, double longRel) {
 
 bool directDefined(double lat, double longRel) {
   if (!(std::fabs(longRel) < 90)) return false;
+  // V is at most sqrt(1 + e'^2) = 1.0034: below 89.6 degrees the rotated
+  // difference stays short of a right angle whatever the latitude.
+  if (std::fabs(longRel) < 89.6) return true;
   const Rotation r = rotation(lat, longRel);
-  return std::cos(ext(r.lambdaR) * r.v) > 0;
+  return std::fabs(ext(r.lambdaR) * r.v) < std::numbers::pi_v<ext> / 2;
 }
 
 GaussCoordinates gaussDirect(double lat, double longRel, double east) {
   const auto [lambdaR, phi, v] = rotation(lat, longRel);
-  const double phiAux =
-      store(std::atan(std::tan(ext(phi)) / std::cos(ext(lambdaR) * v)));
+  const double phiAux = console::storeQuickOr(
+      [&](auto m) { return m.atan(m.tan(ext(phi)) / m.cos(ext(lambdaR) * v)); });
   const double phiAuxDegrees = store(180 * ext(phiAux) / pi);
   const double vAux = curvatureRatio(phiAux);
-  const double q =
-      store(std::tan(ext(lambdaR)) * std::cos(ext(phiAux)) / vAux);
+  const double q = console::storeQuickOr(
+      [&](auto m) { return m.tan(ext(lambdaR)) * m.cos(ext(phiAux)) / vAux; });
   const double psi = inverseHyperbolicSine(q);
   const double x = store(ext(psi) * polarRadius);
   GaussCoordinates result;

@@ -14,12 +14,13 @@
 #include <utility>
 
 #include "numbers/arith.h"
-#include "estimate.h"
+#include "numbers/estimate.h"
 #include "geodesy/ellipsoid.h"
 
 namespace coordtransport {
 
 using console::ext;
+using console::Estimate;
 
 // Sine and cosine of one angle in one call: the same values as sin and cos.
 inline std::pair<ext, ext> sinCos(double x) {

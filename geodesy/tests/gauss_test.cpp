@@ -114,5 +114,19 @@ TEST(GaussRoundTrip, DirectThenInverseGivesTheInputBack) {
   }
 }
 
+// The quick powers of the hyperbolic sine are taken only where they store
+// the double of the library's powers: exponents from the tiny, where the two
+// powers cancel, to beyond the quick route's reach.
+TEST(GaussInverse, HyperbolicSineStoresWhatTheLibraryPowersGive) {
+  const long double e = 2.718281828459;
+  for (int i = 0; i <= 60000; ++i) {
+    const double magnitude = std::ldexp(1 + (i % 1000) / 1000.0, -40 + i / 1000 * 2 / 3);
+    for (const double x : {magnitude, -magnitude}) {
+      const double library = static_cast<double>((std::pow(e, x) - std::pow(e, -x)) / 2);
+      EXPECT_EQ(hyperbolicSine(x), library) << x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gaussconv

@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +125,22 @@ int timesAsked(const Screen& screen, std::string_view prompt) {
   for (int row = 1; row <= Screen::kRows; ++row)
     times += screen.rowText(row).find(prompt) != std::string::npos;
   return times;
+}
+
+void expectPromptsTakeWhatLinesTake(const EntryScreen& entry, const batch::Program& program,
+                                    std::span<const PromptCase> cases) {
+  for (const PromptCase& c : cases) {
+    std::vector<std::string> values = entry.values;
+    values.at(c.field) = c.value;
+    std::string keys(entry.keysBefore), line;
+    for (int i = 0; i <= c.field; ++i) keys += values[i] + "\r";
+    for (const std::string& v : values) line += v + " ";
+    const RunResult screen = run(entry.flow, keys);
+    EXPECT_EQ(timesAsked(screen.screen, entry.prompts.at(c.field)), c.taken ? 1 : 2)
+        << "at the prompt " << entry.prompts[c.field] << ": " << c.value;
+    const BatchResult b = runBatch(program, {"-b"}, line + "\n");
+    EXPECT_EQ(b.out.starts_with("error:"), !c.taken) << "the line " << line << ": " << b.out;
+  }
 }
 
 bool sameNumber(const std::string& screen, const std::string& batch) {

@@ -3,6 +3,7 @@
 #include "angleconv_help.h"
 
 #include "angles.h"
+#include "shown.h"
 
 namespace angleconv {
 namespace {
@@ -27,9 +28,6 @@ constexpr const char* kShown[] = {"sex_d",   "sex_m",   "sex_s",   "dec",  "cent
 
 Columns columns() { return {kShown}; }
 
-// The masks of the results screen; the whole parts and minutes are in free format.
-constexpr const char* kValueMask = " #####.######";
-
 std::string configure(const Options& given, std::span<const Field>& fields) {
   from = static_cast<Unit>(given.choice('u').value_or(0));
   fields = kValue;
@@ -46,14 +44,13 @@ const char* compute(std::span<const double> in, Results& out) {
   const Angle a = from == Unit::sexagesimal ? fromSexagesimal({in[0], in[1], in[2]})
                   : from == Unit::hours     ? fromHours({in[0], in[1], in[2]})
                                             : fromValue(from, in[0]);
-  addParts(a.sex, " ###.### ''", out);
-  out.add(a.degDec, kValueMask);
-  out.add(a.gon, kValueMask);
-  out.add(a.rad, kValueMask);
-  // The screen of exact mils shows the seconds of time in free format.
-  addParts(a.hms, from == Unit::exactMils ? nullptr : " ###.### s", out);
-  out.add(a.milsExact, kValueMask);
-  out.add(a.milsConv, kValueMask);
+  addParts(a.sex, shown::kArcSeconds, out);
+  out.add(a.degDec, shown::kValue);
+  out.add(a.gon, shown::kValue);
+  out.add(a.rad, shown::kValue);
+  addParts(a.hms, shown::freeTimeSeconds(from) ? nullptr : shown::kTimeSeconds, out);
+  out.add(a.milsExact, shown::kValue);
+  out.add(a.milsConv, shown::kValue);
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "angles.h"
 #include "screen/console.h"
 #include "screen/menus.h"
+#include "shown.h"
 
 namespace angleconv {
 namespace {
@@ -65,9 +66,6 @@ Angle readAngle(Unit unit) {
   return fromValue(unit, inputNumber(singlePrompt(unit)));
 }
 
-// The decimals of the seconds' masks.
-constexpr int kMaskedSecondsPlaces = 3;
-
 // A label, the whole part and the minutes in free format with their signs
 // after them, then the seconds through the mask or, when `freeSeconds`, in
 // free format. Seconds that would show as 60 show as 0 of the next minute.
@@ -75,7 +73,7 @@ void printParts(const char* label, const Parts& parts, const Text& wholeSign,
                 const char* minuteSign, const char* secondsMask, bool freeSeconds) {
   const SexagesimalParts shown = printableParts(
       {parts.whole, parts.minutes, parts.seconds},
-      freeSeconds ? console::kFreeSecondsPlaces : kMaskedSecondsPlaces);
+      freeSeconds ? console::kFreeSecondsPlaces : maskPlaces(secondsMask));
   printText(label);
   nextZone();
   printNumber(shown.whole);
@@ -93,17 +91,17 @@ void printParts(const char* label, const Parts& parts, const Text& wholeSign,
 void printResult(Unit unit, const Angle& a, bool freeSeconds) {
   switch (unit) {
     case Unit::sexagesimal:
-      return printParts(" Gradi sessagesimali     =", a.sex, "°"_cp, "'", " ###.### ''",
+      return printParts(" Gradi sessagesimali     =", a.sex, "°"_cp, "'", shown::kArcSeconds,
                         false);
     case Unit::decimal: printText(" Gradi sessadecimali     ="); break;
     case Unit::centesimal: printText(" Gradi centesimali       ="); break;
     case Unit::radians: printText(" Gradi radiometrici      ="); break;
     case Unit::hours:
-      return printParts(" Gradi orari             =", a.hms, "h", "m", " ###.### s", freeSeconds);
+      return printParts(" Gradi orari             =", a.hms, "h", "m", shown::kTimeSeconds, freeSeconds);
     case Unit::exactMils: printText(" Gradi millesimali esat. ="); break;
     case Unit::conventionalMils: printText(" Gradi millesimali conv. ="); break;
   }
-  printMasked(" #####.######", valueIn(a, unit));
+  printMasked(shown::kValue, valueIn(a, unit));
 }
 
 void convertFrom(Unit from) {
@@ -113,7 +111,7 @@ void convertFrom(Unit from) {
   newLine();
   for (int u = 0; u < kUnits; ++u) {
     if (u == static_cast<int>(from)) continue;
-    printResult(static_cast<Unit>(u), angle, from == Unit::exactMils);
+    printResult(static_cast<Unit>(u), angle, shown::freeTimeSeconds(from));
     newLine();
   }
 }

@@ -5,6 +5,7 @@
 #include "ellipsoid_choice/program.h"
 #include "ellipsoid_choice/select.h"
 #include "geodesy/jadanza.h"
+#include "shown.h"
 
 namespace azimuthtransport {
 
@@ -46,9 +47,9 @@ Inputs askInputs() {
     newLine();
     newLine();
     in.lat = console::inputNumber(" latitudine        (x.xx°) ="_cp);
-  } while (in.lat > 90 || in.lat < -90 || geodesy::isPole(in.lat));
-  in.sigma = console::inputNumber(" arco di geodetica     (m) =");
-  in.alfa1 = console::inputNumber(" azimut            (x.xx°) ="_cp);
+  } while (!shown::takesLatitude(in.lat));
+  in.sigma = console::inputNumber(" arco di geodetica     (m) =");  // any number: shown::kSigma
+  in.alfa1 = console::inputNumber(" azimut            (x.xx°) ="_cp);  // shown::kAlfa1
   console::locate(23, 1);
   printText(" <v> variare       <c> continuare       <u> uscita");
   newLine();
@@ -87,7 +88,7 @@ void showResults(const geodesy::Ellipsoid& ellipsoid, const Inputs& in, double a
   newLine();
   newLine();
   printText(" azimut   alfa1 e alfa2 =");
-  printMasked(" ###.#########°"_cp, {in.alfa1, alfa2});
+  printMasked(console::fromUtf8(shown::kAzimuth), {in.alfa1, alfa2});
   newLine();
   console::locate(23, 1);
   printText(" <n> nuovi dati     <e> cambio ellissoide     <u> uscita");

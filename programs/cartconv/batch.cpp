@@ -3,20 +3,19 @@
 #include "geodesy/cartesian.h"
 #include "ellipsoid_choice/batch.h"
 #include "cartconv_help.h"
+#include "shown.h"
 
 namespace cartconv {
 namespace {
 
-using console::batch::Angle;
 using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 
-// The masks of the results screen.
-constexpr const char* kDegrees = "###.#########°";
-constexpr const char* kMetres = "########.### m";
+using shown::kDegrees;
+using shown::kMetres;
 
 bool inverse = false;
 Axes axes = international1924;
@@ -27,10 +26,8 @@ constexpr Option kOptions[] = {
     geodesy::kEllipsoidOptions[1],
     geodesy::kEllipsoidOptions[2],
 };
-constexpr Field kGeographic[] = {{.name = "lat", .low = -90, .high = 90, .angle = Angle::latitude},
-                                 {.name = "long", .angle = Angle::longitude},
-                                 {.name = "h"}};
-constexpr Field kCartesian[] = {{"X"}, {"Y"}, {"Z"}};
+using shown::kCartesian;
+using shown::kGeographic;
 constexpr const char* kGeographicNames[] = {"lat", "long", "h"};
 constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 
@@ -48,15 +45,9 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
   return {};
 }
 
-bool allZero(std::span<const double> in) { return in[0] == 0 && in[1] == 0 && in[2] == 0; }
-
-// Three zeros typed as cartesian coordinates are the ellipsoid's centre,
-// which has no geographic coordinates: as on the entry screen nothing is
-// converted and the results show zeros. Geographic zeros are a point like
-// any other.
 const char* compute(std::span<const double> in, Results& out) {
   if (inverse) {
-    const Geographic g = allZero(in) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
+    const Geographic g = shown::isCentre(in[0], in[1], in[2]) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
     out.add(g.lat, kDegrees);
     out.add(g.lon, kDegrees);
     out.add(g.alt, kMetres);

@@ -7,6 +7,7 @@
 #include "geodesy/cartesian.h"
 #include "screen/console.h"
 #include "screen/menus.h"
+#include "shown.h"
 
 namespace cartconv {
 namespace {
@@ -55,8 +56,6 @@ Three enterThree(const char* title, const std::array<Text, 3>& prompts) {
   return values;
 }
 
-bool allZero(const Three& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
-
 // Geographic to cartesian, for every point: latitude, longitude and height 0
 // are a point on the equator at Greenwich, not the absence of data.
 void direct(Geographic& g, Cartesian& c) {
@@ -73,12 +72,12 @@ void inverse(Geographic& g, Cartesian& c) {
   const Three v = enterThree(" cartesiane => geografiche",
                              {" - coordinata X (m)=", " - coordinata Y (m)=", " - coordinata Z (m)="});
   c = {v[0], v[1], v[2]};
-  if (!allZero(v)) g = cartesianToGeo(c.X, c.Y, c.Z);
+  if (!shown::isCentre(c.X, c.Y, c.Z)) g = cartesianToGeo(c.X, c.Y, c.Z);
 }
 
 void showResults(const Geographic& g, const Cartesian& c) {
-  const Text degrees = "###.#########°"_cp;
-  const Text metres = "########.### m";
+  const Text degrees = fromUtf8(shown::kDegrees);
+  const Text metres = shown::kMetres;
   clearScreen();
   newLine();
   printLine(" Risultati:");

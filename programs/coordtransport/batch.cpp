@@ -1,7 +1,11 @@
 #include "batch.h"
 
+#include <memory>
+
 #include "ellipsoid_choice/batch.h"
+#include "geodesy/exact_comparison.h"
 #include "geodesy/legendre.h"
+#include "numbers/arith.h"
 #include "coordtransport_help.h"
 #include "shown.h"
 
@@ -14,6 +18,7 @@ using console::batch::Options;
 using console::batch::Results;
 
 geodesy::Ellipsoid ellipsoid;
+std::unique_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
 
 constexpr Field kFields[] = {shown::kLat0, shown::kLong0, shown::kSigma, shown::kAlfa0,
                              shown::kNIter};
@@ -25,7 +30,19 @@ Columns columns() { return {kShown, kExtras}; }
 
 std::string configure(const Options& given, std::span<const Field>& fields) {
   fields = kFields;
-  return geodesy::chooseEllipsoid(given, ellipsoid);
+  return geodesy::chooseEllipsoid(given, ellipsoid, exact);
+}
+
+// The geodesic over the whole distance, nIter × sigma, beside the series' end.
+void addExact(std::span<const double> in, double nIter, const TransportResult& r, Results& out) {
+  const double distance = console::store(console::ext(nIter) * in[2]);
+  const ExactTransport e = compareTransport(*exact, ellipsoid, in[0], in[1], in[3], distance, r);
+  out.add(e.lat1, shown::kAngle);
+  out.add(e.long1, shown::kLongitude);
+  out.add(e.alfa1, shown::kAngle);
+  out.add(e.errMeridian, shown::kExactMetres);
+  out.add(e.errParallel, shown::kExactMetres);
+  out.add(e.errAlfa1, shown::kExactArcSeconds);
 }
 
 const char* compute(std::span<const double> in, Results& out) {
@@ -37,6 +54,7 @@ const char* compute(std::span<const double> in, Results& out) {
   out.add(r.lat1, shown::kAngle);
   out.add(r.long1, shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);
+  if (exact) addExact(in, nIter, r, out);
   if (!out.wantsExtras()) return nullptr;
   out.beginExtras();
   out.add(r.latm, shown::kAngle);
@@ -51,7 +69,7 @@ const char* compute(std::span<const double> in, Results& out) {
 }  // namespace
 
 const console::batch::Program batchProgram = {
-    geodesy::kEllipsoidOptions,
+    geodesy::kEllipsoidAndExactOptions,
     configure,
     compute,
     help::kBatchUsage,

@@ -28,4 +28,12 @@ std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& cho
   return {};
 }
 
+std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
+                            std::unique_ptr<const ExactGeodesic>& exact) {
+  std::string wrong = chooseEllipsoid(given, chosen);
+  exact.reset();
+  if (wrong.empty() && given.has('x')) exact = ExactGeodesic::open(chosen.a, chosen.s, wrong);
+  return wrong;
+}
+
 }  // namespace geodesy

@@ -1,6 +1,10 @@
 #include "ellipsoid_choice/select.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
 
 #include "screen/console.h"
 #include "screen/menus.h"
@@ -20,24 +24,55 @@ const SelectionVariant azimuthTransportVariant = {
 
 namespace {
 
-const std::array<const char*, 8> menuLines = {
-    " <a>  IRE24   a=  6 378 388   s= 0.003 367 003 367",
-    " <b>  WGS60       6 378 165      0.003 352 330",
-    " <c>  WGS66       6 378 145      0.003 352 892",
-    " <d>  IUGG67      6 378 160      0.003 352 923 713",
-    " <e>  WGS72       6 378 135      0.003 352 779",
-    " <f>  IAU76       6 378 140      0.003 352 813",
-    " <g>  GRS80       6 378 137      0.003 352 810 681",
-    " <h>  WGS84       6 378 137      0.003 352 810 665",
-};
+// `digits` in groups of three, from the left: "003 367 003 367".
+std::string grouped(std::string_view digits) {
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); i += 3) {
+    if (i > 0) out += ' ';
+    out += digits.substr(i, 3);
+  }
+  return out;
+}
+
+// The radius in whole metres, its digits grouped in threes from the right
+// ("6 378 388").
+std::string radiusText(double a) {
+  const std::string digits = std::to_string(static_cast<long long>(a));
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
+    out += digits[i];
+  }
+  return out;
+}
+
+// The flattening with the decimals it was given (its shortest form), grouped
+// in threes and filled out with zeros to a whole group ("0.003 352 330").
+std::string flatteningText(double s) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, s, std::chars_format::fixed).ptr;
+  std::string decimals(std::find(text, end, '.') + 1, end);
+  decimals.append((3 - decimals.size() % 3) % 3, '0');
+  return "0." + grouped(decimals);
+}
+
+// The catalogue's menu line of entry `i`, key "a" to "h", from its data; the
+// first line names the columns.
+std::string menuLine(std::size_t i) {
+  const Ellipsoid& e = ellipsoidCatalogue[i];
+  std::string name = e.name;
+  name.resize(8, ' ');
+  return std::string(" <") + static_cast<char>('a' + i) + ">  " + name + (i == 0 ? "a=  " : "    ") +
+         radiusText(e.a) + (i == 0 ? "   s= " : "      ") + flatteningText(e.s);
+}
 
 void showCatalogue(const SelectionVariant& variant) {
   console::locate(9, 1);
   console::printText(variant.heading);
   console::newLine();
   console::newLine();
-  for (const char* line : menuLines) {
-    console::printText(line);
+  for (std::size_t i = 0; i < ellipsoidCatalogue.size(); ++i) {
+    console::printText(menuLine(i));
     console::newLine();
   }
   console::locate(23, 1);

@@ -8,6 +8,7 @@
 #include "convert.h"
 #include "geodesy/gauss_direct.h"
 #include "grid.h"
+#include "shown.h"
 #include "geodesy/datum_shift.h"
 #include "geodesy/gauss_inverse.h"
 
@@ -21,10 +22,9 @@ using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 
-// The masks of the results screen.
-constexpr const char* kMetres = "########.### m";
-constexpr const char* kDegrees = "####.######°";
-constexpr const char* kFromTimeZone = " ###.######°";
+using shown::kDegrees;
+using shown::kFromTimeZone;
+using shown::kMetres;
 
 constexpr const char* kZones[] = {"1", "2", "auto"};
 constexpr const char* kGrids[] = {"utm", "boaga"};
@@ -103,8 +103,10 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
 }
 
 void addParts(const LongitudeParts& p, Results& out) {
-  out.addParts({p.degrees, p.minutes, p.seconds}, " = ##°", " ##'", " ##.######''");
-  out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s");
+  const shown::PartMasks& arc = shown::kArcParts;
+  const shown::PartMasks& time = shown::kTimeParts;
+  out.addParts({p.degrees, p.minutes, p.seconds}, arc.whole, arc.minutes, arc.seconds);
+  out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, time.whole, time.minutes, time.seconds);
 }
 
 constexpr const char* kNotShifted = "PROJ cannot shift this point to the other datum";
@@ -128,8 +130,7 @@ const char* inverse(double coordE, double coordN, Values& v, bool extras) {
   const double east = gridFalseEasting(setup.grid, zone);
   v.fuso = zone;
   v.longMC = centralMeridian(zone);
-  // As on the entry screen, an easting of 0 stands for the central meridian.
-  v.coordE = coordE == 0 ? east : coordE;
+  v.coordE = shown::easting(coordE, east);
   if (std::fabs(v.coordE - east) > maxGridOffset) return eastingTooFar(v.coordE, east);
   v.coordN = coordN;
   if (!setup.shifted()) {

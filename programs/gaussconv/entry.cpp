@@ -5,6 +5,8 @@
 #include "screen/menus.h"
 #include "convert.h"
 #include "geodesy/gauss_inverse.h"
+#include "grid.h"
+#include "shown.h"
 
 namespace gaussconv {
 namespace {
@@ -22,7 +24,7 @@ bool askZone(Values& v) {
     console::beep();
     return false;
   }
-  v.longMC = v.fuso == 1 ? 9 : 15;
+  v.longMC = centralMeridian(static_cast<int>(v.fuso));
   return true;
 }
 
@@ -30,8 +32,9 @@ bool askZone(Values& v) {
 // from it for the inverse to stay finite is asked again on the next row.
 double askEasting() {
   for (;;) {
-    double coordE = inputNumber(" - Coordinata E (est) [+ valore falsa origine 500 000] (m)=");
-    if (coordE == 0) coordE = 500000;
+    const double coordE = shown::easting(
+        inputNumber(" - Coordinata E (est) [+ valore falsa origine 500 000] (m)="),
+        gridFalseEasting(Grid::utm, 1));  // the screens' grid, 500000 in either zone
     if (eastingUsable(coordE)) return coordE;
   }
 }

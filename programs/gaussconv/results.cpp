@@ -2,6 +2,7 @@
 
 #include "screen/console.h"
 #include "screen/menus.h"
+#include "shown.h"
 
 namespace gaussconv {
 namespace {
@@ -12,24 +13,23 @@ using console::printMasked;
 using console::printRow;
 using console::printText;
 
-// The decimals of the seconds' masks.
-constexpr int kSecondsPlaces = 6;
+using console::fromUtf8;
 
 // A whole part, minutes and seconds through their masks; seconds that would
-// show as 60 show as 0 of the next minute.
-void showThree(const console::SexagesimalParts& parts, const console::Text& wholeMask,
-               const char* minutesMask, const char* secondsMask) {
-  const console::SexagesimalParts shown = console::printableParts(parts, kSecondsPlaces);
-  printMasked(wholeMask, shown.whole);
-  printMasked(minutesMask, shown.minutes);
-  printMasked(secondsMask, shown.seconds);
+// show as 60 (at the seconds' decimals) show as 0 of the next minute.
+void showThree(const console::SexagesimalParts& parts, const shown::PartMasks& masks) {
+  const console::SexagesimalParts printed =
+      console::printableParts(parts, console::maskPlaces(masks.seconds));
+  printMasked(fromUtf8(masks.whole), printed.whole);
+  printMasked(fromUtf8(masks.minutes), printed.minutes);
+  printMasked(fromUtf8(masks.seconds), printed.seconds);
   newLine();
 }
 
 // Two rows: degrees, minutes and seconds of arc; hours, minutes and seconds of time.
 void showParts(const LongitudeParts& p) {
-  showThree({p.degrees, p.minutes, p.seconds}, " = ##°"_cp, " ##'", " ##.######''");
-  showThree({p.hours, p.timeMinutes, p.timeSeconds}, " = ##h", " ##m", " ##.######s");
+  showThree({p.degrees, p.minutes, p.seconds}, shown::kArcParts);
+  showThree({p.hours, p.timeMinutes, p.timeSeconds}, shown::kTimeParts);
 }
 
 void showCentralMeridian(const Values& v) {
@@ -44,14 +44,14 @@ void showCentralMeridian(const Values& v) {
 }  // namespace
 
 void showResults(const Values& v) {
-  const console::Text degrees = "####.######°"_cp;
+  const console::Text degrees = fromUtf8(shown::kDegrees);
   console::clearScreen();
   newLine();
   printText(" Risultati:");
   newLine();
   newLine();
-  printRow(" Coordinata E= ", "########.### m", v.coordE);
-  printRow(" Coordinata N= ", "########.### m", v.coordN);
+  printRow(" Coordinata E= ", shown::kMetres, v.coordE);
+  printRow(" Coordinata N= ", shown::kMetres, v.coordN);
   showCentralMeridian(v);
   newLine();
   printRow(" Latitudine  = ", degrees, v.lat);
@@ -63,7 +63,7 @@ void showResults(const Values& v) {
   showParts(v.timeZone.partsGw);
   newLine();
   printText(" Longitudine dal fuso orario di 15° E da Gw ="_cp);
-  printMasked(" ###.######°"_cp, v.timeZone.longFuso15);
+  printMasked(fromUtf8(shown::kFromTimeZone), v.timeZone.longFuso15);
   newLine();
   printText(" (+ anticipo ad est ; - ritardo ad ovest)");
   newLine();

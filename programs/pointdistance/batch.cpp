@@ -1,12 +1,15 @@
 #include "batch.h"
 
+#include <memory>
+
 #include "geodesy/distance.h"
+#include "geodesy/exact_comparison.h"
 #include "pointdistance_help.h"
+#include "shown.h"
 
 namespace pointdistance {
 namespace {
 
-using console::batch::Angle;
 using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
@@ -14,20 +17,19 @@ using console::batch::Options;
 using console::batch::Results;
 
 struct Parameters {
-  double R = 6371000, a = 6378388, s = 0.003367003367;
+  double R = shown::kDefaultRadius;
+  double a = shown::kDefaultEquatorialRadius;
+  double s = shown::kDefaultFlattening;
 } parameters;
+std::unique_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
 
 constexpr Option kOptions[] = {
     {'R', Option::number, "RADIUS"},
     {'a', Option::number, "RADIUS"},
     {'s', Option::flattening, "FLATTENING"},
+    {'x', Option::flag, nullptr, {}, "exact"},
 };
-// The longitude prompts count west positive.
-constexpr Field kFields[] = {
-    {.name = "lat1", .low = -90, .high = 90, .angle = Angle::latitude},
-    {.name = "long1", .low = -180, .high = 180, .angle = Angle::longitudeWest},
-    {.name = "lat2", .low = -90, .high = 90, .angle = Angle::latitude},
-    {.name = "long2", .low = -180, .high = 180, .angle = Angle::longitudeWest}};
+constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
 constexpr const char* kShown[] = {"dSphere", "dEllipsoid"};
 
 Columns columns() { return {kShown}; }
@@ -41,20 +43,31 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
   for (int i = 0; i < 3; ++i) {
     const auto value = given.number(letters[i]);
     if (value && *value < 0) return std::string("-") + letters[i] + " must not be negative";
-    if (value && *value != 0) *values[i] = *value;
+    if (value) *values[i] = shown::orDefault(*value, *values[i]);
   }
-  return {};
+  std::string wrong;
+  exact.reset();
+  if (given.has('x')) exact = geodesy::ExactGeodesic::open(parameters.a, parameters.s, wrong);
+  return wrong;
 }
 
 const char* compute(std::span<const double> in, Results& out) {
-  // Four zeros are no points on the entry screen: both distances are 0.
   double dSphere = 0, dEllipsoid = 0;
-  if (in[0] != 0 || in[1] != 0 || in[2] != 0 || in[3] != 0) {
-    dSphere = sphereDistance(in[0], in[1], in[2], in[3], parameters.R);
-    dEllipsoid = ellipsoidDistance(in[0], in[1], in[2], in[3], parameters.a, parameters.s);
+  if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
+    const Distances d =
+        distances(in[0], in[1], in[2], in[3], parameters.R, parameters.a, parameters.s);
+    dSphere = d.sphere, dEllipsoid = d.ellipsoid;
   }
-  out.add(dSphere, "#########.### m");
-  out.add(dEllipsoid, "#########.### m");
+  out.add(dSphere, shown::kDistance);
+  out.add(dEllipsoid, shown::kDistance);
+  if (exact) {
+    const ExactDistance e = compareDistance(*exact, in[0], in[1], in[2], in[3], dSphere, dEllipsoid);
+    out.add(e.dGeodesic, shown::kExactMetres);
+    out.add(e.az1, shown::kExactAzimuth);
+    out.add(e.az2, shown::kExactAzimuth);
+    out.add(e.errEllipsoid, shown::kExactMetres);
+    out.add(e.errSphere, shown::kExactMetres);
+  }
   return nullptr;
 }
 

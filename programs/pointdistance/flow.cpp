@@ -5,6 +5,7 @@
 #include "screen/console.h"
 #include "screen/menus.h"
 #include "geodesy/distance.h"
+#include "shown.h"
 
 namespace pointdistance {
 namespace {
@@ -35,8 +36,7 @@ void printTitle() {
   newLine();
 }
 
-// A typed value, or `fallback` when it is 0.
-double orDefault(double value, double fallback) { return value == 0 ? fallback : value; }
+using shown::orDefault;
 
 // The sphere and the ellipsoid; a negative value, or a flattening of 1 or
 // more, is asked for again.
@@ -47,26 +47,25 @@ Parameters enterParameters() {
     locate(8);
     p.R = inputNumber(" raggio sfera         R>=0 (se 0 R=6371000)        =");
   } while (p.R < 0);
-  p.R = orDefault(p.R, 6371000);
+  p.R = orDefault(p.R, shown::kDefaultRadius);
   do {
     newLine();
     p.a = inputNumber(" raggio equatoriale   a>=0 (se 0 a=6378388)        =");
   } while (p.a < 0);
-  p.a = orDefault(p.a, 6378388);
+  p.a = orDefault(p.a, shown::kDefaultEquatorialRadius);
   do {
     p.s = inputNumber(" schiacciamento       s>=0 (se 0 s=0.003367003367) =");
   } while (p.s < 0 || p.s >= 1);  // 1 or more flattens it into no ellipsoid
-  p.s = orDefault(p.s, 0.003367003367);
+  p.s = orDefault(p.s, shown::kDefaultFlattening);
   return p;
 }
 
-// Asks for a value until it lies within -limit to +limit, after an empty row
-// when `spaced`.
-double enterWithin(const char* prompt, double limit, bool spaced) {
+// Asks for a value until `field` takes it, after an empty row when `spaced`.
+double enterWithin(const char* prompt, const console::batch::Field& field, bool spaced) {
   for (;;) {
     if (spaced) newLine();
     const double value = inputNumber(prompt);
-    if (value >= -limit && value <= limit) return value;
+    if (field.takes(value)) return value;
   }
 }
 
@@ -77,10 +76,10 @@ Points enterPoints() {
   printText(" -180 est <= longitudine <= +180 ovest da Gw");
   newLine();
   Points p{};
-  p.lat1 = enterWithin(" latitudine  1=", 90, true);
-  p.long1 = enterWithin(" longitudine 1=", 180, false);
-  p.lat2 = enterWithin(" latitudine  2=", 90, true);
-  p.long2 = enterWithin(" longitudine 2=", 180, false);
+  p.lat1 = enterWithin(" latitudine  1=", shown::kLat1, true);
+  p.long1 = enterWithin(" longitudine 1=", shown::kLong1, false);
+  p.lat2 = enterWithin(" latitudine  2=", shown::kLat2, true);
+  p.long2 = enterWithin(" longitudine 2=", shown::kLong2, false);
   return p;
 }
 
@@ -97,17 +96,15 @@ void showResults(const Parameters& par, const Points& pts, double dSphere, doubl
   printRow(" longitudine  punto1 e punto2 =", "####.######°"_cp, {pts.long1, pts.long2});
   newLine();
   printLine(" Formula della trigonometria sferica con l'uso del semisenoverso");
-  printRow(" - distanza 12 sulla sfera       =", "#########.### m", {dSphere});
+  printRow(" - distanza 12 sulla sfera       =", shown::kDistance, {dSphere});
   newLine();
   printLine(" Formule di M.H. Andoyer, 1932");
-  printRow(" - distanza 12 sull'ellissoide   =", "#########.### m", {dEllipsoid});
+  printRow(" - distanza 12 sull'ellissoide   =", shown::kDistance, {dEllipsoid});
   locate(23, 1);
   printLine(" <n> nuove coordinate     <d> nuovi dati     <u> uscita");
 }
 
-bool allZero(const Points& p) {
-  return p.lat1 == 0 && p.long1 == 0 && p.lat2 == 0 && p.long2 == 0;
-}
+bool allZero(const Points& p) { return shown::noPoints(p.lat1, p.long1, p.lat2, p.long2); }
 
 // Points and results with one sphere and ellipsoid, until the user asks for
 // new parameters ("v" or "d").
@@ -122,8 +119,9 @@ void measure(const Parameters& par) {
       const char key = awaitKey("vcu");
       if (key == 'v') return;
       if (key == 'u') leaveProgram();
-      dSphere = sphereDistance(pts.lat1, pts.long1, pts.lat2, pts.long2, par.R);
-      dEllipsoid = ellipsoidDistance(pts.lat1, pts.long1, pts.lat2, pts.long2, par.a, par.s);
+      const Distances d =
+          distances(pts.lat1, pts.long1, pts.lat2, pts.long2, par.R, par.a, par.s);
+      dSphere = d.sphere, dEllipsoid = d.ellipsoid;
     }
     showResults(par, pts, dSphere, dEllipsoid);
     const char key = awaitKey("ndu");

@@ -2,6 +2,7 @@
 
 #include "slopeconv_help.h"
 
+#include "shown.h"
 #include "slope.h"
 
 namespace slopeconv {
@@ -35,20 +36,19 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
   return {};
 }
 
-// The masks of the two results screens.
 const char* compute(std::span<const double> in, Results& out) {
   if (fromPercent) {
     const InclinationResult r = fromSlope(in[0]);
-    out.add(r.inclOut, " ###.######°");
+    out.add(r.inclOut, shown::kInclination);
     out.beginExtras();
-    out.add(r.coef, " ###.###### ");
+    out.add(r.coef, shown::kCoefficientFromSlope);
   } else {
     const SlopeResult r = fromInclination(in[0]);
-    out.add(r.slope, " ####.### valore assoluto");
-    out.add(r.slopePct, " ####.### valore percentuale");
-    out.add(r.slopePerMille, " ####.### valore millesimale");
+    out.add(r.slope, shown::kSlope);
+    out.add(r.slopePct, shown::kSlopePercent);
+    out.add(r.slopePerMille, shown::kSlopePerMille);
     out.beginExtras();
-    out.add(r.coef, " ###.######");
+    out.add(r.coef, shown::kCoefficient);
   }
   return nullptr;
 }

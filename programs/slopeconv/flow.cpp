@@ -2,6 +2,7 @@
 
 #include "screen/console.h"
 #include "screen/menus.h"
+#include "shown.h"
 #include "slope.h"
 
 namespace slopeconv {
@@ -52,15 +53,15 @@ void inclinationToSlope() {
   clearScreen();
   newLine();
   const SlopeResult r = fromInclination(inputNumber(" Inclinazione (x.xx°)="_cp));
-  printCoefficient(" per ottenere quella reale =", " ###.######", r.coef);
+  printCoefficient(" per ottenere quella reale =", shown::kCoefficient, r.coef);
   printText(" Pendenza =");
-  printMasked(" ####.### valore assoluto", r.slope);
+  printMasked(shown::kSlope, r.slope);
   newLine();
   printText(" Pendenza =");
-  printMasked(" ####.### valore percentuale", r.slopePct);
+  printMasked(shown::kSlopePercent, r.slopePct);
   newLine();
   printText(" Pendenza =");
-  printMasked(" ####.### valore millesimale", r.slopePerMille);
+  printMasked(shown::kSlopePerMille, r.slopePerMille);
   newLine();
 }
 
@@ -68,9 +69,9 @@ void slopeToInclination() {
   clearScreen();
   newLine();
   const InclinationResult r = fromSlope(inputNumber(" Pendenza (in percentuale)="));
-  printCoefficient(" per ottenere quella reale  =", " ###.###### ", r.coef);
+  printCoefficient(" per ottenere quella reale  =", shown::kCoefficientFromSlope, r.coef);
   printText(" Inclinazione               =");
-  printMasked(" ###.######°"_cp, r.inclOut);
+  printMasked(fromUtf8(shown::kInclination), r.inclOut);
   newLine();
 }
 

@@ -3,6 +3,7 @@
 #include "numbers/arith.h"
 #include "tempconv_help.h"
 #include "conversions.h"
+#include "shown.h"
 
 namespace tempconv {
 namespace {
@@ -31,7 +32,7 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
 const char* compute(std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
   const Temperatures t = convert(from, console::storeFloat(in[0]));
-  for (const float value : t) out.addSingle(value, "#####.###");
+  for (const float value : t) out.addSingle(value, shown::kTemperature);
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "screen/console.h"
 #include "screen/menus.h"
 #include "conversions.h"
+#include "shown.h"
 
 namespace tempconv {
 namespace {
@@ -70,7 +71,7 @@ void convertFrom(Scale from) {
   for (int s = 0; s < kScales; ++s) {
     if (s == static_cast<int>(from)) continue;
     printText(kScreens[s].label);
-    printMasked("#####.###", t[s]);
+    printMasked(shown::kTemperature, t[s]);
     newLine();
   }
 }

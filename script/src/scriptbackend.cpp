@@ -1,9 +1,7 @@
 // The in-memory back-end with its key sources.
 #include "script/scriptbackend.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "io/read_waiting.h"
 
 namespace console {
 
@@ -16,14 +14,10 @@ bool StringKeySource::read(std::string& bytes) {
 
 bool FdKeySource::read(std::string& bytes) {
   char buffer[256];
-  for (;;) {
-    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-    if (n > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(n));
-      return true;
-    }
-    if (n == 0 || errno != EINTR) return false;
-  }
+  const ssize_t n = readWaiting(fd_, buffer, sizeof buffer);
+  if (n <= 0) return false;
+  bytes.append(buffer, static_cast<std::size_t>(n));
+  return true;
 }
 
 bool ScriptBackend::fill() {

@@ -1,6 +1,7 @@
 // The installed tree: every program in bin/, its manual page in
-// share/man/man1/, the licence and changelog in share/doc/geosuite/ as Debian
-// wants them, nothing else, and man finds the pages there.
+// share/man/man1/, the exact-geodesic module in lib/geosuite/, the licence and
+// changelog in share/doc/geosuite/ as Debian wants them, nothing else, and man
+// finds the pages there.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -42,6 +43,7 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
     expected.insert("bin/" + name);
     expected.insert("share/man/man1/" + name + ".1.gz");
   }
+  expected.insert("lib/geosuite/modules/geosuite-exact.so");
   expected.insert("share/doc/geosuite/copyright");
   expected.insert("share/doc/geosuite/changelog.gz");
   for (const auto& entry : fs::recursive_directory_iterator(prefix()))
@@ -52,6 +54,16 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
 TEST_F(Install, InstalledProgramsRun) {
   for (const std::string& name : kPrograms)
     EXPECT_EQ(run({(prefix() / "bin" / name).string(), "--version"}).out, versionLine(name));
+}
+
+// The programs find the module beside them wherever the tree is installed.
+TEST_F(Install, InstalledProgramsLoadTheExactGeodesic) {
+  const Outcome distance = run({(prefix() / "bin" / "pointdistance").string(), "-b", "--exact"},
+                               "45 7 41 12\n");
+  EXPECT_EQ(distance.status, 0) << distance.err;
+  EXPECT_EQ(distance.out,
+            "602389.241 602847.783 602845.826322 135.733188500 139.146425257 1.956710 "
+            "-456.585087\n");
 }
 
 TEST_F(Install, ManShowsTheInstalledPages) {

@@ -79,6 +79,8 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
   // PROJ's library, loaded only for a datum shift, where dpkg-shlibdeps cannot see it.
   EXPECT_TRUE(contains(field["Depends"], "libproj")) << field["Depends"];
   EXPECT_TRUE(contains(field["Depends"], "proj-data")) << field["Depends"];
+  // GeographicLib's, which the exact-geodesic module links (dpkg-shlibdeps sees it).
+  EXPECT_TRUE(contains(field["Depends"], "libgeographiclib")) << field["Depends"];
   EXPECT_TRUE(contains(field["Description"], "\n"));  // a summary and a long description
 
   const std::string contents = run({"dpkg-deb", "--contents", deb().string()}).out;
@@ -86,6 +88,7 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
     EXPECT_TRUE(contains(contents, " ./usr/bin/" + name + "\n"));
     EXPECT_TRUE(contains(contents, " ./usr/share/man/man1/" + name + ".1.gz\n"));
   }
+  EXPECT_TRUE(contains(contents, " ./usr/lib/geosuite/modules/geosuite-exact.so\n"));
   EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/copyright\n"));
   EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/changelog.gz\n"));
 }

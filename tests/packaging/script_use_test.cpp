@@ -7,10 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
+#include "harness/testing_pty.h"
 #include "process.h"
 #include "suite.h"
 
@@ -154,6 +159,25 @@ TEST(BatchUse, AnInputThatIsTheOutputFileIsRefused) {
             "x\n0.364 36.397 363.970\n");
 }
 
+// A terminal keeps 4095 bytes of a typed line: a longer one arrives cut
+// ("25", 4200 blanks and "7" would be 25). It is refused; a short one after
+// it is read.
+TEST(BatchUse, ALineTheTerminalCutIsRefused) {
+  console::testing::PtyOptions options;
+  options.record = true;
+  console::testing::PtyProgram program({builtProgram("slopeconv"), "-b"}, options);
+  const std::string typed = "25" + std::string(4200, ' ') + "7\n";
+  for (std::size_t i = 0; i < typed.size(); i += 512) program.type(typed.substr(i, 512));
+  program.type("20\n\x04");
+  ASSERT_TRUE(program.waitExit());
+  EXPECT_EQ(program.exitStatus(), 4);
+  const std::string& out = program.output();
+  EXPECT_NE(out.find("\nerror: line too long for the terminal (at most 4094 bytes)\r\n"),
+            std::string::npos) << out.substr(out.size() > 300 ? out.size() - 300 : 0);
+  EXPECT_EQ(out.find("0.466"), std::string::npos);  // 25 is not converted
+  EXPECT_NE(out.find("0.364 36.397 363.970"), std::string::npos);
+}
+
 // Esc followed by a letter is Esc and that letter, never Alt with it.
 TEST(ScriptUse, EscIsAlwaysEsc) {
   const Outcome name = run({builtProgram("coordtransport")}, "nabc\x1bxyz\r6378000\r.0034\r");
@@ -189,6 +213,63 @@ TEST(ScriptUse, TerminalThatCannotDrawIsRefused) {
     EXPECT_EQ(scripted.status, 0);
     EXPECT_TRUE(contains(scripted.out, " Gradi Kelvin     =  373.150\n"));
   }
+}
+
+// Runs `program` with `args` reading a pipe that does not block (as a parent
+// may leave its standard input), the input written in `pieces` with a pause
+// before each: whenever the program reads, nothing is there yet.
+Outcome runOnNonBlockingPipe(const std::string& program, const std::vector<std::string>& args,
+                             const std::vector<std::string>& pieces) {
+  const TempDir dir;
+  const auto out = dir.path() / "out", err = dir.path() / "err";
+  int keys[2];
+  if (pipe(keys) != 0) throw std::runtime_error("pipe failed");
+  fcntl(keys[0], F_SETFL, O_NONBLOCK);
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    dup2(keys[0], STDIN_FILENO);
+    close(keys[1]);
+    dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+    dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  close(keys[0]);
+  for (const std::string& piece : pieces) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (write(keys[1], piece.data(), piece.size()) != static_cast<ssize_t>(piece.size())) break;
+  }
+  close(keys[1]);
+  Outcome outcome;
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+  }
+  outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  const auto slurp = [](const std::filesystem::path& p) {
+    std::ostringstream text;
+    text << std::ifstream(p, std::ios::binary).rdbuf();
+    return text.str();
+  };
+  outcome.out = slurp(out);
+  outcome.err = slurp(err);
+  return outcome;
+}
+
+// A standard input that does not block is waited for, in script use and in
+// batch use: it used to be the end of the keys (status 3) or a read error.
+TEST(ScriptUse, ANonBlockingInputIsWaitedFor) {
+  const Outcome scripted = runOnNonBlockingPipe(builtProgram("tempconv"), {}, {"1\n", "100\nu"});
+  EXPECT_EQ(scripted.status, 0) << scripted.err;
+  EXPECT_TRUE(contains(scripted.out, " Gradi Kelvin     =  373.150\n")) << scripted.out;
+  const Outcome batch =
+      runOnNonBlockingPipe(builtProgram("tempconv"), {"-b", "-u", "C"}, {"100\n", "0\n"});
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.out, "100.000 80.000 373.150 671.670 212.000\n"
+                       "0.000 0.000 273.150 491.670 32.000\n");
 }
 
 }  // namespace

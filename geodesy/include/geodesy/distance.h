@@ -21,4 +21,12 @@ double sphereDistance(double lat1, double long1, double lat2, double long2, doub
 double ellipsoidDistance(double lat1, double long1, double lat2, double long2, double a,
                          double s);
 
+struct Distances {
+  double sphere, ellipsoid;
+};
+
+// Both distances at once, the haversine they share computed once.
+Distances distances(double lat1, double long1, double lat2, double long2, double R, double a,
+                    double s);
+
 }  // namespace pointdistance

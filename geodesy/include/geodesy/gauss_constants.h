@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "numbers/arith.h"
+#include "numbers/routes.h"
 
 namespace gaussconv {
 
@@ -20,8 +21,10 @@ inline constexpr float falseEasting = 500000;
 
 // sqrt(cos^2 x * e'^2 + 1) for a latitude x in radians, stored.
 inline double curvatureRatio(double x) {
-  const console::ext c = std::cos(console::ext(x));
-  return console::store(console::sqrt(c * c * secondEccentricity2 + 1));
+  return console::storeQuickOr([&](auto m) {
+    const auto c = m.cos(console::ext(x));
+    return m.sqrt(c * c * secondEccentricity2 + 1);
+  });
 }
 
 }  // namespace gaussconv

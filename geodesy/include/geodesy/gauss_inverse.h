@@ -21,6 +21,9 @@ inline constexpr double maxEastingOffset = 4.5e9;
 // Whether gaussInverse gives finite results for this easting.
 bool eastingUsable(double coordE);
 
+// (e^x - e^-x) / 2 with the program's stored base of natural logarithms.
+double hyperbolicSine(double x);
+
 // `coordE` with the false easting `east` included (that of the grid, see
 // grid.h; 500000 on the results screen), `coordN` from the equator.
 GeographicCoordinates gaussInverse(double coordE, double coordN, double east = falseEasting);

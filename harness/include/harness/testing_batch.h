@@ -3,11 +3,13 @@
 #pragma once
 
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "batch/batch.h"
+#include "harness/testing.h"
 #include "screen/screen.h"
 
 namespace console::testing {
@@ -40,6 +42,29 @@ std::vector<std::string> screenNumbers(const Screen& screen, int first, int last
 // How many rows of `screen` show `prompt`: a prompt that refused the value
 // typed at it shows again on the next row.
 int timesAsked(const Screen& screen, std::string_view prompt);
+
+// A value tried at the prompt of field `field` and in that field of a line.
+struct PromptCase {
+  int field;
+  const char* value;
+  bool taken;
+};
+
+// A program's entry screen and its batch lines, to try values on both: the
+// keys before the first prompt, each field's prompt (a part of its row), and
+// a value each field takes, for the fields not tried.
+struct EntryScreen {
+  Flow flow;
+  std::string_view keysBefore;
+  std::vector<std::string_view> prompts;
+  std::vector<std::string> values;
+};
+
+// Expects the prompt and the batch line ("NAME -b LINE") to take or refuse
+// each case as it says: the screen is typed up to the tried field, which is
+// taken when its prompt shows once, refused when it shows again.
+void expectPromptsTakeWhatLinesTake(const EntryScreen& entry, const batch::Program& program,
+                                    std::span<const PromptCase> cases);
 
 // Whether a batch number says what a screen number says: the same text, or,
 // for a screen number in the overflow form, the same value to the batch

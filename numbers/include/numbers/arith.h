@@ -130,16 +130,12 @@ void blockStartsFrom(T&... inputs) {
   (..., [](auto& input) { asm volatile("" : "+m"(input)); }(inputs));
 }
 
-// Whether every value within `units` units in the last place of `x` rounds to
-// the same double as `x` does: `x` lies that far from a halfway point between
-// two doubles, in the range of normal doubles. What lets a cheaper form of a
-// value be used when it differs from the exact form by at most `units` units.
-//
-// The extended format keeps 64 significand bits, a double 53: the low 11 bits
-// decide the rounding, 1024 of them being the halfway point. Only values in
-// the range of normal doubles are judged: near the overflow threshold and
+// How far the low 11 bits of `x` lie from the halfway point between two
+// doubles, in units in its last place: the extended format keeps 64
+// significand bits, a double 53, and 1024 of the low 11 is the halfway point.
+// -1 outside the range of normal doubles: near the overflow threshold and
 // among subnormals the rounding falls elsewhere.
-inline bool roundsAlikeWithin(ext x, int units) {
+inline int unitsFromHalfway(ext x) {
   static_assert(std::numeric_limits<ext>::digits == 64, "x87 extended format");
   std::uint64_t significand;
   std::uint16_t signAndExponent;
@@ -147,10 +143,15 @@ inline bool roundsAlikeWithin(ext x, int units) {
   std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof significand,
               sizeof signAndExponent);
   const int exponent = (signAndExponent & 0x7FFF) - 16383;  // zero, NaN, infinity fall outside
-  if (exponent < -1021 || exponent >= 1023) return false;
+  if (exponent < -1021 || exponent >= 1023) return -1;
   const int low = static_cast<int>(significand & 0x7FF);
-  return (low > 1024 ? low - 1024 : 1024 - low) > units;
+  return low > 1024 ? low - 1024 : 1024 - low;
 }
+
+// Whether every value within `units` units in the last place of `x` rounds to
+// the same double as `x` does. What lets a cheaper form of a value be used
+// when it differs from the exact form by at most `units` units.
+inline bool roundsAlikeWithin(ext x, int units) { return unitsFromHalfway(x) > units; }
 
 // Square root; a negative argument is error 5.
 ext sqrt(ext x, Location where = Location::current());

@@ -58,6 +58,20 @@ TEST(AzimuthBatch, LatitudesThePromptRefuses) {
   EXPECT_EQ(b.status, 4);
 }
 
+// The entry screen and a batch line take and refuse the same latitudes: both
+// read shown.h, and a range changed on one side alone fails here.
+TEST(AzimuthBatch, ThePromptTakesWhatTheLinesTake) {
+  const console::testing::PromptCase cases[] = {
+      {0, "-89.999999", true}, {0, "89.5", true},       {0, "90", false},
+      {0, "-90", false},       {0, "90.000001", false}, {0, "-91", false},
+      {1, "-1e6", true},       {2, "720", true},
+  };
+  console::testing::expectPromptsTakeWhatLinesTake(
+      {run, "a", {"latitudine        (", "arco di geodetica     (m)", "azimut            ("},
+       {"45", "1000", "30"}},
+      batchProgram, cases);
+}
+
 TEST(AzimuthBatch, EllipsoidOptions) {
   const std::string line = "45 100000 30\n";
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "WGS84"}, line).out, "30.457672269\n");

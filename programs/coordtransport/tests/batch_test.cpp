@@ -55,31 +55,18 @@ TEST(TransportBatch, RangesOfThePrompts) {
 // comes from one declaration (shown.h), and a range changed on one side
 // alone fails here.
 TEST(TransportBatch, ThePromptsTakeWhatTheLinesTake) {
-  const char* prompts[] = {".. lat0 =", ".. long0 =", ".. sigma =", ".. alfa0 =", "N iterazioni"};
-  const struct {
-    int field;
-    const char* value;
-    bool taken;
-  } cases[] = {
-      {0, "-89.999999", true}, {0, "90", false},       {0, "90.000001", false},
-      {0, "-90.5", false},     {1, "-180", true},      {1, "180", true},
-      {1, "180.000001", false}, {1, "-180.5", false},  {2, "100000", true},
+  const console::testing::PromptCase cases[] = {
+      {0, "-89.999999", true}, {0, "90", false},         {0, "90.000001", false},
+      {0, "-90.5", false},     {1, "-180", true},        {1, "180", true},
+      {1, "180.000001", false}, {1, "-180.5", false},    {2, "100000", true},
       {2, "-5000", true},      {2, "100000.001", false}, {3, "-720", true},
-      {4, "0", true},          {4, "3", true},         {4, "2.5", false},
+      {4, "0", true},          {4, "3", true},           {4, "2.5", false},
       {4, "-1", false},        {4, "1e16", false},
   };
-  for (const auto& c : cases) {
-    std::vector<std::string> values = {"45", "10", "1000", "30", "1"};
-    values[c.field] = c.value;
-    std::string keys = "a", line;
-    for (int i = 0; i <= c.field; ++i) keys += values[i] + "\r";
-    for (const std::string& v : values) line += v + " ";
-    const auto screen = console::testing::run(run, keys);
-    EXPECT_EQ(console::testing::timesAsked(screen.screen, prompts[c.field]), c.taken ? 1 : 2)
-        << prompts[c.field] << " " << c.value;
-    const auto b = console::testing::runBatch(batchProgram, {"-b"}, line + "\n");
-    EXPECT_EQ(b.out.starts_with("error:"), !c.taken) << line << ": " << b.out;
-  }
+  console::testing::expectPromptsTakeWhatLinesTake(
+      {run, "a", {".. lat0 =", ".. long0 =", ".. sigma =", ".. alfa0 =", "N iterazioni"},
+       {"45", "10", "1000", "30", "1"}},
+      batchProgram, cases);
 }
 
 // Extreme steps and azimuths: an overflow's infinity goes on to raise other

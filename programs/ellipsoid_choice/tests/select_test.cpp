@@ -35,10 +35,16 @@ TEST(SelectEllipsoid, CatalogueScreen) {
   const auto& screen = result.screen;
   EXPECT_EQ(screen.rowText(9), " Scelta dei parametri ellissoidici:");
   EXPECT_EQ(screen.rowText(10), "");
-  EXPECT_EQ(screen.rowText(11), " <a>  IRE24   a=  6 378 388   s= 0.003 367 003 367");
-  EXPECT_EQ(screen.rowText(12), " <b>  WGS60       6 378 165      0.003 352 330");
-  EXPECT_EQ(screen.rowText(17), " <g>  GRS80       6 378 137      0.003 352 810 681");
-  EXPECT_EQ(screen.rowText(18), " <h>  WGS84       6 378 137      0.003 352 810 665");
+  // The menu is written from the catalogue's data.
+  EXPECT_EQ(console::testing::rows(screen, 11, 18),
+            (std::vector<std::string>{" <a>  IRE24   a=  6 378 388   s= 0.003 367 003 367",
+                                      " <b>  WGS60       6 378 165      0.003 352 330",
+                                      " <c>  WGS66       6 378 145      0.003 352 892",
+                                      " <d>  IUGG67      6 378 160      0.003 352 923 713",
+                                      " <e>  WGS72       6 378 135      0.003 352 779",
+                                      " <f>  IAU76       6 378 140      0.003 352 813",
+                                      " <g>  GRS80       6 378 137      0.003 352 810 681",
+                                      " <h>  WGS84       6 378 137      0.003 352 810 665"}));
   EXPECT_EQ(screen.rowText(23), " <n>  nuovi parametri       <u> uscita");
   EXPECT_EQ(select(azimuth, "").screen.rowText(9), " Scelta dei parametri ellissoidici");
 }

@@ -46,6 +46,21 @@ TEST(GaussBatch, LinesAgreeWithTheResultsScreen) {
   }
 }
 
+// An easting of 0 is the central meridian at the prompt and on a line alike
+// (shown::easting): a rule changed on one side alone fails here.
+TEST(GaussBatch, AZeroEastingIsTheCentralMeridianOnBothSides) {
+  for (const char* zone : {"1", "2"}) {
+    const auto r = console::testing::run(run, std::string("a") + zone + "\r0\r5000000\rn\r");
+    const auto b = console::testing::runBatch(batchProgram, {"-b", "-v", "-z", zone, "-r"},
+                                              "0 5000000\n");
+    EXPECT_EQ(console::testing::disagreement(
+                  b.out, {pick(console::testing::screenNumbers(r.screen, 4, 19), kInverse)}),
+              "")
+        << zone;
+    EXPECT_EQ(console::testing::screenNumbers(r.screen, 4, 4).at(0), "500000.000");
+  }
+}
+
 TEST(GaussBatch, ZoneIsRequiredAndOneOrTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"-b"}, {"-b", "-z", "3"}, {"-b", "-z", "1.5"}, {"-b", "-z", "0"}}) {

@@ -39,6 +39,21 @@ TEST(DistanceBatch, LinesAgreeWithTheResultsScreen) {
 }
 
 // The inverse flattening 297 is the flattening 1/297, however it is written.
+// The entry screen and a batch line take and refuse the same coordinates:
+// both read shown.h, and a range changed on one side alone fails here.
+TEST(DistanceBatch, ThePromptsTakeWhatTheLinesTake) {
+  const console::testing::PromptCase cases[] = {
+      {0, "-90", true},     {0, "90.000001", false}, {1, "180", true},
+      {1, "-180.5", false}, {2, "90", true},         {2, "-90.000001", false},
+      {3, "-180", true},    {3, "180.000001", false},
+  };
+  // Enter three times: the sphere and the ellipsoid of the defaults.
+  console::testing::expectPromptsTakeWhatLinesTake(
+      {run, "\r\r\r", {"latitudine  1=", "longitudine 1=", "latitudine  2=", "longitudine 2="},
+       {"45", "7", "41", "12"}},
+      batchProgram, cases);
+}
+
 TEST(DistanceBatch, InverseFlatteningIsTheFlattening) {
   const std::string line = "45 7 41 12\n";
   const auto plain = console::testing::runBatch(batchProgram, {"-b", "-s", "0.003367003367003367"}, line);

@@ -1,0 +1,58 @@
+// The exact geodesic in the programs' conventions: what pointdistance says
+// of two points, coordtransport follows back to the second point.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <string>
+
+#include "geodesy/exact_comparison.h"
+#include "numbers/arith.h"
+
+namespace {
+
+TEST(ExactComparison, TransportAlongTheInverseAzimuthReachesThePoint) {
+  const geodesy::Ellipsoid ire24 = geodesy::ellipsoidCatalogue[0];
+  std::string why;
+  const auto exact = geodesy::ExactGeodesic::open(ire24.a, ire24.s, why);
+  ASSERT_TRUE(exact) << why;
+  struct Pair {
+    double lat1, long1, lat2, long2;
+  };
+  // West and east of Greenwich, across 180, south to north, by the pole,
+  // nearly antipodal.
+  for (const Pair p : {Pair{45, 7, 41, 12}, Pair{41.9, -12.5, 45.5, -9.2}, Pair{10, 179, -10, -179},
+                       Pair{-33.9, -18.4, 51.5, 0.1}, Pair{89, 0, 88, 170},
+                       Pair{0.5, 0, -0.3, 179.6}}) {
+    const pointdistance::ExactDistance d =
+        pointdistance::compareDistance(*exact, p.lat1, p.long1, p.lat2, p.long2, 0, 0);
+    const coordtransport::ExactTransport t = coordtransport::compareTransport(
+        *exact, ire24, p.lat1, p.long1, d.az1, d.dGeodesic, coordtransport::TransportResult{});
+    EXPECT_NEAR(t.lat1, p.lat2, 1e-9) << p.lat1 << " " << p.long1;
+    EXPECT_NEAR(std::remainder(t.long1 - p.long2, 360.0), 0, 1e-9) << p.lat1 << " " << p.long1;
+    EXPECT_NEAR(std::remainder(t.alfa1 - d.az2, 360.0), 0, 1e-9) << p.lat1 << " " << p.long1;
+  }
+}
+
+// The library's arithmetic leaves the fault flags as they were: a line is
+// refused for our own faults only, and one raised before is kept.
+TEST(ExactComparison, LeavesTheFaultFlagsAlone) {
+  std::string why;
+  const auto exact = geodesy::ExactGeodesic::open(6378388, 0.1, why);
+  ASSERT_TRUE(exact) << why;
+  console::resetFaults(FE_OVERFLOW);
+  exact->inverse(0, 0, 0.5, 179.7);
+  exact->direct(89.9, 0, 45, 1e7);
+  EXPECT_EQ(console::faultFlags(), FE_OVERFLOW);
+  console::resetFaults(0);
+}
+
+TEST(ExactComparison, RefusesEllipsoidsWithoutPositiveRadii) {
+  for (const auto& [a, s] : {std::pair{0.0, 0.0}, std::pair{-6378388.0, 0.003}, std::pair{6378388.0, 1.0}}) {
+    std::string why;
+    EXPECT_FALSE(geodesy::ExactGeodesic::open(a, s, why)) << a << " " << s;
+    EXPECT_EQ(why, "the exact geodesic needs an ellipsoid with positive radii");
+  }
+}
+
+}  // namespace

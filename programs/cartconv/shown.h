@@ -1,0 +1,28 @@
+// Each value cartconv takes or shows, declared once for its screens and its
+// batch table: the fields of a line, the rule for three cartesian zeros, and
+// the masks of the results.
+#pragma once
+
+#include "batch/batch.h"
+
+namespace cartconv::shown {
+
+using console::batch::Field;
+
+// A batch line refuses a latitude beyond ±90; the entry screen takes any
+// number at every prompt, as it always has.
+inline constexpr Field kGeographic[] = {
+    {.name = "lat", .low = -90, .high = 90, .angle = console::batch::Angle::latitude},
+    {.name = "long", .angle = console::batch::Angle::longitude},
+    {.name = "h"}};
+inline constexpr Field kCartesian[] = {{"X"}, {"Y"}, {"Z"}};
+
+// Three zeros typed as cartesian coordinates are the ellipsoid's centre,
+// which has no geographic coordinates: nothing is converted and the results
+// show zeros. Geographic zeros are a point like any other.
+inline bool isCentre(double X, double Y, double Z) { return X == 0 && Y == 0 && Z == 0; }
+
+inline constexpr const char* kDegrees = "###.#########°";
+inline constexpr const char* kMetres = "########.### m";
+
+}  // namespace cartconv::shown

@@ -1,0 +1,61 @@
+// --exact: the geodesic between the two points beside Andoyer's and the
+// sphere's distances.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch.h"
+#include "harness/testing_batch.h"
+
+namespace pointdistance {
+namespace {
+
+// GeodSolve -i between latitude lat1, longitude -long1 and lat2, -long2 (the
+// program counts longitudes west positive), its azimuths with their signs
+// changed (counted from north through west, -180 shown as 180).
+struct ExactCase {
+  const char* flattening;
+  const char* line;  // lat1 long1 lat2 long2
+  double dGeodesic, az1, az2;
+};
+const ExactCase kCases[] = {
+    {"0", "45 7 41 12", 602845.8263221061, 135.7331884996009, 139.14642525657945},
+    // Roma to Milano: both east of Greenwich, so north-west in the program's terms.
+    {"0", "41.9028 -12.4964 45.4642 -9.19", 477042.5579480627, 32.839606419296686, 35.12468996692981},
+    {"0", "-33.9 -18.4 51.5 0.1", 9632160.100150628, 11.463855024783262, 15.350799422834017},
+    // Nearly antipodal, where Andoyer's formula is kilometres off.
+    {"0", "0 0 0 179.5", 19981603.27814403, 55.611021634142375, 124.38897836585762},
+    {"0", "0 0 0.5 179.7", 19944781.912937094, 15.522044268259437, 164.4773538528356},
+    // The poles: pole to pole, and across the north pole.
+    {"0", "90 0 -90 0", 20004576.597978923, 180, 180},
+    {"0", "89.9 0 89.9 180", 22339.9929157876, 0, 180},
+    {"0", "45 7 45 7", 0, 180, 180},
+    {"0", "0 0 0 0", 0, 180, 180},
+    // A flattening beyond the series' reach: GeodSolve -E.
+    {"0.1", "45 7 41 12", 594295.3417371146, 132.45853693721745, 135.87206361329964},
+};
+
+TEST(ExactDistance, GivesTheGeodesicAndTheDifferencesFromIt) {
+  for (const ExactCase& c : kCases) {
+    const auto b = console::testing::runBatch(batchProgram, {"-b", "--exact", "--full", "-s", c.flattening},
+                                              std::string(c.line) + "\n");
+    ASSERT_EQ(b.status, 0) << c.line << ": " << b.err;
+    std::vector<double> v;
+    for (const std::string& word : console::testing::words(b.out)) v.push_back(std::stod(word));
+    ASSERT_EQ(v.size(), 7u) << b.out;  // dSphere dEllipsoid dGeodesic az1 az2 errEllipsoid errSphere
+    EXPECT_NEAR(v[2], c.dGeodesic, 1e-6) << c.line;
+    EXPECT_NEAR(v[3], c.az1, 1e-9) << c.line;
+    EXPECT_NEAR(v[4], c.az2, 1e-9) << c.line;
+    EXPECT_NEAR(v[5], v[1] - c.dGeodesic, 1e-6) << c.line;
+    EXPECT_NEAR(v[6], v[0] - c.dGeodesic, 1e-6) << c.line;
+  }
+}
+
+TEST(ExactDistance, AddsToTheProgramsOwnLine) {
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "--exact"}, "41.9028 -12.4964 45.4642 -9.19\n").out,
+            "476884.684 477044.993 477042.557948 32.839606419 35.124689967 2.435221 -157.873592\n");
+}
+
+}  // namespace
+}  // namespace pointdistance
