@@ -82,7 +82,8 @@ TEST(ExactTransport, KeepsTheProgramsOwnValuesAndOptions) {
   const auto plain = console::testing::runBatch(batchProgram, {"-b"}, line);
   const auto verbose = console::testing::runBatch(batchProgram, {"-b", "-v"}, line);
   const auto exact = console::testing::runBatch(batchProgram, {"-b", "--exact"}, line);
-  const auto both = console::testing::runBatch(batchProgram, {"-b", "-v", "--exact", "-d", ","}, line);
+  const auto both =
+      console::testing::runBatch(batchProgram, {"-b", "-v", "--exact", "-d", ","}, "45,10,50000,30,2\n");
   EXPECT_EQ(exact.out, "45.777406800 10.642850637 30.457615420 45.777406724 10.642851051 "
                        "30.457650618 0.008475 -0.032159 -0.126711\n");
   std::string commas = exact.out.substr(0, exact.out.size() - 1) +
