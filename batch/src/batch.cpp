@@ -61,10 +61,9 @@ bool editsLines(int fd) {
 
 class Run {
  public:
-  Run(const Program& program, std::span<const Field> fields, const char* name,
-      const CommandLine& line, Streams io)
-      : program_(program), fields_(fields), name_(name), line_(line), io_(io), out_(io.out),
-        results_(line.full, line.verbose) {
+  Run(const LineSetup& setup, const char* name, const CommandLine& line, Streams io)
+      : compute_(setup.compute), columns_(setup.columns), fields_(setup.fields), name_(name),
+        line_(line), io_(io), out_(io.out), results_(line.full, line.verbose) {
     while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
     scratch_.reserve(kMaxLine + 1);  // unquoted cells point into it
     struct stat status {};
@@ -100,7 +99,8 @@ class Run {
   // The row itself and a separator, when the results go after it (-c).
   void keepRow(std::string_view text);
 
-  const Program& program_;
+  const Compute& compute_;
+  const Columns columns_;                // the names of the results
   const std::span<const Field> fields_;  // what a line holds
   std::size_t required_ = 0;             // the fields before the optional ones
   const char* name_;
@@ -173,10 +173,9 @@ void Run::keepRow(std::string_view text) {
 // without -c the output rows hold the results alone, and so does the header.
 void Run::writeHeader(std::string_view text, std::string_view ending) {
   keepRow(text);
-  const Columns columns = program_.columns != nullptr ? program_.columns() : Columns{};
   bool first = true;
   const std::span<const char* const> none;
-  for (const auto names : {columns.shown, line_.verbose ? columns.extras : none, columns.last}) {
+  for (const auto names : {columns_.shown, line_.verbose ? columns_.extras : none, columns_.last}) {
     for (const char* name : names) {
       if (!first) out_.put(line_.outputSeparator());
       out_.put(name);
@@ -287,7 +286,7 @@ void Run::process(std::string_view text, std::string_view ending) {
     out_.put(ending);
     return;
   }
-  double values[kMaxColumn];
+  double values[kMaxFields];
   std::size_t count = 0;
   if (!read(text, values, count)) return refuse(text, wrong_, ending);
   const char* reason = compute({values, count});
@@ -316,7 +315,7 @@ const char* Run::compute(std::span<const double> values) {
 const char* Run::computeOnce(std::span<const double> values) {
   results_.clear();
   clearFaultFlags();
-  const char* reason = program_.compute(values, results_);
+  const char* reason = compute_(values, results_);
   checkFaults();
   return reason;
 }
@@ -348,11 +347,11 @@ void Run::write(std::string_view text, const Results& results, std::string_view 
 }  // namespace
 
 void Results::add(double value, const char* mask) {
-  if (count_ < kCapacity) values_[count_++] = {value, mask};
+  values_.push_back({value, mask});
 }
 
 void Results::addSingle(float value, const char* mask) {
-  if (count_ < kCapacity) values_[count_++] = {value, mask, true};
+  values_.push_back({value, mask, true});
 }
 
 void Results::addParts(const SexagesimalParts& parts, const char* wholeMask,
@@ -378,16 +377,23 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
     return kExitNoOutput;
   }
   if (wrong.empty()) wrong = missingChoice(program, line.options);
-  std::span<const Field> fields;
-  if (wrong.empty()) wrong = program.configure(line.options, fields);
-  if (wrong.empty()) wrong = columnsFit(line, fields);
+  LineSetup setup;
+  if (wrong.empty()) wrong = program.configure(line.options, setup);
+  if (wrong.empty()) wrong = columnsFit(line, setup.fields);
   if (!wrong.empty()) {
     writeAll(io.err, std::string(name) + ": " + wrong + " (try --help)\n");
     return kExitTrouble;
   }
+  if (setup.fields.size() > kMaxFields || !setup.compute) {
+    writeAll(io.err, std::string(name) + ": the program's batch table does not fit the driver: " +
+                         std::to_string(setup.fields.size()) + " fields (at most " +
+                         std::to_string(kMaxFields) + ")" + (setup.compute ? "" : ", no computation") +
+                         "\n");
+    return kExitTrouble;
+  }
   if (line.files.empty()) line.files.push_back("-");
   FaultsAsErrors faultsEndOnlyTheLine;
-  Run run(program, fields, name, line, io);
+  Run run(setup, name, line, io);
   bool trouble = false;
   for (const std::string_view file : line.files) {
     if (file == "-") {

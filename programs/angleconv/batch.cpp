@@ -8,14 +8,13 @@
 namespace angleconv {
 namespace {
 
-using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
+using console::batch::LineSetup;
 
 constexpr const char* kNames[kUnits] = {"sex", "dec", "cent", "rad", "hours", "mils", "milsconv"};
-Unit from = Unit::decimal;
 
 constexpr Option kOptions[] = {
     {'u', Option::choice, "UNIT", kNames},
@@ -26,21 +25,12 @@ constexpr Field kValue[] = {{"value"}};
 constexpr const char* kShown[] = {"sex_d",   "sex_m",   "sex_s",   "dec",  "cent",    "rad",
                                   "hours_h", "hours_m", "hours_s", "mils", "milsconv"};
 
-Columns columns() { return {kShown}; }
-
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  from = static_cast<Unit>(given.choice('u').value_or(0));
-  fields = kValue;
-  if (from == Unit::sexagesimal) fields = kSexagesimal;
-  if (from == Unit::hours) fields = kHours;
-  return {};
-}
 
 void addParts(const Parts& p, const char* secondsMask, Results& out) {
   out.addParts({p.whole, p.minutes, p.seconds}, nullptr, nullptr, secondsMask);
 }
 
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(Unit from, std::span<const double> in, Results& out) {
   const Angle a = from == Unit::sexagesimal ? fromSexagesimal({in[0], in[1], in[2]})
                   : from == Unit::hours     ? fromHours({in[0], in[1], in[2]})
                                             : fromValue(from, in[0]);
@@ -54,14 +44,22 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+std::string configure(const Options& given, LineSetup& setup) {
+  const Unit from = static_cast<Unit>(given.choice('u').value_or(0));
+  setup.fields = kValue;
+  if (from == Unit::sexagesimal) setup.fields = kSexagesimal;
+  if (from == Unit::hours) setup.fields = kHours;
+  setup.compute = [from](std::span<const double> in, Results& out) { return compute(from, in, out); };
+  setup.columns = {kShown};
+  return {};
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
-    columns,
 };
 
 }  // namespace angleconv

@@ -12,34 +12,34 @@
 namespace azimuthtransport {
 namespace {
 
-using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Options;
 using console::batch::Results;
-
-geodesy::Ellipsoid ellipsoid;
-std::unique_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
+using console::batch::LineSetup;
 
 constexpr Field kFields[] = {shown::kLat, shown::kSigma, shown::kAlfa1};
 constexpr const char* kShown[] = {"alfa2"};
 
-Columns columns() { return {kShown}; }
+constexpr const char* kShownExact[] = {"alfa2", "alfa2Exact", "errAlfa2"};
+constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  return geodesy::chooseEllipsoid(given, ellipsoid, exact);
-}
-
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
+  const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
   const double alfa2 = transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
   out.add(alfa2, shown::kAzimuth);
-  if (exact) {
-    const ExactAzimuth e = compareAzimuth(*exact, in[0], in[1], in[2], alfa2);
+  if (on.exact) {
+    const ExactAzimuth e = compareAzimuth(*on.exact, in[0], in[1], in[2], alfa2);
     out.add(e.alfa2, shown::kAzimuth);
     out.add(e.errAlfa2, shown::kExactArcSeconds);
   }
   return nullptr;
+}
+
+std::string configure(const Options& given, LineSetup& setup) {
+  const std::string wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+  setup.columns = {given.has('x') ? kNamesExact : kNames};
+  return wrong;
 }
 
 }  // namespace
@@ -47,9 +47,7 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     geodesy::kEllipsoidAndExactOptions,
     configure,
-    compute,
     help::kBatchUsage,
-    columns,
 };
 
 }  // namespace azimuthtransport

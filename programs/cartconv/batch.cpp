@@ -8,17 +8,20 @@
 namespace cartconv {
 namespace {
 
-using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
+using console::batch::LineSetup;
 
 using shown::kDegrees;
 using shown::kMetres;
 
-bool inverse = false;
-Axes axes = international1924;
+// What the options choose: the direction and the ellipsoid's axes.
+struct Conversion {
+  bool inverse = false;
+  Axes axes = international1924;
+};
 
 constexpr Option kOptions[] = {
     {'r', Option::flag, nullptr},
@@ -31,22 +34,9 @@ using shown::kGeographic;
 constexpr const char* kGeographicNames[] = {"lat", "long", "h"};
 constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 
-// The ellipsoid of -e or -a and -s; the program's own constants of the
-// international ellipsoid of 1924 when none is given or -e chooses it.
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  inverse = given.has('r');
-  fields = inverse ? kCartesian : kGeographic;
-  geodesy::Ellipsoid chosen;
-  const std::string wrong = geodesy::chooseEllipsoid(given, chosen);
-  if (!wrong.empty()) return wrong;
-  const bool own = given.has('a');
-  axes = !own && chosen.name == geodesy::ellipsoidCatalogue[0].name ? international1924
-                                                                    : axesOf(chosen.a, chosen.s);
-  return {};
-}
-
-const char* compute(std::span<const double> in, Results& out) {
-  if (inverse) {
+const char* compute(const Conversion& conversion, std::span<const double> in, Results& out) {
+  const Axes& axes = conversion.axes;
+  if (conversion.inverse) {
     const Geographic g = shown::isCentre(in[0], in[1], in[2]) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
     out.add(g.lat, kDegrees);
     out.add(g.lon, kDegrees);
@@ -60,9 +50,24 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
-Columns columns() {
-  if (inverse) return {kGeographicNames};
-  return {kCartesianNames};
+// The ellipsoid of -e or -a and -s; the program's own constants of the
+// international ellipsoid of 1924 when none is given or -e chooses it.
+std::string configure(const Options& given, LineSetup& setup) {
+  Conversion conversion;
+  conversion.inverse = given.has('r');
+  geodesy::Ellipsoid chosen;
+  const std::string wrong = geodesy::chooseEllipsoid(given, chosen);
+  if (!wrong.empty()) return wrong;
+  const bool own = given.has('a');
+  conversion.axes = !own && chosen.name == geodesy::ellipsoidCatalogue[0].name
+                        ? international1924
+                        : axesOf(chosen.a, chosen.s);
+  setup = {conversion.inverse ? kCartesian : kGeographic,
+           [conversion](std::span<const double> in, Results& out) {
+             return compute(conversion, in, out);
+           },
+           {conversion.inverse ? std::span<const char* const>(kGeographicNames) : std::span<const char* const>(kCartesianNames)}};
+  return {};
 }
 
 }  // namespace
@@ -70,9 +75,7 @@ Columns columns() {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
-    columns,
 };
 
 }  // namespace cartconv

@@ -12,13 +12,10 @@
 namespace coordtransport {
 namespace {
 
-using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Options;
 using console::batch::Results;
-
-geodesy::Ellipsoid ellipsoid;
-std::unique_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
+using console::batch::LineSetup;
 
 constexpr Field kFields[] = {shown::kLat0, shown::kLong0, shown::kSigma, shown::kAlfa0,
                              shown::kNIter};
@@ -26,17 +23,17 @@ constexpr const char* kShown[] = {"lat1", "long1", "alfa1"};
 constexpr const char* kExtras[] = {"latm", "sigma01", "N0", "RO0", "Nm", "ROm",
                                    "N1",   "RO1",     "C0", "C1",  "scarto"};
 
-Columns columns() { return {kShown, kExtras}; }
-
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  return geodesy::chooseEllipsoid(given, ellipsoid, exact);
-}
+constexpr const char* kShownExact[] = {"lat1",        "long1",       "alfa1",
+                                       "lat1Exact",   "long1Exact",  "alfa1Exact",
+                                       "errMeridian", "errParallel", "errAlfa1"};
+constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
 
 // The geodesic over the whole distance, nIter × sigma, beside the series' end.
-void addExact(std::span<const double> in, double nIter, const TransportResult& r, Results& out) {
+void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, double nIter,
+              const TransportResult& r, Results& out) {
   const double distance = console::store(console::ext(nIter) * in[2]);
-  const ExactTransport e = compareTransport(*exact, ellipsoid, in[0], in[1], in[3], distance, r);
+  const ExactTransport e =
+      compareTransport(*on.exact, on.ellipsoid, in[0], in[1], in[3], distance, r);
   out.add(e.lat1, shown::kAngle);
   out.add(e.long1, shown::kLongitude);
   out.add(e.alfa1, shown::kAngle);
@@ -45,7 +42,8 @@ void addExact(std::span<const double> in, double nIter, const TransportResult& r
   out.add(e.errAlfa1, shown::kExactArcSeconds);
 }
 
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
+  const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (geodesy::isPole(in[0])) return "lat0 at a pole, where the series divide by cos lat0 = 0";
   const double nIter = shown::steps(in[4]);
   const TransportResult r = transportCoordinates(ellipsoid, in[0], in[1], in[2], in[3], nIter,
@@ -54,7 +52,7 @@ const char* compute(std::span<const double> in, Results& out) {
   out.add(r.lat1, shown::kAngle);
   out.add(r.long1, shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);
-  if (exact) addExact(in, nIter, r, out);
+  if (on.exact) addExact(on, in, nIter, r, out);
   if (!out.wantsExtras()) return nullptr;
   out.beginExtras();
   out.add(r.latm, shown::kAngle);
@@ -66,14 +64,18 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+std::string configure(const Options& given, LineSetup& setup) {
+  const std::string wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+  setup.columns = {given.has('x') ? kNamesExact : kNames, kExtras};
+  return wrong;
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     geodesy::kEllipsoidAndExactOptions,
     configure,
-    compute,
     help::kBatchUsage,
-    columns,
 };
 
 }  // namespace coordtransport

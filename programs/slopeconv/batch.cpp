@@ -8,13 +8,11 @@
 namespace slopeconv {
 namespace {
 
-using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
-
-bool fromPercent = false;
+using console::batch::LineSetup;
 
 constexpr Option kOptions[] = {
     {'r', Option::flag, nullptr},
@@ -25,18 +23,9 @@ constexpr const char* kSlopeNames[] = {"slope", "slopePct", "slopePerMille"};
 constexpr const char* kInclinationNames[] = {"inclination"};
 constexpr const char* kExtras[] = {"coef"};
 
-Columns columns() {
-  if (fromPercent) return {kInclinationNames, kExtras};
-  return {kSlopeNames, kExtras};
-}
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fromPercent = given.has('r');
-  fields = fromPercent ? kSlope : kInclination;
-  return {};
-}
-
-const char* compute(std::span<const double> in, Results& out) {
+// The masks of the two results screens.
+const char* compute(bool fromPercent, std::span<const double> in, Results& out) {
   if (fromPercent) {
     const InclinationResult r = fromSlope(in[0]);
     out.add(r.inclOut, shown::kInclination);
@@ -53,14 +42,21 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+std::string configure(const Options& given, LineSetup& setup) {
+  const bool fromPercent = given.has('r');
+  setup = {fromPercent ? kSlope : kInclination, [fromPercent](std::span<const double> in, Results& out) {
+             return compute(fromPercent, in, out);
+           }};
+  setup.columns = {fromPercent ? std::span<const char* const>(kInclinationNames) : std::span<const char* const>(kSlopeNames), kExtras};
+  return {};
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
-    columns,
 };
 
 }  // namespace slopeconv

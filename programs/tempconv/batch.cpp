@@ -8,14 +8,13 @@
 namespace tempconv {
 namespace {
 
-using console::batch::Columns;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
+using console::batch::LineSetup;
 
 constexpr const char* kNames[kScales] = {"C", "Re", "K", "Ra", "F"};
-Scale from = Scale::celsius;
 
 constexpr Option kOptions[] = {
     {'u', Option::choice, "SCALE", kNames},
@@ -23,29 +22,26 @@ constexpr Option kOptions[] = {
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  from = static_cast<Scale>(given.choice('u').value_or(0));
-  return {};
-}
-
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(Scale from, std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
   const Temperatures t = convert(from, console::storeFloat(in[0]));
   for (const float value : t) out.addSingle(value, shown::kTemperature);
   return nullptr;
 }
 
-Columns columns() { return {kNames}; }
+std::string configure(const Options& given, LineSetup& setup) {
+  const Scale from = static_cast<Scale>(given.choice('u').value_or(0));
+  setup = {kFields, [from](std::span<const double> in, Results& out) { return compute(from, in, out); },
+           {kNames}};
+  return {};
+}
 
 }  // namespace
 
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
-    columns,
 };
 
 }  // namespace tempconv

@@ -88,6 +88,8 @@ TEST(AzimuthBatch, HeaderNamesEveryResult) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"-b"}, "45 100000 30"},
       {{"-bv"}, "45 100000 30"},
+      {{"-b", "--exact"}, "45 100000 30"},
+      {{"-bv", "--exact"}, "45 100000 30"},
   };
   for (const auto& [args, line] : cases)
     EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;

@@ -92,6 +92,8 @@ TEST(CoordBatch, HeaderNamesEveryResult) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"-b"}, "45 10 50000 30 2"},
       {{"-b", "-v"}, "45 10 50000 30 2"},
+      {{"-b", "--exact"}, "45 10 50000 30 2"},
+      {{"-bv", "--exact"}, "45 10 50000 30 2"},
   };
   for (const auto& [args, line] : cases)
     EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;

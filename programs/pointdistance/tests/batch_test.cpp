@@ -75,6 +75,8 @@ TEST(DistanceBatch, HeaderNamesEveryResult) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"-b"}, "45 7 41 12"},
       {{"-bv"}, "45 7 41 12"},
+      {{"-b", "--exact"}, "45 7 41 12"},
+      {{"-bv", "--exact"}, "45 7 41 12"},
   };
   for (const auto& [args, line] : cases)
     EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
