@@ -1,8 +1,9 @@
 // Figures of the programs as a user's terminal sees them, each built program
 // run on a pseudo-terminal: start-up, memory, bytes sent (beside the bytes of
 // the console's renderer and of ncurses for the same screens), key-to-screen
-// latency, processor time while waiting, and a million-step transport beside
-// the same steps as a plain loop.
+// latency, processor time while waiting, the wakeups while waiting beside an
+// ncurses program's, and a million-step transport beside the same steps as a
+// plain loop.
 // Each program is run as on xterm-256color, then again as on screen-256color,
 // which does not erase in the background in force. Prints a table; judges nothing.
 #include <algorithm>
@@ -10,10 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "numbers/format.h"
 #include "harness/testing.h"
@@ -141,6 +145,51 @@ double waitingCpuPercent(const Session& s, Clock::duration span) {
          std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
+// One program waiting on its pseudo-terminal, and what it has done so far.
+struct Waiting {
+  std::string name;
+  const char* firstWait;
+  std::unique_ptr<PtyProgram> p;
+  bool ready = false;
+  long switches = 0;
+  Clock::duration cpu{};
+};
+
+// Wakeups while nothing happens: every program waiting at its first screen
+// and a minimal ncurses program waiting in getch(), all at once for `span`;
+// how often each was taken off a processor meanwhile (each wait that ends is
+// one) and the processor time it used.
+void waitingFigures(Clock::duration span) {
+  std::vector<Waiting> all;
+  for (const Session& s : sessions()) {
+    Waiting w{s.program, s.firstWait, std::make_unique<PtyProgram>(binDir + "/" + s.program)};
+    const auto first = console::testing::run(s.flow, "").screen;
+    w.ready = w.p->readUntil([&] { return w.p->terminal().shows(first); }, 5s);
+    all.push_back(std::move(w));
+  }
+  const std::string ncurses = binDir + "/idle_ncurses";
+  if (access(ncurses.c_str(), X_OK) == 0) {
+    Waiting w{"ncurses getch()", "key", std::make_unique<PtyProgram>(ncurses)};
+    w.ready = w.p->readUntil([&] { return w.p->screenHas("Premi un tasto"); }, 5s);
+    all.push_back(std::move(w));
+  }
+  for (Waiting& w : all) {
+    w.p->readUntilQuiet(100ms);
+    w.switches = w.p->contextSwitches();
+    w.cpu = w.p->cpuTime();
+  }
+  std::this_thread::sleep_for(span);
+  const double seconds = std::chrono::duration<double>(span).count();
+  std::printf("\nWaiting at the first screen for %.0f s, all programs at once:\n\n", seconds);
+  std::printf("| program | waits in | context switches | CPU ms |\n|---|---|---|---|\n");
+  for (Waiting& w : all) {
+    std::printf("| %s%s | %s | %ld | %.2f |\n", w.name.c_str(), w.ready ? "" : " (not ready)",
+                w.firstWait, w.p->contextSwitches() - w.switches,
+                std::chrono::duration<double, std::milli>(w.p->cpuTime() - w.cpu).count());
+  }
+  std::fflush(stdout);
+}
+
 // A million steps of 100 m from 45° N 10° E, azimuth 30°, on IRE24.
 constexpr double kLat0 = 45, kLong0 = 10, kSigma = 100, kAlfa0 = 30;
 constexpr long kSteps = 1000000;
@@ -235,6 +284,12 @@ int main(int argc, char** argv) {
     transportFigures(argc > 2 ? std::atoi(argv[2]) : 5);
     return 0;
   }
+  // --waiting [SECONDS [BIN_DIR]]: only the wakeups while waiting.
+  if (argc > 1 && std::string(argv[1]) == "--waiting") {
+    if (argc > 3) binDir = argv[3];
+    waitingFigures(std::chrono::seconds(argc > 2 ? std::atoi(argv[2]) : 10));
+    return 0;
+  }
   if (argc > 1) binDir = argv[1];
   std::printf("Programs on a pseudo-terminal of 80 x 25 (bytes: program | renderer replay | ncurses)\n\n");
   std::printf("| program | first wait | start-up ms | peak KiB | CPU %% waiting | latency ms median (max) | "
@@ -245,6 +300,7 @@ int main(int argc, char** argv) {
     printRow(s, kScreen, playSession(s, kScreen), -1);
   }
   if (!ncursesAvailable()) std::printf("\n(ncurses not installed: its column shows \"-\")\n");
+  waitingFigures(10s);
   transportFigures(5);
   return 0;
 }

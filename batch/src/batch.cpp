@@ -42,9 +42,9 @@ bool editsLines(int fd) {
 
 class Run {
  public:
-  Run(const Program& program, std::span<const Field> fields, const char* name,
-      const CommandLine& line, Streams io)
-      : program_(program), fields_(fields), name_(name), line_(line), io_(io), out_(io.out),
+  Run(const LineSetup& setup, const char* name, const CommandLine& line, Streams io)
+      : compute_(setup.compute), fields_(setup.fields), name_(name), line_(line), io_(io),
+        out_(io.out),
         results_(line.full, line.verbose) {
     while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
     struct stat status {};
@@ -69,7 +69,7 @@ class Run {
   void refuse(const std::string& reason);
   void write(const Results& results);
 
-  const Program& program_;
+  const Compute& compute_;
   const std::span<const Field> fields_;  // what a line holds
   std::size_t required_ = 0;             // the fields before the optional ones
   const char* name_;
@@ -169,7 +169,7 @@ void Run::process(std::string_view text) {
     out_.put('\n');
     return;
   }
-  double values[SplitLine::kMaxFields];
+  double values[kMaxFields];
   std::size_t count = 0;
   std::string wrong = read(text, values, count);
   if (!wrong.empty()) return refuse(wrong);
@@ -199,7 +199,7 @@ const char* Run::compute(std::span<const double> values) {
 const char* Run::computeOnce(std::span<const double> values) {
   results_.clear();
   clearFaultFlags();
-  const char* reason = program_.compute(values, results_);
+  const char* reason = compute_(values, results_);
   checkFaults();
   return reason;
 }
@@ -222,7 +222,7 @@ void Run::write(const Results& results) {
 }  // namespace
 
 void Results::add(double value, const char* mask) {
-  if (count_ < kCapacity) values_[count_++] = {value, mask};
+  values_.push_back({value, mask});
 }
 
 void Results::addParts(const SexagesimalParts& parts, const char* wholeMask,
@@ -247,15 +247,22 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
     return kExitNoOutput;
   }
   if (wrong.empty()) wrong = missingChoice(program, line.options);
-  std::span<const Field> fields;
-  if (wrong.empty()) wrong = program.configure(line.options, fields);
+  LineSetup setup;
+  if (wrong.empty()) wrong = program.configure(line.options, setup);
   if (!wrong.empty()) {
     writeAll(io.err, std::string(name) + ": " + wrong + " (try --help)\n");
     return kExitTrouble;
   }
+  if (setup.fields.size() > kMaxFields || !setup.compute) {
+    writeAll(io.err, std::string(name) + ": the program's batch table does not fit the driver: " +
+                         std::to_string(setup.fields.size()) + " fields (at most " +
+                         std::to_string(kMaxFields) + ")" + (setup.compute ? "" : ", no computation") +
+                         "\n");
+    return kExitTrouble;
+  }
   if (line.files.empty()) line.files.push_back("-");
   FaultsAsErrors faultsEndOnlyTheLine;
-  Run run(program, fields, name, line, io);
+  Run run(setup, name, line, io);
   bool trouble = false;
   for (const std::string_view file : line.files) {
     if (file == "-") {

@@ -106,7 +106,7 @@ SplitLine splitFields(std::string_view line, bool commaSeparates) {
     }
     const std::size_t start = i;
     while (i < n && !isBlank(line[i]) && !isHard(line[i], commaSeparates)) ++i;
-    if (out.count < SplitLine::kMaxFields) out.field[out.count] = line.substr(start, i - start);
+    if (out.count < kMaxFields) out.field[out.count] = line.substr(start, i - start);
     ++out.count;
     needField = false;
   }

@@ -8,13 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "batch/batch.h"
+
 namespace console::batch {
 
-// The fields of a line, at most kMaxFields; `count` may be larger (the line
-// has extra fields). `empty` is the number (1 on) of the first empty field
+// The fields of a line, at most kMaxFields (batch.h); `count` may be larger
+// (the line has extra fields). `empty` is the number (1 on) of the first empty field
 // before, between or after semicolons (or commas), 0 when there is none.
 struct SplitLine {
-  static constexpr std::size_t kMaxFields = 16;
   std::string_view field[kMaxFields];
   std::size_t count = 0;
   std::size_t empty = 0;

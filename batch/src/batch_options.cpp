@@ -125,7 +125,7 @@ std::optional<std::string_view> Options::word(char letter) const {
 }
 
 void Options::set(char letter, std::string_view text, double number) {
-  if (count_ < given_.size()) given_[count_++] = {letter, text, number};
+  given_.push_back({letter, text, number});
 }
 
 std::optional<std::size_t> Options::choice(char letter) const {
@@ -135,8 +135,8 @@ std::optional<std::size_t> Options::choice(char letter) const {
 }
 
 const Options::Given* Options::find(char letter) const {
-  for (std::size_t i = 0; i < count_; ++i)
-    if (given_[i].letter == letter) return &given_[i];
+  for (const Given& g : given_)
+    if (g.letter == letter) return &g;
   return nullptr;
 }
 

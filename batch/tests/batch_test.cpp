@@ -26,11 +26,6 @@ constexpr Option kOptions[] = {{'k', Option::number, "K"},
                                {'g', Option::word, "GRID", {}, "grid"}};
 constexpr Field kFields[] = {{"x", -90, 90}, {"y"}, {"n", 0, 10, true, true}};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  if (given.number('k').value_or(0) < 0) return "-k must not be negative";
-  return {};
-}
 const char* compute(std::span<const double> in, Results& out) {
   if (in[0] == 13) return "thirteen";
   out.add(in[0], "###.###°");
@@ -39,8 +34,13 @@ const char* compute(std::span<const double> in, Results& out) {
   out.add(store(ext(in[0]) + in[2]), " #.#");
   return nullptr;
 }
+std::string configure(const Options& given, LineSetup& setup) {
+  setup = {kFields, compute};
+  if (given.number('k').value_or(0) < 0) return "-k must not be negative";
+  return {};
+}
 
-const Program kProgram = {kOptions, configure, compute, "Batch use: program -b\n"};
+const Program kProgram = {kOptions, configure, "Batch use: program -b\n"};
 
 struct Case {
   const char* name;
@@ -135,21 +135,50 @@ TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
   }
 }
 
+// A line's fields must fit the driver, which says so before reading a line;
+// a line may give any number of values (a table's 25th value used to be
+// dropped without a word).
+TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
+  static const std::vector<Field> tooMany(kMaxFields + 1, Field{"f"});
+  const Program wide = {{}, [](const Options&, LineSetup& setup) {
+                          setup = {tooMany, [](std::span<const double>, Results&) {
+                                     return static_cast<const char*>(nullptr);
+                                   }};
+                          return std::string();
+                        }, ""};
+  const testing::BatchResult refused = runBatch(wide, {"-b"}, "1\n");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err,
+            "program: the program's batch table does not fit the driver: 17 fields (at most 16)\n");
+
+  static constexpr Field kOne[] = {{"n"}};
+  const Program many = {{}, [](const Options&, LineSetup& setup) {
+                          setup = {kOne, [](std::span<const double> in, Results& out) {
+                                     for (int i = 0; i < 30; ++i) out.add(in[0] + i, "##");
+                                     return static_cast<const char*>(nullptr);
+                                   }};
+                          return std::string();
+                        }, ""};
+  std::string thirty;
+  for (int i = 0; i < 30; ++i) thirty += (i == 0 ? "" : " ") + std::to_string(i);
+  EXPECT_EQ(runBatch(many, {"-b"}, "0\n0\n").out, thirty + "\n" + thirty + "\n");
+}
+
 // A program whose lines are lengths in the unit -u chooses.
 constexpr const char* kUnitNames[] = {"m", "ft"};
 constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", kUnitNames}};
 constexpr Field kLength[] = {{"length"}};
-std::size_t unitChosen = 0;
-std::string configureUnit(const Options& given, std::span<const Field>& fields) {
-  fields = kLength;
-  unitChosen = given.choice('u').value_or(99);
+std::size_t unitChosen = 0;  // what the last configure was given, for the test to see
+std::string configureUnit(const Options& given, LineSetup& setup) {
+  const std::size_t unit = unitChosen = given.choice('u').value_or(99);
+  setup = {kLength, [unit](std::span<const double> in, Results& out) {
+             out.add(unit == 1 ? in[0] * 0.3048 : in[0], nullptr);
+             return static_cast<const char*>(nullptr);
+           }};
   return {};
 }
-const char* computeLength(std::span<const double> in, Results& out) {
-  out.add(unitChosen == 1 ? in[0] * 0.3048 : in[0], nullptr);
-  return nullptr;
-}
-const Program kUnitProgram = {kUnitOption, configureUnit, computeLength, ""};
+const Program kUnitProgram = {kUnitOption, configureUnit, ""};
 
 TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "-u", "FT"}, "10\n").out, "3.048\n");
@@ -168,16 +197,16 @@ TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
 // or a square root of a negative number: the line names the overflow, the
 // first fault, as the screen would.
 constexpr Field kChainFields[] = {{"x"}, {"y"}};
-std::string configureChain(const Options&, std::span<const Field>& fields) {
-  fields = kChainFields;
-  return {};
-}
 const char* computeChain(std::span<const double> in, Results& out) {
   const double q = store(ext(in[0]) / in[1]);
   out.add(store(q < 0 ? console::sqrt(q) : q - q), nullptr);
   return nullptr;
 }
-const Program kChainProgram = {{}, configureChain, computeChain, ""};
+std::string configureChain(const Options&, LineSetup& setup) {
+  setup = {kChainFields, computeChain};
+  return {};
+}
+const Program kChainProgram = {{}, configureChain, ""};
 
 TEST(BatchFaults, TheFirstFaultNamesTheLine) {
   const testing::BatchResult r =
@@ -193,17 +222,16 @@ TEST(BatchFaults, TheFirstFaultNamesTheLine) {
 
 // A program whose one field is multiplied by the flattening -s gives.
 constexpr Option kFlatteningOption[] = {{'s', Option::flattening, "FLATTENING"}};
-double flatteningGiven = 0;
-std::string configureFlattening(const Options& given, std::span<const Field>& fields) {
-  fields = kLength;
-  flatteningGiven = given.number('s').value_or(-99);
+double flatteningGiven = 0;  // what the last configure was given, for the test to see
+std::string configureFlattening(const Options& given, LineSetup& setup) {
+  const double flattening = flatteningGiven = given.number('s').value_or(-99);
+  setup = {kLength, [flattening](std::span<const double> in, Results& out) {
+             out.add(store(ext(in[0]) * flattening), nullptr);
+             return static_cast<const char*>(nullptr);
+           }};
   return {};
 }
-const char* computeFlattening(std::span<const double> in, Results& out) {
-  out.add(store(ext(in[0]) * flatteningGiven), nullptr);
-  return nullptr;
-}
-const Program kFlatteningProgram = {kFlatteningOption, configureFlattening, computeFlattening, ""};
+const Program kFlatteningProgram = {kFlatteningOption, configureFlattening, ""};
 
 TEST(BatchOptions, AFlatteningOrItsInverse) {
   const double inverse297 = static_cast<double>(1 / ext(297));

@@ -10,6 +10,12 @@ namespace geodesy {
 using console::ext;
 using console::store;
 
+// Each flattening is the decimal form of the defining inverse flattening,
+// rounded as the menu shows it: IRE24, the international ellipsoid of 1924
+// (Hayford's of 1909), 1/297; WGS60 1/298.3; WGS66 1/298.25; IUGG67 (the
+// Geodetic Reference System 1967) 1/298.247167427; WGS72 1/298.26; IAU76
+// (the astronomical constants of 1976) 1/298.257; GRS80 1/298.257222101;
+// WGS84 1/298.257223563.
 const std::array<Ellipsoid, 8> ellipsoidCatalogue = {{
     {"IRE24", 6378388, 0.003367003367},
     {"WGS60", 6378165, 0.00335233},

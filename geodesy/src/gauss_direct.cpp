@@ -17,7 +17,9 @@ namespace {
 using console::ext;
 using console::store;
 
-// Arc series of the northing, metres.
+// Arc series of the northing, metres: 0.9996 times the coefficients of sin 2φ,
+// 4φ and 6φ in the meridian arc of the 1924 ellipsoid, a / (1 + n) times
+// 3/2 (n - n^3/8), 15/16 (n^2 - n^4/4) and 35/48 n^3 (n = f / (2 - f)).
 constexpr double arcSin2 = 16100.59187;
 constexpr double arcSin4 = 16.96942;
 constexpr double arcSin6 = 0.02226;

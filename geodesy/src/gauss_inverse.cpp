@@ -17,11 +17,13 @@ using console::ext;
 using console::Estimate;
 using console::store;
 
-// Foot-point series, degrees.
+// Foot-point series, degrees: the inverse of the meridian arc, 180/π times
+// 3/2 n - 27/32 n^3, 21/16 n^2 and 151/96 n^3 for the 1924 ellipsoid
+// (n = f / (2 - f) = 0.0016863406).
 constexpr double footSin2 = 0.1449300705;
 constexpr double footSin4 = 0.0002138508;
 constexpr double footSin6 = 4.322e-07;
-// The base of natural logarithms as this program keeps it.
+// The base of natural logarithms as this program keeps it, to 13 digits.
 constexpr double e = 2.718281828459;
 
 double footPointDegrees(double mu) {

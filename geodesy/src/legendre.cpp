@@ -10,6 +10,7 @@ using console::ext;
 using console::pow;
 using console::store;
 
+// 3 e'^2 of the 1924 ellipsoid (legendre.h), formed as 10^-2 × 2.03045107133.
 const double k = store(pow(10, -2) * ext(2.03045107133));
 
 namespace {

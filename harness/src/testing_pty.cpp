@@ -202,6 +202,15 @@ std::chrono::nanoseconds PtyProgram::cpuTime() const {
   return std::chrono::nanoseconds(ns);
 }
 
+long PtyProgram::contextSwitches() const {
+  std::ifstream in("/proc/" + std::to_string(program_) + "/status");
+  long total = 0;
+  for (std::string line; std::getline(in, line);)
+    if (line.find("ctxt_switches:") != std::string::npos)
+      total += std::atol(line.c_str() + line.find(':') + 1);
+  return total;
+}
+
 bool PtyProgram::screenHas(std::string_view text) const {
   return shownText(terminal_).find(text) != std::string::npos;
 }

@@ -12,9 +12,9 @@ using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
+using console::batch::LineSetup;
 
 constexpr const char* kNames[kUnits] = {"sex", "dec", "cent", "rad", "hours", "mils", "milsconv"};
-Unit from = Unit::decimal;
 
 constexpr Option kOptions[] = {
     {'u', Option::choice, "UNIT", kNames},
@@ -23,19 +23,11 @@ constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  from = static_cast<Unit>(given.choice('u').value_or(0));
-  fields = kValue;
-  if (from == Unit::sexagesimal) fields = kSexagesimal;
-  if (from == Unit::hours) fields = kHours;
-  return {};
-}
-
 void addParts(const Parts& p, const char* secondsMask, Results& out) {
   out.addParts({p.whole, p.minutes, p.seconds}, nullptr, nullptr, secondsMask);
 }
 
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(Unit from, std::span<const double> in, Results& out) {
   const Angle a = from == Unit::sexagesimal ? fromSexagesimal({in[0], in[1], in[2]})
                   : from == Unit::hours     ? fromHours({in[0], in[1], in[2]})
                                             : fromValue(from, in[0]);
@@ -49,12 +41,20 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+std::string configure(const Options& given, LineSetup& setup) {
+  const Unit from = static_cast<Unit>(given.choice('u').value_or(0));
+  setup.fields = kValue;
+  if (from == Unit::sexagesimal) setup.fields = kSexagesimal;
+  if (from == Unit::hours) setup.fields = kHours;
+  setup.compute = [from](std::span<const double> in, Results& out) { return compute(from, in, out); };
+  return {};
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

@@ -15,27 +15,25 @@ namespace {
 using console::batch::Field;
 using console::batch::Options;
 using console::batch::Results;
-
-geodesy::Ellipsoid ellipsoid;
-std::unique_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
+using console::batch::LineSetup;
 
 constexpr Field kFields[] = {shown::kLat, shown::kSigma, shown::kAlfa1};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  return geodesy::chooseEllipsoid(given, ellipsoid, exact);
-}
-
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
+  const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
   const double alfa2 = transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
   out.add(alfa2, shown::kAzimuth);
-  if (exact) {
-    const ExactAzimuth e = compareAzimuth(*exact, in[0], in[1], in[2], alfa2);
+  if (on.exact) {
+    const ExactAzimuth e = compareAzimuth(*on.exact, in[0], in[1], in[2], alfa2);
     out.add(e.alfa2, shown::kAzimuth);
     out.add(e.errAlfa2, shown::kExactArcSeconds);
   }
   return nullptr;
+}
+
+std::string configure(const Options& given, LineSetup& setup) {
+  return geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
 }
 
 }  // namespace
@@ -43,7 +41,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     geodesy::kEllipsoidAndExactOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

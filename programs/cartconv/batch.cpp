@@ -12,12 +12,16 @@ using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
+using console::batch::LineSetup;
 
 using shown::kDegrees;
 using shown::kMetres;
 
-bool inverse = false;
-Axes axes = international1924;
+// What the options choose: the direction and the ellipsoid's axes.
+struct Conversion {
+  bool inverse = false;
+  Axes axes = international1924;
+};
 
 constexpr Option kOptions[] = {
     {'r', Option::flag, nullptr},
@@ -28,22 +32,9 @@ constexpr Option kOptions[] = {
 using shown::kCartesian;
 using shown::kGeographic;
 
-// The ellipsoid of -e or -a and -s; the program's own constants of the
-// international ellipsoid of 1924 when none is given or -e chooses it.
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  inverse = given.has('r');
-  fields = inverse ? kCartesian : kGeographic;
-  geodesy::Ellipsoid chosen;
-  const std::string wrong = geodesy::chooseEllipsoid(given, chosen);
-  if (!wrong.empty()) return wrong;
-  const bool own = given.has('a');
-  axes = !own && chosen.name == geodesy::ellipsoidCatalogue[0].name ? international1924
-                                                                    : axesOf(chosen.a, chosen.s);
-  return {};
-}
-
-const char* compute(std::span<const double> in, Results& out) {
-  if (inverse) {
+const char* compute(const Conversion& conversion, std::span<const double> in, Results& out) {
+  const Axes& axes = conversion.axes;
+  if (conversion.inverse) {
     const Geographic g = shown::isCentre(in[0], in[1], in[2]) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
     out.add(g.lat, kDegrees);
     out.add(g.lon, kDegrees);
@@ -57,12 +48,30 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+// The ellipsoid of -e or -a and -s; the program's own constants of the
+// international ellipsoid of 1924 when none is given or -e chooses it.
+std::string configure(const Options& given, LineSetup& setup) {
+  Conversion conversion;
+  conversion.inverse = given.has('r');
+  geodesy::Ellipsoid chosen;
+  const std::string wrong = geodesy::chooseEllipsoid(given, chosen);
+  if (!wrong.empty()) return wrong;
+  const bool own = given.has('a');
+  conversion.axes = !own && chosen.name == geodesy::ellipsoidCatalogue[0].name
+                        ? international1924
+                        : axesOf(chosen.a, chosen.s);
+  setup = {conversion.inverse ? kCartesian : kGeographic,
+           [conversion](std::span<const double> in, Results& out) {
+             return compute(conversion, in, out);
+           }};
+  return {};
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

@@ -15,22 +15,17 @@ namespace {
 using console::batch::Field;
 using console::batch::Options;
 using console::batch::Results;
-
-geodesy::Ellipsoid ellipsoid;
-std::unique_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
+using console::batch::LineSetup;
 
 constexpr Field kFields[] = {shown::kLat0, shown::kLong0, shown::kSigma, shown::kAlfa0,
                              shown::kNIter};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  return geodesy::chooseEllipsoid(given, ellipsoid, exact);
-}
-
 // The geodesic over the whole distance, nIter × sigma, beside the series' end.
-void addExact(std::span<const double> in, double nIter, const TransportResult& r, Results& out) {
+void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, double nIter,
+              const TransportResult& r, Results& out) {
   const double distance = console::store(console::ext(nIter) * in[2]);
-  const ExactTransport e = compareTransport(*exact, ellipsoid, in[0], in[1], in[3], distance, r);
+  const ExactTransport e =
+      compareTransport(*on.exact, on.ellipsoid, in[0], in[1], in[3], distance, r);
   out.add(e.lat1, shown::kAngle);
   out.add(e.long1, shown::kLongitude);
   out.add(e.alfa1, shown::kAngle);
@@ -39,7 +34,8 @@ void addExact(std::span<const double> in, double nIter, const TransportResult& r
   out.add(e.errAlfa1, shown::kExactArcSeconds);
 }
 
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
+  const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (geodesy::isPole(in[0])) return "lat0 at a pole, where the series divide by cos lat0 = 0";
   const double nIter = shown::steps(in[4]);
   const TransportResult r = transportCoordinates(ellipsoid, in[0], in[1], in[2], in[3], nIter,
@@ -48,7 +44,7 @@ const char* compute(std::span<const double> in, Results& out) {
   out.add(r.lat1, shown::kAngle);
   out.add(r.long1, shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);
-  if (exact) addExact(in, nIter, r, out);
+  if (on.exact) addExact(on, in, nIter, r, out);
   if (!out.wantsExtras()) return nullptr;
   out.beginExtras();
   out.add(r.latm, shown::kAngle);
@@ -60,12 +56,15 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+std::string configure(const Options& given, LineSetup& setup) {
+  return geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     geodesy::kEllipsoidAndExactOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

@@ -36,4 +36,17 @@ std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& cho
   return wrong;
 }
 
+std::string setUpOnEllipsoid(const console::batch::Options& given,
+                             std::span<const console::batch::Field> fields, ComputeOn compute,
+                             console::batch::LineSetup& setup) {
+  LineEllipsoid on;
+  std::unique_ptr<const ExactGeodesic> exact;
+  const std::string wrong = chooseEllipsoid(given, on.ellipsoid, exact);
+  on.exact = std::move(exact);
+  setup = {fields, [on, compute](std::span<const double> in, console::batch::Results& out) {
+             return compute(on, in, out);
+           }};
+  return wrong;
+}
+
 }  // namespace geodesy

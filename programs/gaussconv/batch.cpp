@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "numbers/arith.h"
 #include "gaussconv_help.h"
@@ -18,6 +19,7 @@ namespace {
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
+using console::batch::LineSetup;
 using console::batch::Results;
 
 using shown::kDegrees;
@@ -27,7 +29,8 @@ using shown::kMetres;
 constexpr const char* kZones[] = {"1", "2", "auto"};
 constexpr const char* kGrids[] = {"utm", "boaga"};
 
-struct Setup {
+// What the options choose.
+struct Conversion {
   int zone = 1;  // 1 or 2; 0 for -z auto, the zone then chosen line by line
   Grid grid = Grid::utm;
   bool inverse = false;
@@ -35,17 +38,17 @@ struct Setup {
   // shifted between them when they differ.
   geodesy::Datum datum = geodesy::Datum::ed50, gridDatum = geodesy::Datum::ed50;
   bool shifted() const { return datum != gridDatum; }
-} setup;
-unsigned setupsMade = 0;  // counts the runs' setups, for lineShift
+};
 
 // The shift of this thread's lines, made when the thread first needs it (a
-// PROJ context belongs to one thread) and again for another run's setup.
-const geodesy::DatumShift& lineShift() {
+// PROJ context belongs to one thread) and again for other datums.
+const geodesy::DatumShift& lineShift(const Conversion& setup) {
   thread_local std::unique_ptr<geodesy::DatumShift> shift;
-  thread_local unsigned madeFor = 0;
-  if (!shift || madeFor != setupsMade) {
+  thread_local std::pair<geodesy::Datum, geodesy::Datum> madeFor;
+  const std::pair datums(setup.datum, setup.gridDatum);
+  if (!shift || madeFor != datums) {
     shift = std::make_unique<geodesy::DatumShift>(setup.datum, setup.gridDatum);
-    madeFor = setupsMade;
+    madeFor = datums;
   }
   return *shift;
 }
@@ -61,10 +64,9 @@ constexpr Field kPlane[] = {{"E"}, {"N"}};
 
 // The datums of --datum and of the grid; when they differ, whether PROJ can
 // shift between them.
-std::string chooseDatum(const Options& given) {
+std::string chooseDatum(const Options& given, Conversion& setup) {
   setup.gridDatum = setup.grid == Grid::boaga ? geodesy::Datum::roma40 : geodesy::Datum::ed50;
   setup.datum = setup.gridDatum;
-  ++setupsMade;
   const auto datum = given.word('D');
   if (!datum) return {};
   const char* names[std::size(geodesy::kDatums)];
@@ -73,11 +75,11 @@ std::string chooseDatum(const Options& given) {
   if (!found) return "--datum takes wgs84, etrf2000, roma40 or ed50";
   setup.datum = geodesy::kDatums[*found].datum;
   if (!setup.shifted()) return {};
-  return lineShift().trouble();
+  return lineShift(setup).trouble();
 }
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  setup = {};
+// The options into `setup`; what is wrong with them, or the empty text.
+std::string choose(const Options& given, Conversion& setup) {
   const std::size_t zone = *given.choice('z');
   setup.zone = zone == 2 ? 0 : static_cast<int>(zone) + 1;
   if (const auto grid = given.word('G')) {
@@ -88,8 +90,7 @@ std::string configure(const Options& given, std::span<const Field>& fields) {
   setup.inverse = given.has('r');
   if (setup.inverse && setup.zone == 0 && setup.grid == Grid::utm)
     return "-z auto with -r needs --grid boaga: a UTM easting does not tell its zone";
-  fields = setup.inverse ? kPlane : kGeographic;
-  return chooseDatum(given);
+  return chooseDatum(given, setup);
 }
 
 void addParts(const LongitudeParts& p, Results& out) {
@@ -103,7 +104,7 @@ constexpr const char* kNotShifted = "PROJ cannot shift this point to the other d
 
 // Why an easting more than maxGridOffset from the false easting `east` is
 // refused; a UTM easting that would fit a Gauss-Boaga grid says so.
-const char* eastingTooFar(double coordE, double east) {
+const char* eastingTooFar(const Conversion& setup, double coordE, double east) {
   if (setup.grid == Grid::boaga)
     return east == 1500000 ? "E is more than 1000000 m from the false easting 1500000"
                            : "E is more than 1000000 m from the false easting 2520000";
@@ -115,20 +116,21 @@ const char* eastingTooFar(double coordE, double east) {
 }
 
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
-const char* inverse(double coordE, double coordN, Values& v, bool extras) {
+const char* inverse(const Conversion& setup, double coordE, double coordN, Values& v,
+                    bool extras) {
   const int zone = setup.zone != 0 ? setup.zone : zoneOfBoagaEasting(coordE);
   const double east = gridFalseEasting(setup.grid, zone);
   v.fuso = zone;
   v.longMC = centralMeridian(zone);
   v.coordE = shown::easting(coordE, east);
-  if (std::fabs(v.coordE - east) > maxGridOffset) return eastingTooFar(v.coordE, east);
+  if (std::fabs(v.coordE - east) > maxGridOffset) return eastingTooFar(setup, v.coordE, east);
   v.coordN = coordN;
   if (!setup.shifted()) {
     convertInverse(v, extras, east);
     return nullptr;
   }
   convertInverse(v, false, east);
-  if (!lineShift().shift(v.lat, v.longGw, true)) return kNotShifted;
+  if (!lineShift(setup).shift(v.lat, v.longGw, true)) return kNotShifted;
   if (extras) v.timeZone = timeZoneLongitude(v.longGw);
   return nullptr;
 }
@@ -136,12 +138,12 @@ const char* inverse(double coordE, double coordN, Values& v, bool extras) {
 // The direct conversion of one line into `v`; why it is refused, or nullptr.
 // A shifted point is projected on the grid's datum; the results screen's
 // other values stay those of the longitude as given.
-const char* direct(double lat, double longGw, Values& v, bool extras) {
+const char* direct(const Conversion& setup, double lat, double longGw, Values& v, bool extras) {
   const double typedLat = lat, typedLong = longGw;
   const int zone = setup.zone != 0 ? setup.zone : zoneOfLongitude(longGw);
   v.fuso = zone;
   v.longMC = centralMeridian(zone);
-  if (setup.shifted() && !lineShift().shift(lat, longGw)) return kNotShifted;
+  if (setup.shifted() && !lineShift(setup).shift(lat, longGw)) return kNotShifted;
   if (!directDefined(lat, console::store(console::ext(longGw) - v.longMC)))
     return zone == 1 ? "long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)"
                      : "long is too far from the central meridian 15° E: 90° or more (89.7° at the equator)";
@@ -156,11 +158,11 @@ const char* direct(double lat, double longGw, Values& v, bool extras) {
   return nullptr;
 }
 
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(const Conversion& setup, std::span<const double> in, Results& out) {
   Values v;
   const bool extras = out.wantsExtras();
-  const char* refused =
-      setup.inverse ? inverse(in[0], in[1], v, extras) : direct(in[0], in[1], v, extras);
+  const char* refused = setup.inverse ? inverse(setup, in[0], in[1], v, extras)
+                                      : direct(setup, in[0], in[1], v, extras);
   if (refused != nullptr) return refused;
   if (setup.inverse) {
     out.add(v.lat, kDegrees);
@@ -181,12 +183,19 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+std::string configure(const Options& given, LineSetup& setup) {
+  Conversion c;
+  const std::string wrong = choose(given, c);
+  setup = {c.inverse ? kPlane : kGeographic,
+           [c](std::span<const double> in, Results& out) { return compute(c, in, out); }};
+  return wrong;
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

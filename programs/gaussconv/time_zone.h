@@ -1,6 +1,8 @@
 // A longitude in degrees, minutes and seconds of arc and of time, from
 // Greenwich and from the time-zone meridian 15 degrees east. Pure.
-// Fifteen degrees of longitude to the hour: it holds for any longitude.
+// Fifteen degrees of longitude to the hour (360° in 24 hours of mean time),
+// exact for any longitude; 15° E is the meridian of Central European Time,
+// one hour ahead of Greenwich.
 #pragma once
 
 namespace gaussconv {

@@ -14,13 +14,14 @@ using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
+using console::batch::LineSetup;
 
 struct Parameters {
   double R = shown::kDefaultRadius;
   double a = shown::kDefaultEquatorialRadius;
   double s = shown::kDefaultFlattening;
-} parameters;
-std::unique_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
+  std::shared_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
+};
 
 constexpr Option kOptions[] = {
     {'R', Option::number, "RADIUS"},
@@ -30,24 +31,8 @@ constexpr Option kOptions[] = {
 };
 constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
 
-// As at the prompts: a negative value is refused, 0 stands for the default.
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  parameters = {};
-  const char letters[] = {'R', 'a', 's'};
-  double* values[] = {&parameters.R, &parameters.a, &parameters.s};
-  for (int i = 0; i < 3; ++i) {
-    const auto value = given.number(letters[i]);
-    if (value && *value < 0) return std::string("-") + letters[i] + " must not be negative";
-    if (value) *values[i] = shown::orDefault(*value, *values[i]);
-  }
-  std::string wrong;
-  exact.reset();
-  if (given.has('x')) exact = geodesy::ExactGeodesic::open(parameters.a, parameters.s, wrong);
-  return wrong;
-}
-
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(const Parameters& parameters, std::span<const double> in, Results& out) {
+  const geodesy::ExactGeodesic* exact = parameters.exact.get();
   double dSphere = 0, dEllipsoid = 0;
   if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
     const Distances d =
@@ -67,12 +52,29 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+// As at the prompts: a negative value is refused, 0 stands for the default.
+std::string configure(const Options& given, LineSetup& setup) {
+  Parameters parameters;
+  const char letters[] = {'R', 'a', 's'};
+  double* values[] = {&parameters.R, &parameters.a, &parameters.s};
+  for (int i = 0; i < 3; ++i) {
+    const auto value = given.number(letters[i]);
+    if (value && *value < 0) return std::string("-") + letters[i] + " must not be negative";
+    if (value) *values[i] = shown::orDefault(*value, *values[i]);
+  }
+  std::string wrong;
+  if (given.has('x')) parameters.exact = geodesy::ExactGeodesic::open(parameters.a, parameters.s, wrong);
+  setup = {kFields, [parameters](std::span<const double> in, Results& out) {
+             return compute(parameters, in, out);
+           }};
+  return wrong;
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

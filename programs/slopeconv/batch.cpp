@@ -12,8 +12,7 @@ using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
-
-bool fromPercent = false;
+using console::batch::LineSetup;
 
 constexpr Option kOptions[] = {
     {'r', Option::flag, nullptr},
@@ -21,13 +20,8 @@ constexpr Option kOptions[] = {
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fromPercent = given.has('r');
-  fields = fromPercent ? kSlope : kInclination;
-  return {};
-}
-
-const char* compute(std::span<const double> in, Results& out) {
+// The masks of the two results screens.
+const char* compute(bool fromPercent, std::span<const double> in, Results& out) {
   if (fromPercent) {
     const InclinationResult r = fromSlope(in[0]);
     out.add(r.inclOut, shown::kInclination);
@@ -44,12 +38,19 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 
+std::string configure(const Options& given, LineSetup& setup) {
+  const bool fromPercent = given.has('r');
+  setup = {fromPercent ? kSlope : kInclination, [fromPercent](std::span<const double> in, Results& out) {
+             return compute(fromPercent, in, out);
+           }};
+  return {};
+}
+
 }  // namespace
 
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

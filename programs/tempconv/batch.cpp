@@ -12,9 +12,9 @@ using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
+using console::batch::LineSetup;
 
 constexpr const char* kNames[kScales] = {"C", "Re", "K", "Ra", "F"};
-Scale from = Scale::celsius;
 
 constexpr Option kOptions[] = {
     {'u', Option::choice, "SCALE", kNames},
@@ -22,17 +22,17 @@ constexpr Option kOptions[] = {
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
 
-std::string configure(const Options& given, std::span<const Field>& fields) {
-  fields = kFields;
-  from = static_cast<Scale>(given.choice('u').value_or(0));
-  return {};
-}
-
-const char* compute(std::span<const double> in, Results& out) {
+const char* compute(Scale from, std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
   const Temperatures t = convert(from, console::storeFloat(in[0]));
   for (const float value : t) out.add(value, shown::kTemperature);
   return nullptr;
+}
+
+std::string configure(const Options& given, LineSetup& setup) {
+  const Scale from = static_cast<Scale>(given.choice('u').value_or(0));
+  setup = {kFields, [from](std::span<const double> in, Results& out) { return compute(from, in, out); }};
+  return {};
 }
 
 }  // namespace
@@ -40,7 +40,6 @@ const char* compute(std::span<const double> in, Results& out) {
 const console::batch::Program batchProgram = {
     kOptions,
     configure,
-    compute,
     help::kBatchUsage,
 };
 

@@ -35,6 +35,15 @@ void printFitted(const Text& text) {
   detail::writeText(text);
 }
 
+// A key from the back-end by `take`, the display brought up to date first.
+Text keyFrom(Text (Backend::*take)(), Location where) {
+  checkFaults(where);
+  Backend* backend = state().backend;
+  if (backend == nullptr) return {};
+  detail::showNow();
+  return (backend->*take)();
+}
+
 }  // namespace
 
 void clearScreen(Location where) {
@@ -85,13 +94,9 @@ void nextZone(Location where) {
   detail::changed();
 }
 
-Text pollKey(Location where) {
-  checkFaults(where);
-  Backend* backend = state().backend;
-  if (backend == nullptr) return {};
-  detail::showNow();
-  return backend->pollKey();
-}
+Text pollKey(Location where) { return keyFrom(&Backend::pollKey, where); }
+
+Text pollKeyWaiting(Location where) { return keyFrom(&Backend::pollKeyWaiting, where); }
 
 void beep(Location where) {
   checkFaults(where);

@@ -24,7 +24,7 @@ void printRow(const Text& label, const Text& mask, std::initializer_list<double>
 
 char awaitKey(std::string_view keys) {
   for (;;) {
-    const Text key = pollKey();
+    const Text key = pollKeyWaiting();
     if (key.size() == 1 && keys.find(key[0]) != std::string_view::npos) return key[0];
   }
 }

@@ -5,6 +5,8 @@
 #include "terminal/terminal.h"
 
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,10 +24,22 @@ namespace {
 constexpr int kPollWaitMs = 50;  // a key poll with nothing waiting pauses up to this long
 constexpr int kEscWaitMs = 40;   // an Esc with nothing after it this long is the Esc key
 
-// Waits up to `timeoutMs` for input; false on timeout or an interrupting signal.
+// Waits up to `timeoutMs` (-1: no limit) for input; false on timeout or an
+// interrupting signal. The signals that ask for a redraw are let in only
+// during the wait itself, and a redraw already asked for ends it at once, so
+// that a wait without end never sleeps through one.
 bool waitReadable(int fd, int timeoutMs) {
   pollfd p{fd, POLLIN, 0};
-  return poll(&p, 1, timeoutMs) > 0;
+  if (timeoutMs == 0) return poll(&p, 1, 0) > 0;
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &TerminalMode::redrawSignals(), &before);
+  bool ready = false;
+  if (!TerminalMode::redrawAsked()) {
+    const timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+    ready = ppoll(&p, 1, timeoutMs < 0 ? nullptr : &limit, &before) > 0;
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return ready;
 }
 
 // The same, waiting out the whole time through interrupting signals: the rest
@@ -53,20 +67,18 @@ TerminalBackend::TerminalBackend(int in, int out) : in_(in), out_(out), mode_(in
   writeAll(out_, kClear);
 }
 
-Text TerminalBackend::pollKey() {
-  ringDueTones(Clock::now());
-  if (startOverIfAsked()) draw(shown_, shownCursor_);
-  if (keys_.empty()) readKeys(pollWaitMs(Clock::now()));
-  if (keys_.empty()) return {};
-  Text key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
-}
-
-Text TerminalBackend::waitKey() {
+Text TerminalBackend::takeKey(bool untilKey) {
   for (;;) {
-    Text key = pollKey();
-    if (!key.empty()) return key;
+    const Clock::time_point now = Clock::now();
+    ringDueTones(now);
+    if (startOverIfAsked()) draw(shown_, shownCursor_);
+    if (keys_.empty()) readKeys(untilKey ? keyWaitMs(now) : pollWaitMs(now));
+    if (!keys_.empty()) {
+      Text key = std::move(keys_.front());
+      keys_.pop_front();
+      return key;
+    }
+    if (!untilKey) return {};
   }
 }
 
@@ -112,6 +124,15 @@ void TerminalBackend::finish(const Screen& screen, int) {
   ringDueTones(Clock::now());
   std::this_thread::sleep_until(tones_.end());
   mode_.release();  // colours, cursor and settings back as they were
+}
+
+// A wait for a key lasts until a key or a signal (a resize, a resume, the
+// break key), or until the next waiting tone falls due: nothing else wakes a
+// program that waits.
+int TerminalBackend::keyWaitMs(Clock::time_point now) const {
+  if (!tones_.waiting()) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(tones_.end() - now).count();
+  return static_cast<int>(std::max<long long>(left, 0));
 }
 
 // A key, a signal (resize, resume, break) or a tone that falls due ends the

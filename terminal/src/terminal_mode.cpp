@@ -193,6 +193,18 @@ void TerminalMode::release() {
   sigaltstack(&gOldStack, nullptr);
 }
 
+bool TerminalMode::redrawAsked() { return gRedraw != 0; }
+
+const sigset_t& TerminalMode::redrawSignals() {
+  static const sigset_t set = [] {
+    sigset_t s;
+    sigemptyset(&s);
+    for (int sig : {SIGWINCH, SIGTSTP, SIGCONT}) sigaddset(&s, sig);
+    return s;
+  }();
+  return set;
+}
+
 bool TerminalMode::takeRedraw() {
   if (!gRedraw) return false;
   gRedraw = 0;

@@ -1,13 +1,16 @@
 // The terminal back-end reading keys from a pseudo-terminal of its own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -104,6 +107,48 @@ TEST(TerminalKeys, ReportCutByALongPauseIsNotTyped) {
     }
   }
   EXPECT_EQ(keys, (std::vector<Text>{"1", "2"}));
+}
+
+// What the terminal receives, read at the master until it holds `wanted`
+// (empty: for the whole span) or `span` has passed.
+std::string sentWithin(int master, std::chrono::milliseconds span, std::string_view wanted = {}) {
+  std::string sent;
+  const auto end = std::chrono::steady_clock::now() + span;
+  for (;;) {
+    if (!wanted.empty() && sent.find(wanted) != std::string::npos) return sent;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end - std::chrono::steady_clock::now());
+    pollfd p{master, POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return sent;
+    char buffer[4096];
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) return sent;
+    sent.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+// A wait for a key has no end of its own, yet what falls due meanwhile
+// happens: the second of two tones rings when the first ends, and a resize
+// redraws the terminal, both before any key.
+TEST(TerminalKeys, WaitForAKeyStillRingsTonesAndRedraws) {
+  Pty pty;
+  ASSERT_GE(pty.slave, 0);
+  TerminalBackend backend(pty.slave, pty.slave);
+  sentWithin(pty.master, 50ms);  // the clear at the start
+  Text key;
+  std::atomic<pthread_t> reader{};
+  std::thread program([&] {
+    reader = pthread_self();
+    backend.bell();
+    backend.bell();
+    key = backend.pollKeyWaiting();
+  });
+  EXPECT_EQ(sentWithin(pty.master, 2s, "\a\a"), "\a\a");
+  pthread_kill(reader, SIGWINCH);
+  EXPECT_NE(sentWithin(pty.master, 2s, "\x1b[2J").find("\x1b[2J"), std::string::npos);
+  ASSERT_EQ(write(pty.master, "x", 1), 1);
+  program.join();
+  EXPECT_EQ(key, "x");
 }
 
 }  // namespace

@@ -7,14 +7,15 @@
 // names the mask through which its results screen prints each value.
 #pragma once
 
-#include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numbers/exit_status.h"
 #include "numbers/format.h"
@@ -59,8 +60,7 @@ class Options {
     double number;
   };
   const Given* find(char letter) const;
-  std::array<Given, 16> given_{};
-  std::size_t count_ = 0;
+  std::vector<Given> given_;
 };
 
 inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
@@ -102,34 +102,47 @@ class Results {
                 const char* secondsMask);
   // The values added after this are the other values of the results screen,
   // shown only with -v; without it every value is shown.
-  void beginExtras() { main_ = count_; }
+  void beginExtras() { main_ = values_.size(); }
 
   struct Value {
     double value;
     const char* mask;
   };
   std::span<const Value> shown() const {
-    return {values_.data(), extras_ || main_ > count_ ? count_ : main_};
+    return {values_.data(), extras_ || main_ > values_.size() ? values_.size() : main_};
   }
-  void clear() { count_ = 0, main_ = kCapacity; }
+  // Keeps the room of the values, for the next line.
+  void clear() { values_.clear(), main_ = kAll; }
 
  private:
-  static constexpr std::size_t kCapacity = 24;
-  std::array<Value, kCapacity> values_{};
-  std::size_t count_ = 0, main_ = kCapacity;
+  static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+  std::vector<Value> values_;
+  std::size_t main_ = kAll;
   bool free_;
   bool extras_;
 };
 
+// How a line is computed under the options given: runs the formulas on the
+// line's fields (already within their ranges) and adds the results; returns
+// why the line is refused, or nullptr. What it needs of the options it holds
+// itself (a lambda's captures), so that lines may be computed side by side;
+// a line with a fault is computed twice, so it changes nothing else.
+using Compute = std::function<const char*(std::span<const double> fields, Results& out)>;
+
+// What the options make of a line: the fields it holds and how it is computed.
+struct LineSetup {
+  std::span<const Field> fields;
+  Compute compute;
+};
+
+// The most fields a line may hold: a program's fields must fit.
+inline constexpr std::size_t kMaxFields = 16;
+
 struct Program {
   std::span<const Option> options;
-  // Checks the options and chooses what a line holds and what it gives:
-  // sets `fields` to the fields of a line under them; returns what is wrong
-  // with them, or the empty text.
-  std::string (*configure)(const Options& given, std::span<const Field>& fields);
-  // Runs the formulas on one line's fields (already within their ranges) and
-  // adds the results; returns why the line is refused, or nullptr.
-  const char* (*compute)(std::span<const double> fields, Results& out);
+  // Checks the options and sets up what a line holds and gives; returns what
+  // is wrong with them, or the empty text.
+  std::string (*configure)(const Options& given, LineSetup& setup);
   // What -b --help prints: NAME::help::kBatchUsage, which the build writes
   // from the program's manual page (NAME_help.h).
   const char* usage;

@@ -1,9 +1,17 @@
 // Conversion between geographic coordinates with height and geocentric
 // cartesian coordinates, on the international ellipsoid of 1924 unless another
 // is given. Pure functions.
-// Direct through the prime-vertical radius of curvature; inverse in closed form
-// by Bowring's formula, to 1e-9 degree and a millimetre for heights from
-// -500 m to 9000 m.
+// Direct through the prime-vertical radius of curvature: exact, to 0.002 mm.
+// Inverse in closed form, without iteration, by B. R. Bowring's formula
+// ("Transformation from spatial to geographical coordinates", Survey Review
+// 23, 1976): the latitude through an auxiliary angle and the cubes of its sine
+// and cosine, in one step.
+// Domain: every point; one on the polar axis is taken as a pole (longitude 0),
+// and heights far above the surface lose accuracy, as below.
+// Error of the inverse, against PROJ's exact conversion (ACCURACY in man
+// cartconv; the user manual's Accuracy): within 0.0000001° (0.01 mm) for
+// heights from -500 m to 9000 m, exact to every printed digit; 0.1 mm up to
+// 100 km, 6 mm up to 1000 km, 5 cm up to 36000 km.
 #pragma once
 
 namespace cartconv {
@@ -16,10 +24,12 @@ struct Axes {
   double ep2;  // second eccentricity squared
 };
 
-// The international ellipsoid of 1924 as the program keeps it: no constant is
-// derived from the others, and they agree only to about nine significant digits.
+// The international ellipsoid of 1924 as the program keeps it: a = 6378388 m
+// and f = 1/297 define it; b = a (1 - f), e2 = (2 - f) f and ep2 = e2 / (1 -
+// e2) are stored rounded (to the millimetre, and to twelve decimals), never
+// derived from the others, so they agree only to about nine significant digits.
 inline constexpr Axes international1924 = {6378388, 6356911.946, 0.006722670022, 0.006768170197};
-inline constexpr double pi = 3.141592653589793;  // this program's value of pi
+inline constexpr double pi = 3.141592653589793;  // this program's pi, the double nearest to π
 
 // The constants of the ellipsoid of equatorial radius `a` and flattening `s`,
 // each derived from these two: b = a (1 - s), e2 = (2 - s) s, ep2 = e2 / (1 - e2).

@@ -1,13 +1,24 @@
 // The distance between two points given by latitude and longitude in decimal
 // degrees: on a sphere by the haversine, on an ellipsoid by Andoyer's
 // first-order correction of the spherical distance. Pure functions.
-// Both hold for any two distinct points that are not antipodal; there the
-// formulas divide by zero.
+//
+// Sources: the haversine of navigation, as R. W. Sinnott recommends it for
+// computing ("Virtues of the haversine", Sky and Telescope 68, 1984): exact on
+// its sphere at every distance. H. Andoyer, "Formule donnant la longueur de la
+// géodésique joignant deux points de l'ellipsoïde donnés par leurs
+// coordonnées géographiques", Bulletin géodésique 34, 1932: the spherical
+// distance corrected to first order in the flattening.
+// Domain: any two distinct points that are not antipodal; there the formulas
+// divide by zero.
+// Error of Andoyer's distance, against exact geodesics on the 1924 ellipsoid
+// (ACCURACY in man pointdistance; the user manual's Accuracy): 13 parts per
+// million up to 5000 km (12 m at 1000 km), 430 m up to 19000 km, 4.2 km for
+// points close to antipodal.
 #pragma once
 
 namespace pointdistance {
 
-// This program's value of pi.
+// This program's value of pi: the double nearest to π.
 inline constexpr double pi = 3.141592653589793;
 
 // Degrees to radians, (pi * degrees) / 180.

@@ -21,6 +21,10 @@ extern const std::array<Ellipsoid, 8> ellipsoidCatalogue;
 // First eccentricity squared: (2 - s) * s.
 double eccentricitySquared(double s);
 
+// The two radii of curvature, in closed form and exact: N = a / W in the
+// prime vertical and RO = a (1 - e2) / W^3 in the meridian, with
+// W = sqrt(1 - e2 sin^2 phi).
+
 // Radius of curvature in the prime vertical at latitude `phi` (radians).
 double primeVerticalRadius(double a, double e2, double phi);
 

@@ -1,5 +1,7 @@
-// The constants of both conversions, derived from their one fixed ellipsoid
-// (radius 6378388 m, flattening 1/297) with the scale factor 0.9996 multiplied in.
+// The constants of both conversions, derived from their one fixed ellipsoid,
+// the international one of 1924 (Hayford's: a = 6378388 m, f = 1/297), with
+// the scale factor 0.9996 of the central meridian multiplied in. They are kept
+// as rounded here, never computed from the ellipsoid.
 #pragma once
 
 #include <cmath>
@@ -9,14 +11,19 @@
 
 namespace gaussconv {
 
+// This program's pi: the double nearest to π.
 inline constexpr double pi = 3.141592653589793;
-// Metres of northing per degree of the mean meridian arc.
+// Metres of northing per degree of the mean meridian arc: 0.9996 × 111136.537
+// m, one degree of the mean meridian of the 1924 ellipsoid, a (1 + n^2/4 +
+// n^4/64) / (1 + n) × π/180 with n = f / (2 - f).
 inline constexpr double metresPerDegree = 111092.0821;
-// Polar radius of curvature a^2 / b, in metres of easting.
+// Polar radius of curvature, in metres of easting: 0.9996 × a^2 / b, with
+// a^2 / b = 6399936.608 m and b = a (1 - f) = 6356911.946 m.
 inline constexpr double polarRadius = 6397376.633;
-// Second eccentricity squared.
+// Second eccentricity squared, e'^2 = e^2 / (1 - e^2) with e^2 = (2 - f) f.
 inline constexpr double secondEccentricity2 = 0.006768170197;
-// False easting in metres, held in single precision (the value is exact).
+// False easting in metres, that of the UTM grid in every zone, held in single
+// precision (the value is exact).
 inline constexpr float falseEasting = 500000;
 
 // sqrt(cos^2 x * e'^2 + 1) for a latitude x in radians, stored.

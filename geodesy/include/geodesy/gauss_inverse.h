@@ -1,7 +1,16 @@
 // Gauss plane coordinates to geographic. Pure.
-// Gauss conformal projection inverted in closed form (foot-point latitude by a
-// three-term sine series, hyperbolic sine, two arctangents), with the
-// constants of the direct one: it holds across the same two Italian zones.
+// The projection of gauss_direct.h inverted in closed form: the foot-point
+// latitude on the central meridian from the northing by a three-term sine
+// series (the inverse of the meridian arc), the hyperbolic sine of the
+// easting over the polar radius of curvature, then two arctangents for the
+// longitude difference and the latitude; with the constants of the direct
+// conversion.
+// Domain: the same two Italian zones; finite for eastings up to 4.5e9 m from
+// the central meridian (eastingUsable).
+// Error, PROJ's plane coordinates of a point converted back (ACCURACY in
+// man gaussconv; the user manual's Accuracy), latitudes 36° to 47.5°:
+// 0.0001" in latitude (3 mm) within 1° of the central meridian, 0.0005" and
+// 0.0001" in longitude (1.5 cm) within 3°, 2.9 cm within 3.5°.
 #pragma once
 
 #include "geodesy/gauss_constants.h"

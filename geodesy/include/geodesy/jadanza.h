@@ -1,14 +1,22 @@
-// Transport of the azimuth along a geodesic arc by Jadanza's series (1891):
-// powers of the arc over the prime-vertical radius up to the fifth, with
+// Transport of the azimuth along a geodesic arc by Jadanza's series: powers
+// of the arc over the prime-vertical radius up to the fifth, with
 // eccentricity corrections up to the fourth power of the arc.
-// A series in arc / N: it holds for arcs short beside the Earth's radius, at
-// any latitude short of the poles, where it means nothing.
+//
+// Source: N. Jadanza, "Guida al calcolo delle coordinate geodetiche",
+// Torino, 1891.
+// Domain: a series in arc / N, for arcs short beside the Earth's radius, at
+// any latitude short of the poles (tan lat; the program refuses a pole).
+// Error, the far azimuth against exact geodesics (ACCURACY in man
+// azimuthtransport; the user manual's Accuracy): within 0.00001" for 10 km
+// up to latitude 80°; 0.00015" for 100 km up to 45°, 0.0015" up to 60°,
+// 0.46" up to 80°; 15" for 1000 km up to 45°.
 #pragma once
 
 #include "geodesy/ellipsoid.h"
 
 namespace azimuthtransport {
 
+// This program's pi: the double nearest to π.
 inline constexpr double pi = 3.141592653589793;
 
 struct AzimuthTransport {

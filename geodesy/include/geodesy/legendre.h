@@ -1,8 +1,18 @@
-// Transport of geographic coordinates along a geodesic by Legendre's series:
-// third order in the distance for latitude and longitude, second order for
-// the azimuth. Long arcs are covered in equal steps, each one starting from
-// the end point and end azimuth of the step before.
-// The series hold for steps of up to 100 km.
+// Transport of geographic coordinates along a geodesic (the direct problem)
+// by Legendre's series: third order in the distance for latitude and
+// longitude, second order for the azimuth. Long arcs are covered in equal
+// steps, each one starting from the end point and end azimuth of the step
+// before.
+//
+// Source: A.-M. Legendre, "Analyse des triangles tracés sur la surface d'un
+// sphéroïde", Mémoires de l'Institut national de France, 1806: the point
+// and azimuth at the end of a short geodesic as power series in its length.
+// Domain: steps of up to 100 km, at any latitude short of the poles (the
+// longitude series divides by cos lat; isPole refuses a pole).
+// Error, against exact geodesics (ACCURACY in man coordtransport; the user
+// manual's Accuracy): one 100 km step is off by 0.18 m and 0.5" in azimuth
+// up to latitude 45°, 18 m and 51" up to 80°; ten steps of 10 km over the
+// same arc by 1.4 mm: ten times the steps, a hundredth of the error.
 #pragma once
 
 #include <functional>
@@ -11,10 +21,15 @@
 
 namespace coordtransport {
 
+// This program's pi: the double nearest to π.
 inline constexpr double pi = 3.141592653589793;
 
 // Stands where the latitude series has three times the second eccentricity
-// squared; a fixed number, the same for every ellipsoid: 0.0203045107133.
+// squared; a fixed number, the same for every ellipsoid: 0.0203045107133,
+// three times e'^2 of the international ellipsoid of 1924 (a = 6378388 m,
+// f = 1/297: 3 × 0.0067681702 = 0.0203045106) to ten digits. On WGS84 the
+// true coefficient is 0.0202184902; the error of one 100 km step there is
+// the same within a centimetre.
 extern const double k;
 
 // End of one step, in radians and in degrees.

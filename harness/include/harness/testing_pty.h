@@ -66,6 +66,9 @@ class PtyProgram {
 
   // Processor time the program has used so far.
   std::chrono::nanoseconds cpuTime() const;
+  // How often the program has been taken off a processor so far, by waiting
+  // (a wakeup follows each) or by being preempted.
+  long contextSwitches() const;
   // Once ended, and not as a job: the peak resident memory in KiB.
   long peakKiB() const { return usage_.ru_maxrss; }
   // The kernel's state letter of the program: 'T' stopped, 'S' waiting, ...

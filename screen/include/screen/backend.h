@@ -29,6 +29,11 @@ class Backend {
   // Waits for the next key (line input). Same rules as pollKey.
   virtual Text waitKey() = 0;
 
+  // pollKey for a program that polls until a key comes (a key menu): it may
+  // wait as long as it takes for the key instead of pausing briefly, so that
+  // nothing wakes the program while nothing happens. Same rules as pollKey.
+  virtual Text pollKeyWaiting() { return pollKey(); }
+
   // The screen model changed; `cursorVisible` tells whether the cursor shows
   // (at the print position). With `now` false the back-end may postpone the
   // update (long work: at most about 60 updates a second); with `now` true

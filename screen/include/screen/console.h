@@ -45,6 +45,10 @@ void nextZone(Location where = Location::current());
 // code 0 followed by the PC scan code (F1 "\0;", Up "\0H", Left "\0K").
 Text pollKey(Location where = Location::current());
 
+// pollKey for a loop that polls until a key comes: the back-end may wait for
+// the key rather than return the empty text.
+Text pollKeyWaiting(Location where = Location::current());
+
 // Sounds the bell tone and returns at once; tones queue.
 void beep(Location where = Location::current());
 

@@ -20,8 +20,9 @@ class TerminalBackend final : public Backend {
   // Takes the terminal (raw mode, signal handlers) and clears it.
   TerminalBackend(int in, int out);
 
-  Text pollKey() override;
-  Text waitKey() override;
+  Text pollKey() override { return takeKey(false); }
+  Text waitKey() override { return takeKey(true); }
+  Text pollKeyWaiting() override { return takeKey(true); }
   void show(const Screen& screen, bool cursorVisible, bool now) override;
   void beforeClear(const Screen& screen, bool cursorVisible) override;
   bool frameDue() override;
@@ -32,8 +33,12 @@ class TerminalBackend final : public Backend {
  private:
   using Clock = std::chrono::steady_clock;
 
-  void readKeys(int timeoutMs);
+  // The next key; `untilKey`: waiting for it as long as it takes, else at
+  // most a short pause (the empty text when none came).
+  Text takeKey(bool untilKey);
+  void readKeys(int timeoutMs);  // -1: until input or a signal
   int pollWaitMs(Clock::time_point now) const;  // how long a key poll may pause
+  int keyWaitMs(Clock::time_point now) const;   // how long a wait for a key may last
   void readAvailable();
   void queueKeys(const std::vector<Text>& decoded);
   void draw(const Screen& screen, bool cursorVisible);

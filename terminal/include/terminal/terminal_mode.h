@@ -3,6 +3,8 @@
 // the notice that the whole screen must be drawn again.
 #pragma once
 
+#include <signal.h>
+
 #include <string_view>
 
 #include "io/write_all.h"
@@ -32,6 +34,12 @@ class TerminalMode {
   // True once after the terminal was resized or taken back after a stop:
   // what it shows is no longer known.
   static bool takeRedraw();
+  // Whether takeRedraw() would be true, leaving it so.
+  static bool redrawAsked();
+  // The signals that ask for a redraw (a resize, a stop and its resume):
+  // blocked outside a wait, they cannot slip in between the look at
+  // redrawAsked() and the wait itself.
+  static const sigset_t& redrawSignals();
 };
 
 }  // namespace console::terminal

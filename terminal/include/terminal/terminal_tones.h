@@ -22,6 +22,8 @@ class ToneQueue {
   Clock::time_point end() const { return end_; }
   // Whether a tone sounds or waits at `now`.
   bool busy(Clock::time_point now) const { return waiting_ > 0 || now < end_; }
+  // Whether a tone waits for its turn (it falls due at end()).
+  bool waiting() const { return waiting_ > 0; }
 
  private:
   Clock::time_point end_{};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "batch/batch.h"
@@ -31,5 +32,20 @@ std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& cho
 // without).
 std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
                             std::unique_ptr<const ExactGeodesic>& exact);
+
+// What a line is computed on: the ellipsoid the options choose and, with
+// --exact, the exact geodesic on it (none without).
+struct LineEllipsoid {
+  Ellipsoid ellipsoid;
+  std::shared_ptr<const ExactGeodesic> exact;
+};
+
+// Sets up lines of `fields` computed by `compute` on the ellipsoid the
+// options choose; what is wrong with the options, or the empty text.
+using ComputeOn = const char* (*)(const LineEllipsoid& on, std::span<const double> fields,
+                                  console::batch::Results& out);
+std::string setUpOnEllipsoid(const console::batch::Options& given,
+                             std::span<const console::batch::Field> fields, ComputeOn compute,
+                             console::batch::LineSetup& setup);
 
 }  // namespace geodesy
