@@ -9,14 +9,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "batch_angles.h"
 #include "batch_fields.h"
 #include "batch_io.h"
 #include "batch_options.h"
+#include "batch_parallel.h"
 #include "numbers/arith.h"
 #include "numbers/format.h"
 
@@ -50,6 +55,7 @@ std::string columnsFit(const CommandLine& line, std::span<const Field> fields) {
 // decimals no double below 60 rounds to it.
 constexpr int kShortestSecondsPlaces = 15;
 
+
 // A terminal that edits lines holds 4095 bytes of one and its end (Linux):
 // what is typed beyond is lost, so a line that fills it may have been cut.
 constexpr std::size_t kTerminalLine = 4095;
@@ -58,6 +64,21 @@ bool editsLines(int fd) {
   termios mode{};
   return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
 }
+
+// What a thread that computes lines takes from the reader's: the
+// floating-point environment (rounding, precision) and the fault handler.
+class ThreadSetup {
+ public:
+  ThreadSetup() : handler_(detail::faultHandler) { std::fegetenv(&env_); }
+  void begin() const {
+    std::fesetenv(&env_);
+    detail::faultHandler = handler_;
+  }
+
+ private:
+  FaultHandler handler_;
+  std::fenv_t env_;
+};
 
 class Run {
  public:
@@ -73,14 +94,35 @@ class Run {
   // Reads one input to its end; false when it cannot be read.
   bool input(int fd, std::string_view fileName);
   bool refused() const { return refused_; }
-  bool flush() { return out_.flush(); }
+  // Writes every result so far (with -j, once its block is computed).
+  bool flush() {
+    if (pool_ != nullptr) pool_->drain([this](Block& b) { writeBlock(b); });
+    return out_.flush();
+  }
   bool writable() const { return out_.ok(); }
   int writeError() const { return out_.error(); }
   void complain(const std::string& text) {
+    if (block_ != nullptr) {
+      block_->messages.push_back({block_->out.size(), std::string(name_) + ": " + text + "\n"});
+      return;
+    }
+    if (pool_ != nullptr) flush();  // after the messages of the lines before
     writeAll(io_.err, std::string(name_) + ": " + text + "\n");
   }
 
+  // With -j: the reader's lines go in blocks to `pool`, computed by the
+  // threads' own Runs (computeBlock), and written back by this one.
+  void useThreads(BlockPool* pool) { pool_ = pool; }
+  void computeBlock(Block& block);
+
  private:
+  void take(std::string_view text, std::string_view ending, unsigned flags, std::string refusal);
+  void writeBlock(Block& block);
+  // One line's work: its output line (and its message) from its bytes, its
+  // end, whether it is a file's header or first line, and a refusal of the
+  // reader's; nothing passes from one line to the next.
+  void handle(std::string_view text, std::string_view ending, unsigned flags,
+              const std::string& refusal);
   void process(std::string_view text, std::string_view ending);
   const char* compute(std::span<const double> values);
   const char* computeOnce(std::span<const double> values);
@@ -113,10 +155,12 @@ class Run {
   bool interactive_ = false;  // the input is a terminal
   Results results_;
   std::string text_;  // the output line, its room kept from line to line
+  std::optional<struct stat> output_;  // standard output, when it is a regular file
   std::string_view cells_[kMaxColumn];
   std::string scratch_;  // the cells that had to be unquoted
   std::string wrong_;    // why the line is refused
-  std::optional<struct stat> output_;  // standard output, when it is a regular file
+  BlockPool* pool_ = nullptr;  // the reader's Run with -j
+  Block* block_ = nullptr;     // a thread's Run: the block it computes
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -148,19 +192,83 @@ bool Run::input(int fd, std::string_view fileName) {
       return false;
     }
     ++lineNumber_;
-    if (lineNumber_ == 1 && sheet && reader.hadByteOrderMark()) out_.put(kByteOrderMark);
+    unsigned flags = 0;
+    if (lineNumber_ == 1 && sheet && reader.hadByteOrderMark()) flags |= Block::kByteOrderMark;
+    if (lineNumber_ == 1 && line_.header) flags |= Block::kHeader;
     if (outcome == LineReader::tooLong) {
-      refuse({}, "line longer than " + std::to_string(kMaxLine) + " bytes", ending);
+      take({}, ending, flags, "line longer than " + std::to_string(kMaxLine) + " bytes");
     } else if (typed && text.size() >= kTerminalLine) {
-      refuse({}, "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
-             " bytes)", ending);
-    } else if (lineNumber_ == 1 && line_.header) {
-      writeHeader(text, ending);
+      take(text, ending, flags,
+           "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
+               " bytes)");
     } else {
-      process(text, ending);
+      take(text, ending, flags, {});
     }
     if (!out_.ok()) return true;
   }
+}
+
+// A line read, or refused by a rule of reading (`refusal`): computed here,
+// or with -j gathered for the threads.
+void Run::take(std::string_view text, std::string_view ending, unsigned flags,
+               std::string refusal) {
+  if (pool_ == nullptr) return handle(text, ending, flags, refusal);
+  const auto write = [this](Block& done) { writeBlock(done); };
+  if (!pool_->filling().lines.empty() && pool_->filling().file.data() != file_.data())
+    pool_->submit(write);
+  Block& block = pool_->filling();
+  block.file = file_;
+  std::uint32_t refused = 0;
+  if (!refusal.empty()) {
+    block.refusals.push_back(std::move(refusal));
+    refused = static_cast<std::uint32_t>(block.refusals.size());
+  }
+  block.lines.push_back({static_cast<std::uint32_t>(block.text.size()),
+                         static_cast<std::uint32_t>(text.size()), refused, 0, lineNumber_,
+                         static_cast<std::uint8_t>(ending.size()), static_cast<std::uint8_t>(flags)});
+  block.text.append(text).append(ending);
+  if (pool_->full()) pool_->submit(write);
+}
+
+void Run::computeBlock(Block& block) {
+  block_ = &block;
+  file_ = block.file;
+  out_.captureInto(&block.out);
+  for (Block::Line& line : block.lines) {
+    lineNumber_ = line.number;
+    handle(block.line(line), block.ending(line), line.flags,
+           line.refusal == 0 ? std::string() : block.refusals[line.refusal - 1]);
+    line.outEnd = static_cast<std::uint32_t>(block.out.size());
+  }
+  block.refused = refused_;
+  refused_ = false;
+  out_.captureInto(nullptr);
+  block_ = nullptr;
+}
+
+// Each line's results as one job puts them, then its messages; after a write
+// that failed nothing more is written, as one job stops there.
+void Run::writeBlock(Block& block) {
+  refused_ |= block.refused;
+  std::size_t at = 0;
+  auto message = block.messages.begin();
+  for (const Block::Line& line : block.lines) {
+    if (!out_.ok()) return;
+    out_.put(std::string_view(block.out).substr(at, line.outEnd - at));
+    at = line.outEnd;
+    for (; message != block.messages.end() && message->at <= at; ++message) {
+      if (interactive_) out_.flush();
+      writeAll(io_.err, message->text);
+    }
+  }
+}
+
+void Run::handle(std::string_view text, std::string_view ending, unsigned flags,
+                 const std::string& refusal) {
+  if ((flags & Block::kByteOrderMark) != 0) out_.put(kByteOrderMark);
+  if (!refusal.empty()) return refuse(text, refusal, ending);
+  if ((flags & Block::kHeader) != 0) return writeHeader(text, ending);
+  process(text, ending);
 }
 
 void Run::keepRow(std::string_view text) {
@@ -394,6 +502,20 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   if (line.files.empty()) line.files.push_back("-");
   FaultsAsErrors faultsEndOnlyTheLine;
   Run run(setup, name, line, io);
+  // With -j N, N threads of their own Runs compute the lines the reader's
+  // gathers; a program's compute keeps anything it changes per thread.
+  const std::size_t jobs = line.jobs == 0 ? availableProcessors() : line.jobs;
+  std::vector<std::unique_ptr<Run>> threadRuns;
+  std::unique_ptr<BlockPool> pool;
+  if (jobs > 1) {
+    for (std::size_t i = 0; i < jobs; ++i)
+      threadRuns.push_back(std::make_unique<Run>(setup, name, line, io));
+    const ThreadSetup threadSetup;
+    pool = std::make_unique<BlockPool>(
+        jobs, [threadSetup](std::size_t) { threadSetup.begin(); },
+        [&threadRuns](Block& b, std::size_t worker) { threadRuns[worker]->computeBlock(b); });
+    run.useThreads(pool.get());
+  }
   bool trouble = false;
   for (const std::string_view file : line.files) {
     if (file == "-") {

@@ -162,6 +162,10 @@ LineReader::Outcome LineReader::skipLongLine(std::string_view& ending) {
 }
 
 void Output::put(std::string_view text) {
+  if (capture_ != nullptr) {
+    capture_->append(text);
+    return;
+  }
   if (size_ + text.size() > sizeof buffer_) {
     flush();
     if (text.size() > sizeof buffer_) {
@@ -174,6 +178,7 @@ void Output::put(std::string_view text) {
 }
 
 void Output::put(char c) {
+  if (capture_ != nullptr) return capture_->push_back(c);
   if (size_ == sizeof buffer_) flush();
   buffer_[size_++] = c;
 }
@@ -186,6 +191,7 @@ void Output::write(std::string_view text) {
 }
 
 bool Output::flush() {
+  if (capture_ != nullptr) return true;
   if (size_ > 0 && !failed_) write({buffer_, size_});
   size_ = 0;
   return !failed_;

@@ -2,6 +2,7 @@
 // options and the files.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ struct CommandLine {
   bool header = false;        // --header
   bool decimalComma = false;  // --decimal-comma
   std::vector<std::size_t> columns;  // -c, counted from 0; none: the fields are the line
+  std::size_t jobs = 1;       // -j N: lines computed by N threads; 0: every processor
   Options options;
   std::vector<std::string_view> files;  // none: standard input
 
