@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "harness/testing.h"
+#include "harness/testing_screen.h"
 
 namespace cartconv {
 namespace {
@@ -169,7 +170,7 @@ TEST(CartconvFlow, TheTwoWaysOut) {
     SCOPED_TRACE(c.keys);
     const auto result = run(cartconv::run, c.keys);
     EXPECT_EQ(result.status, kExitNormal);
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(result.screen.rowText(r), "");
+    console::testing::expectRows(result.screen, {});
     EXPECT_EQ(result.screen.at(1, 1).attr, c.colours);
     EXPECT_EQ(result.screen.at(25, 80).attr, c.colours);
   }
