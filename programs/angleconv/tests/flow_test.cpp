@@ -163,8 +163,8 @@ TEST(Menu, EntriesOutsideOneToTenBeepAndDrawTheMenuAgain) {
   }
 }
 
-// Three bells and three Backspaces, or one Esc, used to erase "=? " of the
-// menu prompt ("     Quale"); the prompt stays whole.
+// Caught: three bells and three Backspaces, or one Esc, erased the prompt's "=? ".
+// The menu prompt ("     Quale=? ") stays whole.
 TEST(Menu, ErasingNeverReachesIntoThePrompt) {
   for (const char* keys : {"\a\a\a\b\b\b", "\a\a\a\x1b", "\t\x1b"}) {
     const RunResult r = runWith(keys);

@@ -138,9 +138,9 @@ TEST(CartconvFlow, CartesianZerosAreNotConvertedEvenAfterAnEarlierProblem) {
   EXPECT_EQ(results("a45\r9\r100\rn\rnb0\r0\r0\rn\r"), zeros);
 }
 
+// Caught: the point 0, 0, 0 was not converted, X left at 0 as if nothing were typed.
 // Latitude, longitude and height 0 are the point on the equator at Greenwich:
-// X is the equatorial radius. It used to be left at 0, as if nothing had
-// been typed.
+// X is the equatorial radius.
 TEST(CartconvFlow, TheOriginPointIsConverted) {
   const auto before = shown("  0.000000000°", "  0.000000000°", "       0.000 m", "       0.000 m",
                             "       0.000 m", "       0.000 m");

@@ -142,7 +142,8 @@ struct TypedCase {
   std::vector<std::string> before, now;
 };
 
-// A decimal comma reads as the decimal point; it used to end the number.
+// Caught: a decimal comma ended the number (41,9 read as 41).
+// A decimal comma reads as the decimal point.
 TEST(GaussFlow, DecimalCommaIsTheDecimalPoint) {
   const TypedCase cases[] = {
       {"b1\r41,9\r12\rn\r",
@@ -238,10 +239,10 @@ TEST(GaussFlow, NewConversionRestartsWithEveryValueAtZero) {
   expectAllCells(menu.screen, whiteOnBlue);
 }
 
-// Only zones 1 and 2 exist: any other number, 1.5 included, brings the beep
-// and the same entry screen again, as 0 and 3 do. `before` is row 6 of the
-// results a zone between 1 and 2 used to reach, with the meridian left from
-// before (0 after a start).
+// Caught: a zone between 1 and 2 (1.5) reached the results, on the meridian left from before.
+// Only zones 1 and 2 exist: any other number brings the beep and the same
+// entry screen again, as 0 and 3 do. `before` is row 6 of those results
+// (the meridian 0 after a start).
 TEST(GaussFlow, ZoneNotExactlyOneOrTwoIsRefused) {
   const struct {
     const char* keys;

@@ -100,8 +100,8 @@ TEST(Conversion, ScreensOfTheFiveScales) {
   }
 }
 
-// A number beyond the largest single used to end the program with error 6;
-// it is asked again on the next row.
+// Caught: a number beyond the largest single ended the program with error 6.
+// It is asked again on the next row.
 TEST(Conversion, NumberBeyondTheLargestSingleIsAskedAgain) {
   RunResult r = runWith("1\r1E39\r100\r");
   EXPECT_EQ(r.status, console::kExitNoInput);
