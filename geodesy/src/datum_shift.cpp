@@ -13,7 +13,7 @@ namespace {
 struct Proj {
   decltype(&proj_context_create) contextCreate = nullptr;
   decltype(&proj_context_destroy) contextDestroy = nullptr;
-  decltype(&proj_log_level) logLevel = nullptr;
+  decltype(&proj_log_func) logFunction = nullptr;
   decltype(&proj_create) create = nullptr;
   decltype(&proj_create_crs_to_crs_from_pj) crsToCrs = nullptr;
   decltype(&proj_normalize_for_visualization) normalize = nullptr;
@@ -40,7 +40,7 @@ Proj load() {
   }
   if (!find(library, "proj_context_create", p.contextCreate) ||
       !find(library, "proj_context_destroy", p.contextDestroy) ||
-      !find(library, "proj_log_level", p.logLevel) ||
+      !find(library, "proj_log_func", p.logFunction) ||
       !find(library, "proj_create", p.create) ||
       !find(library, "proj_create_crs_to_crs_from_pj", p.crsToCrs) ||
       !find(library, "proj_normalize_for_visualization", p.normalize) ||
@@ -83,10 +83,17 @@ struct DatumShift::Steps {
   PJ_CONTEXT* context = nullptr;
   PJ* step[2] = {nullptr, nullptr};  // applied in this order, the second may be none
   int count = 0;
+  std::string said;  // what PROJ said first, kept for our message instead of its stderr
+
+  static void hear(void* steps, int, const char* message) {
+    std::string& said = static_cast<Steps*>(steps)->said;
+    if (said.empty() && message != nullptr) said = message;
+  }
 
   // The operation from `from` to `to`, longitude first; why not, or "".
   std::string add(Datum from, Datum to) {
     const Proj& p = proj();
+    said.clear();
     PJ* source = p.create(context, named(from).crs);
     PJ* target = p.create(context, named(to).crs);
     const char* const options[] = {"ALLOW_BALLPARK=NO", nullptr};
@@ -96,9 +103,12 @@ struct DatumShift::Steps {
     PJ* ordered = operation != nullptr ? p.normalize(context, operation) : nullptr;
     for (PJ* made : {source, target, operation})
       if (made != nullptr) p.destroy(made);
-    if (ordered == nullptr)
+    if (ordered == nullptr) {
+      const int error = p.contextErrno(context);
       return std::string("PROJ cannot shift from ") + named(from).shown + " to " +
-             named(to).shown + ": " + p.errnoString(context, p.contextErrno(context));
+             named(to).shown + ": " +
+             (!said.empty() ? said : error != 0 ? p.errnoString(context, error) : "no operation");
+    }
     step[count++] = ordered;
     return {};
   }
@@ -117,7 +127,7 @@ DatumShift::DatumShift(Datum from, Datum to) {
     trouble_ = "PROJ cannot make a context";
     return;
   }
-  p.logLevel(steps_->context, PJ_LOG_NONE);  // its troubles are told here, in our words
+  p.logFunction(steps_->context, steps_.get(), Steps::hear);
   if (from == to) return;
   if (from == Datum::wgs84 || to == Datum::wgs84) {
     trouble_ = steps_->add(from, to);
@@ -142,7 +152,10 @@ bool DatumShift::shift(double& lat, double& lon, bool back) const {
   PJ_COORD c;
   c.v[0] = lon;
   c.v[1] = lat;
-  c.v[2] = c.v[3] = 0;
+  c.v[2] = 0;
+  // No epoch: a shift that moves with time is taken at its own reference
+  // epoch (a time of 0 would be the year 0).
+  c.v[3] = HUGE_VAL;
   for (int i = 0; i < steps_->count; ++i) {
     PJ* step = steps_->step[back ? steps_->count - 1 - i : i];
     c = p.trans(step, back ? PJ_INV : PJ_FWD, c);

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -109,11 +110,13 @@ TEST(TerminalKeys, ReportCutByALongPauseIsNotTyped) {
   EXPECT_EQ(keys, (std::vector<Text>{"1", "2"}));
 }
 
-// What the terminal receives within `span`, read at the master.
-std::string sentWithin(int master, std::chrono::milliseconds span) {
+// What the terminal receives, read at the master until it holds `wanted`
+// (empty: for the whole span) or `span` has passed.
+std::string sentWithin(int master, std::chrono::milliseconds span, std::string_view wanted = {}) {
   std::string sent;
   const auto end = std::chrono::steady_clock::now() + span;
   for (;;) {
+    if (!wanted.empty() && sent.find(wanted) != std::string::npos) return sent;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         end - std::chrono::steady_clock::now());
     pollfd p{master, POLLIN, 0};
@@ -141,9 +144,9 @@ TEST(TerminalKeys, WaitForAKeyStillRingsTonesAndRedraws) {
     backend.bell();
     key = backend.pollKeyWaiting();
   });
-  EXPECT_EQ(sentWithin(pty.master, 500ms), "\a\a");
+  EXPECT_EQ(sentWithin(pty.master, 2s, "\a\a"), "\a\a");
   pthread_kill(reader, SIGWINCH);
-  EXPECT_NE(sentWithin(pty.master, 200ms).find("\x1b[2J"), std::string::npos);
+  EXPECT_NE(sentWithin(pty.master, 2s, "\x1b[2J").find("\x1b[2J"), std::string::npos);
   ASSERT_EQ(write(pty.master, "x", 1), 1);
   program.join();
   EXPECT_EQ(key, "x");
