@@ -8,13 +8,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "batch_fields.h"
 #include "batch_io.h"
 #include "batch_options.h"
+#include "batch_parallel.h"
 #include "numbers/arith.h"
 #include "numbers/format.h"
 
@@ -40,6 +45,21 @@ bool editsLines(int fd) {
   return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
 }
 
+// What a thread that computes lines takes from the reader's: the
+// floating-point environment (rounding, precision) and the fault handler.
+class ThreadSetup {
+ public:
+  ThreadSetup() : handler_(detail::faultHandler) { std::fegetenv(&env_); }
+  void begin() const {
+    std::fesetenv(&env_);
+    detail::faultHandler = handler_;
+  }
+
+ private:
+  FaultHandler handler_;
+  std::fenv_t env_;
+};
+
 class Run {
  public:
   Run(const LineSetup& setup, const char* name, const CommandLine& line, Streams io)
@@ -54,14 +74,30 @@ class Run {
   // Reads one input to its end; false when it cannot be read.
   bool input(int fd, std::string_view fileName);
   bool refused() const { return refused_; }
-  bool flush() { return out_.flush(); }
+  // Writes every result so far (with -j, once its block is computed).
+  bool flush() {
+    if (pool_ != nullptr) pool_->drain([this](Block& b) { writeBlock(b); });
+    return out_.flush();
+  }
   bool writable() const { return out_.ok(); }
   int writeError() const { return out_.error(); }
   void complain(const std::string& text) {
+    if (block_ != nullptr) {
+      block_->messages.push_back({block_->out.size(), std::string(name_) + ": " + text + "\n"});
+      return;
+    }
+    if (pool_ != nullptr) flush();  // after the messages of the lines before
     writeAll(io_.err, std::string(name_) + ": " + text + "\n");
   }
 
+  // With -j: the reader's lines go in blocks to `pool`, computed by the
+  // threads' own Runs (computeBlock), and written back by this one.
+  void useThreads(BlockPool* pool) { pool_ = pool; }
+  void computeBlock(Block& block);
+
  private:
+  void take(std::string_view text, std::string refusal);
+  void writeBlock(Block& block);
   void process(std::string_view text);
   const char* compute(std::span<const double> values);
   const char* computeOnce(std::span<const double> values);
@@ -83,6 +119,8 @@ class Run {
   Results results_;
   std::string text_;  // the output line, its room kept from line to line
   std::optional<struct stat> output_;  // standard output, when it is a regular file
+  BlockPool* pool_ = nullptr;  // the reader's Run with -j
+  Block* block_ = nullptr;     // a thread's Run: the block it computes
 };
 
 void flushOutput(void* run) { static_cast<Run*>(run)->flush(); }
@@ -111,14 +149,70 @@ bool Run::input(int fd, std::string_view fileName) {
     }
     ++lineNumber_;
     if (outcome == LineReader::tooLong) {
-      refuse("line longer than " + std::to_string(kMaxLine) + " bytes");
+      take(text, "line longer than " + std::to_string(kMaxLine) + " bytes");
     } else if (typed && text.size() >= kTerminalLine) {
-      refuse("line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
-             " bytes)");
+      take(text, "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
+                     " bytes)");
     } else {
-      process(text);
+      take(text, {});
     }
     if (!out_.ok()) return true;
+  }
+}
+
+// A line read, or refused by a rule of reading (`refusal`): computed here,
+// or with -j gathered for the threads.
+void Run::take(std::string_view text, std::string refusal) {
+  if (pool_ == nullptr) return refusal.empty() ? process(text) : refuse(refusal);
+  const auto write = [this](Block& done) { writeBlock(done); };
+  if (!pool_->filling().lines.empty() && pool_->filling().file.data() != file_.data())
+    pool_->submit(write);
+  Block& block = pool_->filling();
+  block.file = file_;
+  std::uint32_t refused = 0;
+  if (!refusal.empty()) {
+    block.refusals.push_back(std::move(refusal));
+    refused = static_cast<std::uint32_t>(block.refusals.size());
+  }
+  block.lines.push_back({static_cast<std::uint32_t>(block.text.size()),
+                         static_cast<std::uint32_t>(text.size()), refused, 0, lineNumber_});
+  block.text.append(text);
+  if (pool_->full()) pool_->submit(write);
+}
+
+void Run::computeBlock(Block& block) {
+  block_ = &block;
+  file_ = block.file;
+  out_.captureInto(&block.out);
+  for (Block::Line& line : block.lines) {
+    lineNumber_ = line.number;
+    if (line.refusal == 0) {
+      process(block.line(line));
+    } else {
+      refuse(block.refusals[line.refusal - 1]);
+    }
+    line.outEnd = static_cast<std::uint32_t>(block.out.size());
+  }
+  block.refused = refused_;
+  refused_ = false;
+  out_.captureInto(nullptr);
+  block_ = nullptr;
+}
+
+// Each line's results as one job puts them, then its messages; after a write
+// that failed nothing more is written, as one job stops there.
+void Run::writeBlock(Block& block) {
+  refused_ |= block.refused;
+  std::size_t at = 0;
+  auto message = block.messages.begin();
+  for (const Block::Line& line : block.lines) {
+    if (!out_.ok()) return;
+    out_.put(std::string_view(block.out).substr(at, line.outEnd - at));
+    at = line.outEnd;
+    for (; message != block.messages.end() && message->at <= at; ++message) {
+      if (interactive_) out_.flush();
+      writeAll(io_.err, message->text);
+    }
   }
 }
 
@@ -263,6 +357,20 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   if (line.files.empty()) line.files.push_back("-");
   FaultsAsErrors faultsEndOnlyTheLine;
   Run run(setup, name, line, io);
+  // With -j N, N threads of their own Runs compute the lines the reader's
+  // gathers; a program's compute keeps anything it changes per thread.
+  const std::size_t jobs = line.jobs == 0 ? availableProcessors() : line.jobs;
+  std::vector<std::unique_ptr<Run>> threadRuns;
+  std::unique_ptr<BlockPool> pool;
+  if (jobs > 1) {
+    for (std::size_t i = 0; i < jobs; ++i)
+      threadRuns.push_back(std::make_unique<Run>(setup, name, line, io));
+    const ThreadSetup threadSetup;
+    pool = std::make_unique<BlockPool>(
+        jobs, [threadSetup](std::size_t) { threadSetup.begin(); },
+        [&threadRuns](Block& b, std::size_t worker) { threadRuns[worker]->computeBlock(b); });
+    run.useThreads(pool.get());
+  }
   bool trouble = false;
   for (const std::string_view file : line.files) {
     if (file == "-") {

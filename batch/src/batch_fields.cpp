@@ -41,25 +41,6 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The bytes of the UTF-8 character at `i`; 1 for a byte that begins none.
-std::size_t characterLength(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const std::size_t n = byte(i) >= 0xF8 ? 1 : byte(i) >= 0xF0 ? 4 : byte(i) >= 0xE0 ? 3
-                        : byte(i) >= 0xC0 ? 2 : 1;
-  if (i + n > text.size()) return 1;
-  for (std::size_t k = i + 1; k < i + n; ++k)
-    if ((byte(k) & 0xC0) != 0x80) return 1;
-  return n;
-}
-
-// Control codes, C0, DEL and C1 (U+0080 to U+009F, C2 80 to C2 9F in UTF-8),
-// which a terminal would act on.
-bool isControl(std::string_view character) {
-  const auto c = static_cast<unsigned char>(character[0]);
-  if (character.size() == 2) return c == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
-  return c < 32 || c == 127;
-}
-
 constexpr std::size_t kQuoted = 40;
 
 }  // namespace
@@ -68,15 +49,16 @@ std::string quote(std::string_view text) {
   std::string out = "'";
   std::size_t i = 0;
   while (i < text.size()) {
-    const std::size_t n = characterLength(text, i);
-    if (i + n > kQuoted) break;  // a character is never cut
-    const std::string_view character = text.substr(i, n);
-    if (isControl(character)) {
+    std::size_t end = i;
+    const std::optional<char32_t> c = readUtf8(text, end);  // malformed: one byte
+    if (end > kQuoted) break;  // a character is never cut
+    // Control codes (C0, DEL, C1), which a terminal would act on.
+    if (c && (*c < 0x20 || (*c >= 0x7F && *c < 0xA0))) {
       out += '?';
     } else {
-      out += character;
+      out.append(text.substr(i, end - i));
     }
-    i += n;
+    i = end;
   }
   return out + (i < text.size() ? "...'" : "'");
 }

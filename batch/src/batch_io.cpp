@@ -108,6 +108,10 @@ LineReader::Outcome LineReader::next(std::string_view& text) {
 }
 
 void Output::put(std::string_view text) {
+  if (capture_ != nullptr) {
+    capture_->append(text);
+    return;
+  }
   if (size_ + text.size() > sizeof buffer_) {
     flush();
     if (text.size() > sizeof buffer_) {
@@ -120,6 +124,7 @@ void Output::put(std::string_view text) {
 }
 
 void Output::put(char c) {
+  if (capture_ != nullptr) return capture_->push_back(c);
   if (size_ == sizeof buffer_) flush();
   buffer_[size_++] = c;
 }
@@ -132,6 +137,7 @@ void Output::write(std::string_view text) {
 }
 
 bool Output::flush() {
+  if (capture_ != nullptr) return true;
   if (size_ > 0 && !failed_) write({buffer_, size_});
   size_ = 0;
   return !failed_;

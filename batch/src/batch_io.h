@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "batch/batch.h"
@@ -38,6 +39,9 @@ class LineReader {
 class Output {
  public:
   explicit Output(int fd) : fd_(fd) {}
+  // From now on what is put goes to the end of `text` (nullptr: to the file
+  // again); flush then writes nothing.
+  void captureInto(std::string* text) { capture_ = text; }
   void put(std::string_view text);
   void put(char c);
   // Writes what is gathered; false once a write has failed. A reader gone
@@ -49,6 +53,7 @@ class Output {
  private:
   void write(std::string_view text);
   int fd_;
+  std::string* capture_ = nullptr;
   bool failed_ = false;
   int error_ = 0;
   std::size_t size_ = 0;

@@ -3,6 +3,8 @@
 #include "batch_fields.h"
 #include "numbers/arith.h"
 
+#include <cmath>
+
 namespace console::batch {
 namespace {
 
@@ -69,6 +71,18 @@ std::string takeOption(const Option& option, std::string_view argument, CommandL
   return {};
 }
 
+// -j N: a whole number of threads, 0 for every processor.
+std::string takeJobs(std::string_view argument, CommandLine& out) {
+  constexpr std::size_t kMaxJobs = 1024;
+  double number = 0;
+  if (readNumber(argument, false, number) != NumberError::none || number < 0 ||
+      number > kMaxJobs || std::trunc(number) != number)
+    return "-j takes a whole number of jobs from 0 (every processor) to " +
+           std::to_string(kMaxJobs) + ", not " + quote(argument);
+  out.jobs = static_cast<std::size_t>(number);
+  return {};
+}
+
 // A word of short options such as "-bv" or "-z2"; `next` is the argument
 // after it, which an option with an argument may take (then `used` is set).
 std::string shortOptions(const Program& program, std::string_view word, const char* next,
@@ -89,8 +103,8 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
       continue;
     }
     const Option* option = findOption(program, letter);
-    const bool separator = letter == 'd';
-    if (option == nullptr && !separator) return "unknown option " + dashed(letter);
+    const bool separator = letter == 'd', jobs = letter == 'j';
+    if (option == nullptr && !separator && !jobs) return "unknown option " + dashed(letter);
     if (option != nullptr && option->kind == Option::flag) {
       if (out.options.has(letter)) return dashed(letter) + " is given twice";
       out.options.set(letter, {}, 0);
@@ -102,6 +116,7 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
       argument = next;
       used = true;
     }
+    if (jobs) return takeJobs(argument, out);
     if (!separator) return takeOption(*option, argument, out);
     if (argument != ",") return "-d takes only ',' (the comma as field separator)";
     out.commaSeparates = true;

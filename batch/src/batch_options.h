@@ -2,6 +2,7 @@
 // options and the files.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ struct CommandLine {
   bool full = false;            // --full
   bool commaSeparates = false;  // -d ,
   bool help = false;            // --help
+  std::size_t jobs = 1;         // -j N: lines computed by N threads; 0: every processor
   Options options;
   std::vector<std::string_view> files;  // none: standard input
 };

@@ -310,17 +310,21 @@ TEST(BatchReading, CommandLineAsksForBatchUse) {
 
 // Writes two lines, one at a time, each once the result of the one before
 // has come.
-void streamTwoLines(bool nonBlocking) {
+void streamTwoLines(bool nonBlocking, std::vector<std::string> args) {
   int in[2], out[2];
   ASSERT_EQ(pipe(in), 0);
   ASSERT_EQ(pipe(out), 0);
-  if (nonBlocking) ASSERT_EQ(fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
+  if (nonBlocking) {
+    ASSERT_EQ(fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
+  }
   const int err = memfd_create("err", 0);
   int status = -1;
   std::thread filter([&] {
-    char name[] = "program", b[] = "-b";
-    char* argv[] = {name, b, nullptr};
-    status = run(kProgram, "program", 2, argv, {in[0], out[1], err});
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    status = run(kProgram, "program", static_cast<int>(args.size()), argv.data(),
+                 {in[0], out[1], err});
     ::close(out[1]);
   });
   const auto resultOf = [&](std::string_view line) {
@@ -342,11 +346,12 @@ void streamTwoLines(bool nonBlocking) {
 // A pipe whose writer waits for each result before it sends the next line
 // (`tail -f points | program -b`): each result comes while the input is
 // still open. The same when the input does not block (left so by whoever
-// started the program): no input yet is no error.
+// started the program): no input yet is no error. With threads (-j) too.
 TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
   for (const bool nonBlocking : {false, true}) {
     SCOPED_TRACE(nonBlocking ? "non-blocking input" : "blocking input");
-    streamTwoLines(nonBlocking);
+    streamTwoLines(nonBlocking, {"program", "-b"});
+    streamTwoLines(nonBlocking, {"program", "-b", "-j", "4"});
   }
 }
 

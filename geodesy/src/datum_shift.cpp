@@ -93,6 +93,7 @@ struct DatumShift::Steps {
   // The operation from `from` to `to`, longitude first; why not, or "".
   std::string add(Datum from, Datum to) {
     const Proj& p = proj();
+    said.clear();
     PJ* source = p.create(context, named(from).crs);
     PJ* target = p.create(context, named(to).crs);
     const char* const options[] = {"ALLOW_BALLPARK=NO", nullptr};
@@ -151,7 +152,10 @@ bool DatumShift::shift(double& lat, double& lon, bool back) const {
   PJ_COORD c;
   c.v[0] = lon;
   c.v[1] = lat;
-  c.v[2] = c.v[3] = 0;
+  c.v[2] = 0;
+  // No epoch: a shift that moves with time is taken at its own reference
+  // epoch (a time of 0 would be the year 0).
+  c.v[3] = HUGE_VAL;
   for (int i = 0; i < steps_->count; ++i) {
     PJ* step = steps_->step[back ? steps_->count - 1 - i : i];
     c = p.trans(step, back ? PJ_INV : PJ_FWD, c);

@@ -11,7 +11,7 @@ namespace console {
 
 void throwFault(int error, Location where) { throw ArithmeticFault{error, where.line()}; }
 
-FaultHandler detail::faultHandler{throwFault};
+thread_local constinit FaultHandler detail::faultHandler{throwFault};
 
 void fault(int error, Location where) {
   std::feclearexcept(FE_ALL_EXCEPT);

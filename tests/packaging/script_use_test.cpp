@@ -94,17 +94,20 @@ TEST(ScriptUse, AScreenThatCannotBeWrittenIsReportedWithStatus5) {
 TEST(BatchUse, ResultsThatCannotBeWrittenAreReportedWithStatus5) {
   const std::pair<Output, const char*> cases[] = {{Output::fullDisk, "No space left on device"},
                                                   {Output::closed, "Bad file descriptor"}};
-  for (const auto& [output, why] : cases) {
-    SCOPED_TRACE(why);
-    const Outcome lost = runLosingOutput(builtProgram("cartconv"), "45 9 100\n", output, {"-b"});
-    EXPECT_EQ(lost.status, 5);
-    EXPECT_EQ(lost.err, std::string("cartconv: the results cannot be written: ") + why + "\n");
-  }
-  for (const bool ignored : {false, true}) {
-    const Outcome gone = runLosingOutput(builtProgram("cartconv"), "45 9 100\n# x\n",
-                                         Output::readerGone, {"-b"}, ignored);
-    EXPECT_EQ(gone.status, 128 + SIGPIPE) << ignored;
-    EXPECT_EQ(gone.err, "") << ignored;
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"-b"}, {"-b", "-j", "4"}}) {
+    SCOPED_TRACE(args.size());
+    for (const auto& [output, why] : cases) {
+      SCOPED_TRACE(why);
+      const Outcome lost = runLosingOutput(builtProgram("cartconv"), "45 9 100\n", output, args);
+      EXPECT_EQ(lost.status, 5);
+      EXPECT_EQ(lost.err, std::string("cartconv: the results cannot be written: ") + why + "\n");
+    }
+    for (const bool ignored : {false, true}) {
+      const Outcome gone = runLosingOutput(builtProgram("cartconv"), "45 9 100\n# x\n",
+                                           Output::readerGone, args, ignored);
+      EXPECT_EQ(gone.status, 128 + SIGPIPE) << ignored;
+      EXPECT_EQ(gone.err, "") << ignored;
+    }
   }
 }
 
@@ -132,11 +135,13 @@ TEST(BatchUse, AReaderThatLeavesEndsTheRunQuietly) {
   std::ofstream file(points);
   for (int i = 0; i < 200000; ++i) file << "45 12\n";
   file.close();
-  const Outcome head = run({"bash", "-c",
-                            builtProgram("gaussconv") + " -b -z 2 " + points.string() +
-                                " | head -1; echo \"${PIPESTATUS[0]}\""});
-  EXPECT_EQ(head.out, "263542.991 4987422.440\n" + std::to_string(128 + SIGPIPE) + "\n");
-  EXPECT_EQ(head.err, "");
+  for (const std::string jobs : {"", " -j 4"}) {
+    const Outcome head = run({"bash", "-c",
+                              builtProgram("gaussconv") + " -b -z 2" + jobs + " " + points.string() +
+                                  " | head -1; echo \"${PIPESTATUS[0]}\""});
+    EXPECT_EQ(head.out, "263542.991 4987422.440\n" + std::to_string(128 + SIGPIPE) + "\n") << jobs;
+    EXPECT_EQ(head.err, "") << jobs;
+  }
 }
 
 // Results appended to an input file would be read back without end (the

@@ -48,7 +48,7 @@ struct FaultHandler {
 [[noreturn]] void throwFault(int error, Location where);
 
 namespace detail {
-extern FaultHandler faultHandler;  // the one in force
+extern thread_local constinit FaultHandler faultHandler;  // the one in force on this thread
 
 // Keeps the compiler from moving the rounding of `x` past the flag test.
 template <class T>

@@ -1,0 +1,101 @@
+// -j N: the lines computed by N threads give what one job gives, byte for
+// byte on both streams, with the same status, across many blocks and files.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "batch/batch.h"
+#include "harness/testing_batch.h"
+#include "numbers/arith.h"
+
+namespace console::batch {
+namespace {
+
+using testing::runBatch;
+
+// x within ±90 through "###.###", then x / y stored (an overflow or a
+// division by zero refuses the line), with -v y through "#.#".
+constexpr Field kFields[] = {{"x", -90, 90}, {"y"}};
+std::string configure(const Options&, std::span<const Field>& fields) {
+  fields = kFields;
+  return {};
+}
+const char* compute(std::span<const double> in, Results& out) {
+  if (in[0] == 13) return "thirteen";
+  out.add(in[0], "###.###");
+  out.add(store(ext(in[1]) / in[0]), nullptr);
+  out.beginExtras();
+  out.add(in[1], "#.#");
+  return nullptr;
+}
+const Program kProgram = {{}, configure, compute, ""};
+
+// Lines of every kind, `count` of them: results, refusals by the reader and
+// by the program, faults, comments, blank and long lines, line ends of both kinds.
+std::string mixedLines(int count, unsigned seed) {
+  const std::string kinds[] = {"1 2\n",      "45.5;-3\r\n", "x 1\n",       "91 1\n",
+                               "# note\n",   "\n",          "0 1\n",       "1e-300 1e300\n",
+                               "13 1\n",     "1 2 3\n",     std::string(5000, '7') + "\n",
+                               "-90 0,25\n", "2\n",         "\xEF\xBB\xBF" "1 2\n"};
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    seed = seed * 1103515245 + 12345;
+    text += kinds[(seed >> 16) % std::size(kinds)];
+  }
+  return text;
+}
+
+// A file of the test's memory, named by its descriptor's path.
+struct MemoryFile {
+  explicit MemoryFile(const std::string& text) : fd(memfd_create("lines", 0)) {
+    EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+  ~MemoryFile() { ::close(fd); }
+  std::string path() const { return "/proc/self/fd/" + std::to_string(fd); }
+  int fd;
+};
+
+TEST(BatchParallel, AsOneJobWhateverTheThreads) {
+  const MemoryFile big(mixedLines(20000, 1)), small(mixedLines(7, 2)), last(mixedLines(3000, 3) + "1 2");
+  const std::string stdinLines = mixedLines(2500, 4);
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"standard input", {}},
+      {"-v", {"-v"}},
+      {"--full", {"--full"}},
+      {"files, one missing, standard input between", {big.path(), "/nonexistent", small.path(), "-", last.path()}},
+      {"only lines that are right", {"-v", small.path()}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> one = {"-b"};
+    one.insert(one.end(), c.args.begin(), c.args.end());
+    const testing::BatchResult expected = runBatch(kProgram, one, stdinLines);
+    ASSERT_FALSE(expected.out.empty()) << c.name;
+    for (const char* jobs : {"2", "3", "8", "0"}) {
+      std::vector<std::string> parallel = {"-b", "-j", jobs};
+      parallel.insert(parallel.end(), c.args.begin(), c.args.end());
+      const testing::BatchResult r = runBatch(kProgram, parallel, stdinLines);
+      EXPECT_EQ(r.out, expected.out) << c.name << ", -j " << jobs;
+      EXPECT_EQ(r.err, expected.err) << c.name << ", -j " << jobs;
+      EXPECT_EQ(r.status, expected.status) << c.name << ", -j " << jobs;
+    }
+  }
+}
+
+TEST(BatchParallel, TheNumberOfJobsIsAWholeNumber) {
+  for (const char* wrong : {"-1", "1.5", "x", "1025", ""}) {
+    const testing::BatchResult r = runBatch(kProgram, {"-b", "-j", wrong}, "1 2\n");
+    EXPECT_EQ(r.status, kExitTrouble) << wrong;
+    EXPECT_NE(r.err.find("-j takes a whole number of jobs"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(runBatch(kProgram, {"-bj1"}, "1 2\n").out, "1.000 2\n");
+  EXPECT_EQ(runBatch(kProgram, {"-j0", "-b"}, "1 2\n").out, "1.000 2\n");
+}
+
+}  // namespace
+}  // namespace console::batch
