@@ -19,10 +19,6 @@ using testing::runBatch;
 // x within ±90 through "###.###", then x / y stored (an overflow or a
 // division by zero refuses the line), with -v y through "#.#".
 constexpr Field kFields[] = {{"x", -90, 90}, {"y"}};
-std::string configure(const Options&, std::span<const Field>& fields) {
-  fields = kFields;
-  return {};
-}
 const char* compute(std::span<const double> in, Results& out) {
   if (in[0] == 13) return "thirteen";
   out.add(in[0], "###.###");
@@ -31,7 +27,11 @@ const char* compute(std::span<const double> in, Results& out) {
   out.add(in[1], "#.#");
   return nullptr;
 }
-const Program kProgram = {{}, configure, compute, ""};
+std::string configure(const Options&, LineSetup& setup) {
+  setup = {kFields, compute};
+  return {};
+}
+const Program kProgram = {{}, configure, ""};
 
 // Lines of every kind, `count` of them: results, refusals by the reader and
 // by the program, faults, comments, blank and long lines, line ends of both kinds.
