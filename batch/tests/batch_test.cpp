@@ -143,9 +143,9 @@ TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
   }
 }
 
+// Caught: a table's 25th value of a line was dropped without a word.
 // A line's fields must fit the driver, which says so before reading a line;
-// a line may give any number of values (a table's 25th value used to be
-// dropped without a word).
+// a line may give any number of values.
 TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
   static const std::vector<Field> tooMany(kMaxFields + 1, Field{"f"});
   const Program wide = {{}, [](const Options&, LineSetup& setup) {

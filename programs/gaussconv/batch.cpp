@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <utility>
 
 #include "numbers/arith.h"
 #include "gaussconv_help.h"
@@ -39,17 +38,19 @@ struct Conversion {
   // shifted between them when they differ.
   geodesy::Datum datum = geodesy::Datum::ed50, gridDatum = geodesy::Datum::ed50;
   bool shifted() const { return datum != gridDatum; }
+  // The shift as configured, kept only to be copied by each thread.
+  std::shared_ptr<const geodesy::DatumShift> shift;
 };
 
-// The shift of this thread's lines, made when the thread first needs it (a
-// PROJ context belongs to one thread) and again for other datums.
+// The shift of this thread's lines: a copy of the configured one, made when
+// the thread first needs it (a PROJ context belongs to one thread) and again
+// for another configuration.
 const geodesy::DatumShift& lineShift(const Conversion& setup) {
   thread_local std::unique_ptr<geodesy::DatumShift> shift;
-  thread_local std::pair<geodesy::Datum, geodesy::Datum> madeFor;
-  const std::pair datums(setup.datum, setup.gridDatum);
-  if (!shift || madeFor != datums) {
-    shift = std::make_unique<geodesy::DatumShift>(setup.datum, setup.gridDatum);
-    madeFor = datums;
+  thread_local unsigned long madeFrom = 0;
+  if (!shift || madeFrom != setup.shift->identity()) {
+    shift = setup.shift->copy();
+    madeFrom = setup.shift->identity();
   }
   return *shift;
 }
@@ -84,7 +85,8 @@ std::string chooseDatum(const Options& given, Conversion& setup) {
   if (!found) return "--datum takes wgs84, etrf2000, roma40 or ed50";
   setup.datum = geodesy::kDatums[*found].datum;
   if (!setup.shifted()) return {};
-  return lineShift(setup).trouble();
+  setup.shift = std::make_shared<const geodesy::DatumShift>(setup.datum, setup.gridDatum);
+  return setup.shift->trouble();
 }
 
 // The options into `setup`; what is wrong with them, or the empty text.
