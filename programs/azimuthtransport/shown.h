@@ -23,9 +23,8 @@ inline bool takesLatitude(double lat) { return kLat.takes(lat) && !geodesy::isPo
 // The mask of the azimuths on the results screen and of alfa2 on a line.
 inline constexpr const char* kAzimuth = " ###.#########°";
 
-// What --exact adds on a batch line after alfa2: the exact azimuth (through
-// kAzimuth) and Jadanza's difference from it, in millionths of an arc-second.
-inline constexpr const char* kExactNames[] = {"alfa2Exact", "errAlfa2"};
+// The mask of Jadanza's difference from the exact azimuth (--exact), in
+// millionths of an arc-second; the exact azimuth takes kAzimuth.
 inline constexpr const char* kExactArcSeconds = "#########.######";
 
 }  // namespace azimuthtransport::shown

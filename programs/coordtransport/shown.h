@@ -35,11 +35,9 @@ inline constexpr const char* kArc = " #########.### m";       // sigma01
 inline constexpr const char* kRadius = " #######.### m  ";    // N and RO
 inline constexpr const char* kScarto = " #######.#########";  // C0 - C1
 
-// What --exact adds on a batch line after lat1 long1 alfa1, and the masks of
-// the differences from the exact geodesic: micrometres and millionths of an
-// arc-second. (Its end point and azimuth take the masks above.)
-inline constexpr const char* kExactNames[] = {
-    "lat1Exact", "long1Exact", "alfa1Exact", "errMeridian", "errParallel", "errAlfa1"};
+// The masks of the differences from the exact geodesic (--exact):
+// micrometres and millionths of an arc-second. (Its end point and azimuth
+// take the masks above.)
 inline constexpr const char* kExactMetres = "#########.######";
 inline constexpr const char* kExactArcSeconds = "#########.######";
 

@@ -38,11 +38,9 @@ inline bool noPoints(double lat1, double long1, double lat2, double long2) {
 // The mask of both distances.
 inline constexpr const char* kDistance = "#########.### m";
 
-// What --exact adds on a batch line after dSphere dEllipsoid, and their
-// masks: the exact length and the differences from it to the micrometre, its
-// azimuths to nine decimals as the transport programs show theirs.
-inline constexpr const char* kExactNames[] = {"dGeodesic", "az1", "az2",
-                                                               "errEllipsoid", "errSphere"};
+// The masks of what --exact adds: the exact length and the differences from
+// it to the micrometre, its azimuths to nine decimals as the transport
+// programs show theirs.
 inline constexpr const char* kExactMetres = "#########.######";
 inline constexpr const char* kExactAzimuth = " ###.#########°";
 

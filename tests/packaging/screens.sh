@@ -41,8 +41,8 @@ batches=(
 # Further batch runs the documents show, each under its own label
 # ("<!-- batch of LABEL -->"): LABEL, the program, its options, its input.
 examples=(
-  'a survey line with --exact|pointdistance|-b --exact|0 -12 0.00905 -12\n'
-  'a step at 80 N with --exact|coordtransport|-b --exact|80 10 100000 45\n80 10 10000 45 10\n'
+  'a survey line with --exact|pointdistance|-b --exact --header -c 1,2,3,4|lat1 long1 lat2 long2\n0 -12 0.00905 -12\n'
+  'a step at 80 N with --exact|coordtransport|-b --exact --header -c 1,2,3,4,5|lat0 long0 sigma alfa0 nIter\n80 10 100000 45 1\n80 10 10000 45 10\n'
 )
 
 # A batch run as a terminal shows it: the command, its output, what was

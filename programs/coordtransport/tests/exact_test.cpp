@@ -93,6 +93,19 @@ TEST(ExactTransport, KeepsTheProgramsOwnValuesAndOptions) {
   EXPECT_EQ(both.out, commas);
 }
 
+// --header names each column where its value stands, -v's after the exact ones.
+TEST(ExactTransport, HeaderNamesTheExactColumns) {
+  const auto b =
+      console::testing::runBatch(batchProgram, {"-b", "--exact", "-v", "--header", "-c", "1,2,3,4"},
+                                 "lat0 long0 sigma alfa0\n45 10 50000 30\n");
+  ASSERT_EQ(b.status, 0) << b.err;
+  const std::string header = b.out.substr(0, b.out.find('\n'));
+  EXPECT_EQ(header, "lat0 long0 sigma alfa0 lat1 long1 alfa1 lat1Exact long1Exact alfa1Exact "
+                    "errMeridian errParallel errAlfa1 latm sigma01 N0 RO0 Nm ROm N1 RO1 C0 C1 scarto");
+  EXPECT_EQ(console::testing::words(header).size(),
+            console::testing::words(b.out.substr(header.size() + 1)).size());
+}
+
 TEST(ExactTransport, NeedsAnEllipsoidWithPositiveRadii) {
   const auto b = console::testing::runBatch(batchProgram, {"-b", "--exact", "-a", "-6378388", "-s", "297"}, "");
   EXPECT_EQ(b.status, 2);

@@ -58,6 +58,16 @@ TEST(ExactDistance, AddsToTheProgramsOwnLine) {
             "476884.684 477044.993 477042.557948 32.839606419 35.124689967 2.435221 -157.873592\n");
 }
 
+TEST(ExactDistance, HeaderNamesTheExactColumns) {
+  const auto b = console::testing::runBatch(
+      batchProgram, {"-b", "--exact", "--header", "-d", ";", "-c", "2,3,4,5"},
+      "name;lat1;long1;lat2;long2\nRoma;41.9028;-12.4964;45.4642;-9.19\n");
+  EXPECT_EQ(b.out,
+            "name;lat1;long1;lat2;long2;dSphere;dEllipsoid;dGeodesic;az1;az2;errEllipsoid;errSphere\n"
+            "Roma;41.9028;-12.4964;45.4642;-9.19;476884.684;477044.993;477042.557948;32.839606419;"
+            "35.124689967;2.435221;-157.873592\n");
+}
+
 // The threads of -j share one exact solver: their lines give what one job gives.
 TEST(ExactDistance, ThreadsGiveWhatOneJobGives) {
   std::mt19937 random(23);
