@@ -1,6 +1,7 @@
 // Our batch filters side by side with PROJ's command-line tools (Debian's
-// proj-bin) on the same 1,000,000 random points per job: time, peak memory
-// and the largest difference between the two results. Prints a table; judges
+// proj-bin), and pointdistance --exact with GeographicLib's GeodSolve
+// (geographiclib-tools), on the same 1,000,000 random points per job: time,
+// peak memory and the largest difference between the two results. Prints a table; judges
 // nothing. Arguments: the folder of our programs, a work folder, and
 // optionally the number of points.
 #include <algorithm>
@@ -86,6 +87,23 @@ void runJob(const Job& job, const std::string& bin, const Files& f, long points)
 }
 
 }  // namespace
+
+// A table of `jobs` beside the tools of `peer`.
+void runTable(const char* peer, const std::vector<Job>& jobs, const std::string& bin,
+              const Files& files, long points) {
+  std::printf(
+      "%ld random points per job, read from a file and written to one. Times are "
+      "processor seconds (user and system), the least of %d runs alternated with "
+      "%s's; the ratio is ours over %s's; peak memory is the largest of the runs. "
+      "Differences are taken from our --full digits.\n\n",
+      points, kRounds, peer, peer);
+  std::printf(
+      "| ours | %s | ours CPU s | %s CPU s | ratio | peak KiB ours / %s | largest "
+      "difference |\n|---|---|---|---|---|---|---|\n",
+      peer, peer, peer);
+  for (const auto& job : jobs) runJob(job, bin, files, points);
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv) {
@@ -96,21 +114,19 @@ int main(int argc, char** argv) {
   const long points = argc > 3 ? std::atol(argv[3]) : 1000000;
   const std::filesystem::path work = argv[2];
   std::filesystem::create_directories(work);
-  for (const char* tool : {"proj", "invproj", "cs2cs", "geod"})
-    if (!bench::onPath(tool)) {
-      std::printf("(PROJ's %s is not installed: no comparison with PROJ)\n", tool);
-      return 0;
-    }
-  std::printf(
-      "%ld random points per job, read from a file and written to one. Times are "
-      "processor seconds (user and system), the least of %d runs alternated with "
-      "PROJ's; the ratio is ours over PROJ's; peak memory is the largest of the runs. "
-      "Differences are taken from our --full digits.\n\n",
-      points, bench::kRounds);
-  std::printf(
-      "| ours | PROJ | ours CPU s | PROJ CPU s | ratio | peak KiB ours / PROJ | largest "
-      "difference |\n|---|---|---|---|---|---|---|\n");
   const auto files = bench::filesIn(work);
-  for (const auto& job : bench::projJobs()) bench::runJob(job, argv[1], files, points);
+  bool proj = true;
+  for (const char* tool : {"proj", "invproj", "cs2cs", "geod"})
+    if (proj && !bench::onPath(tool)) {
+      std::printf("(PROJ's %s is not installed: no comparison with PROJ)\n", tool);
+      proj = false;
+    }
+  if (proj) bench::runTable("PROJ", bench::projJobs(), argv[1], files, points);
+  if (!bench::onPath("GeodSolve")) {
+    std::printf("\n(GeographicLib's GeodSolve is not installed: no comparison with it)\n");
+  } else {
+    std::printf("\n");
+    bench::runTable("GeographicLib", bench::geographicLibJobs(), argv[1], files, points);
+  }
   return 0;
 }

@@ -20,6 +20,12 @@ InputLine format(const char* fmt, auto... values) {
   return {text, {}};
 }
 
+// A random pair of points anywhere, for both sides of a distance job.
+InputLine pointPair(RandomPoints& r) {
+  return format("%.9f %.9f %.9f %.9f\n", r.uniform(-90, 90), r.uniform(-180, 180),
+                r.uniform(-90, 90), r.uniform(-180, 180));
+}
+
 // A point of zone 2: latitudes of Italy, longitudes 12 to 18 30' E.
 struct ZonePoint {
   double lat, lon;
@@ -133,12 +139,7 @@ std::vector<Job> makeJobs() {
   jobs.push_back({.title = "geod -I",
                   .ours = {"pointdistance", "-b"},
                   .theirs = {"geod", "-I", "+ellps=intl", "-f", "%.12f", "-F", "%.6f"},
-                  .line =
-                      [](RandomPoints& r) {
-                        return format("%.9f %.9f %.9f %.9f\n", r.uniform(-90, 90),
-                                      r.uniform(-180, 180), r.uniform(-90, 90),
-                                      r.uniform(-180, 180));
-                      },
+                  .line = pointPair,
                   // Ours: sphere, ellipsoid; PROJ's: both azimuths, distance.
                   .oursFields = 2,
                   .theirsFields = 3,
@@ -177,6 +178,29 @@ std::vector<Job> makeJobs() {
 
 const std::vector<Job>& projJobs() {
   static const std::vector<Job> jobs = makeJobs();
+  return jobs;
+}
+
+const std::vector<Job>& geographicLibJobs() {
+  static const std::vector<Job> jobs = {
+      {.title = "GeodSolve -i",
+       .ours = {"pointdistance", "-b", "--exact"},
+       // Both print the distance to the micrometre.
+       .theirs = {"GeodSolve", "-i", "-e", "6378388", "0.003367003367", "-p", "6"},
+       .line = pointPair,
+       // Ours: sphere, Andoyer, the geodesic, its azimuths, two differences;
+       // GeodSolve's: the azimuths, the distance. Ours reads the longitudes
+       // west positive and turns its azimuths the same way, so that both
+       // give the same azimuths for the same line.
+       .oursFields = 7,
+       .theirsFields = 3,
+       .quantities = {{"distance", "m"}, {"azimuths", "arcsec"}},
+       .compare =
+           [](const auto& o, const auto& t) {
+             return std::vector{metres(o[2], t[2]),
+                                std::max(arcsec(o[3], t[0]), arcsec(o[4], t[1]))};
+           }},
+  };
   return jobs;
 }
 

@@ -36,6 +36,8 @@ struct Job {
 };
 
 const std::vector<Job>& projJobs();
+// The same with GeographicLib's GeodSolve for the peer: --exact beside it.
+const std::vector<Job>& geographicLibJobs();
 
 // Writes `points` input lines of `job` into `ours` and `theirs` (the same
 // lines, or PROJ's order of the fields), from a fixed seed.

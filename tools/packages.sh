@@ -33,7 +33,7 @@ libncurses-dev    -               bench
 libbenchmark-dev  -               bench
 proj-bin          geod            bench accuracy
 geographiclib-tools GeodSolve     bench
-parallel          parallel        bench
+parallel          parallel        test bench
 clang             clang++         ci
 libclang-rt-dev   -               ci
 '

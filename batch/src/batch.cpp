@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "batch_angles.h"
 #include "batch_fields.h"
 #include "batch_io.h"
 #include "batch_options.h"
@@ -35,6 +37,24 @@ const char* faultName(int error) {
 }
 
 std::string shortest(double value) { return formatFreeBare(value); }
+
+// What is wrong when -c names fewer columns than a line needs or more than
+// it holds, or the empty text.
+std::string columnsFit(const CommandLine& line, std::span<const Field> fields) {
+  if (line.columns.empty()) return {};
+  std::size_t required = 0;
+  while (required < fields.size() && !fields[required].optional) ++required;
+  if (line.columns.size() >= required && line.columns.size() <= fields.size()) return {};
+  std::string names;
+  for (const Field& f : fields) names += std::string(names.empty() ? "" : " ") + f.name;
+  return "-c names " + std::to_string(line.columns.size()) + " column" +
+         (line.columns.size() == 1 ? "" : "s") + " for the fields " + names;
+}
+
+// Seconds in the shortest form print as 60 only when they are 60: at 15
+// decimals no double below 60 rounds to it.
+constexpr int kShortestSecondsPlaces = 15;
+
 
 // A terminal that edits lines holds 4095 bytes of one and its end (Linux):
 // what is typed beyond is lost, so a line that fills it may have been cut.
@@ -63,10 +83,10 @@ class ThreadSetup {
 class Run {
  public:
   Run(const LineSetup& setup, const char* name, const CommandLine& line, Streams io)
-      : compute_(setup.compute), fields_(setup.fields), name_(name), line_(line), io_(io),
-        out_(io.out),
-        results_(line.full, line.verbose) {
+      : compute_(setup.compute), columns_(setup.columns), fields_(setup.fields), name_(name),
+        line_(line), io_(io), out_(io.out), results_(line.full, line.verbose) {
     while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
+    scratch_.reserve(kMaxLine + 1);  // unquoted cells point into it
     struct stat status {};
     if (fstat(io.out, &status) == 0 && S_ISREG(status.st_mode)) output_ = status;
   }
@@ -96,16 +116,33 @@ class Run {
   void computeBlock(Block& block);
 
  private:
-  void take(std::string_view text, std::string refusal);
+  void take(std::string_view text, std::string_view ending, unsigned flags, std::string refusal);
   void writeBlock(Block& block);
-  void process(std::string_view text);
+  // One line's work: its output line (and its message) from its bytes, its
+  // end, whether it is a file's header or first line, and a refusal of the
+  // reader's; nothing passes from one line to the next.
+  void handle(std::string_view text, std::string_view ending, unsigned flags,
+              const std::string& refusal);
+  void process(std::string_view text, std::string_view ending);
   const char* compute(std::span<const double> values);
   const char* computeOnce(std::span<const double> values);
-  std::string read(std::string_view text, double* values, std::size_t& count);
-  void refuse(const std::string& reason);
-  void write(const Results& results);
+  // Each false with the reason in wrong_.
+  bool read(std::string_view text, double* values, std::size_t& count);
+  bool readColumns(const Cells& split, double* values, std::size_t& count);
+  bool readField(const Field& f, std::string_view cell, double& value);
+  bool readSlowly(const Field& f, std::string_view cell, NumberError e, double& value);
+  bool wrong(std::string reason) {
+    wrong_ = std::move(reason);
+    return false;
+  }
+  void refuse(std::string_view text, const std::string& reason, std::string_view ending);
+  void write(std::string_view text, const Results& results, std::string_view ending);
+  void writeHeader(std::string_view text, std::string_view ending);
+  // The row itself and a separator, when the results go after it (-c).
+  void keepRow(std::string_view text);
 
   const Compute& compute_;
+  const Columns columns_;                // the names of the results
   const std::span<const Field> fields_;  // what a line holds
   std::size_t required_ = 0;             // the fields before the optional ones
   const char* name_;
@@ -119,9 +156,14 @@ class Run {
   Results results_;
   std::string text_;  // the output line, its room kept from line to line
   std::optional<struct stat> output_;  // standard output, when it is a regular file
+  std::string_view cells_[kMaxColumn];
+  std::string scratch_;  // the cells that had to be unquoted
+  std::string wrong_;    // why the line is refused
   BlockPool* pool_ = nullptr;  // the reader's Run with -j
   Block* block_ = nullptr;     // a thread's Run: the block it computes
 };
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void flushOutput(void* run) { static_cast<Run*>(run)->flush(); }
 
@@ -138,23 +180,29 @@ bool Run::input(int fd, std::string_view fileName) {
     complain(std::string(fileName) + ": not read: it is the output file");
     return false;
   }
-  LineReader reader(fd, mayWait ? flushOutput : nullptr, this);
+  LineReader reader(fd, mayWait ? flushOutput : nullptr, this, line_.separator);
+  // A spreadsheet reads its own export back: the mark that says UTF-8 stays.
+  const bool sheet = line_.separator != 0 || line_.header || !line_.columns.empty();
   for (;;) {
-    std::string_view text;
-    const LineReader::Outcome outcome = reader.next(text);
+    std::string_view text, ending;
+    const LineReader::Outcome outcome = reader.next(text, ending);
     if (outcome == LineReader::end) return true;
     if (outcome == LineReader::failed) {
       complain(std::string(fileName) + ": cannot be read: " + std::strerror(errno));
       return false;
     }
     ++lineNumber_;
+    unsigned flags = 0;
+    if (lineNumber_ == 1 && sheet && reader.hadByteOrderMark()) flags |= Block::kByteOrderMark;
+    if (lineNumber_ == 1 && line_.header) flags |= Block::kHeader;
     if (outcome == LineReader::tooLong) {
-      take(text, "line longer than " + std::to_string(kMaxLine) + " bytes");
+      take({}, ending, flags, "line longer than " + std::to_string(kMaxLine) + " bytes");
     } else if (typed && text.size() >= kTerminalLine) {
-      take(text, "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
-                     " bytes)");
+      take(text, ending, flags,
+           "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
+               " bytes)");
     } else {
-      take(text, {});
+      take(text, ending, flags, {});
     }
     if (!out_.ok()) return true;
   }
@@ -162,8 +210,9 @@ bool Run::input(int fd, std::string_view fileName) {
 
 // A line read, or refused by a rule of reading (`refusal`): computed here,
 // or with -j gathered for the threads.
-void Run::take(std::string_view text, std::string refusal) {
-  if (pool_ == nullptr) return refusal.empty() ? process(text) : refuse(refusal);
+void Run::take(std::string_view text, std::string_view ending, unsigned flags,
+               std::string refusal) {
+  if (pool_ == nullptr) return handle(text, ending, flags, refusal);
   const auto write = [this](Block& done) { writeBlock(done); };
   if (!pool_->filling().lines.empty() && pool_->filling().file.data() != file_.data())
     pool_->submit(write);
@@ -175,8 +224,9 @@ void Run::take(std::string_view text, std::string refusal) {
     refused = static_cast<std::uint32_t>(block.refusals.size());
   }
   block.lines.push_back({static_cast<std::uint32_t>(block.text.size()),
-                         static_cast<std::uint32_t>(text.size()), refused, 0, lineNumber_});
-  block.text.append(text);
+                         static_cast<std::uint32_t>(text.size()), refused, 0, lineNumber_,
+                         static_cast<std::uint8_t>(ending.size()), static_cast<std::uint8_t>(flags)});
+  block.text.append(text).append(ending);
   if (pool_->full()) pool_->submit(write);
 }
 
@@ -186,11 +236,8 @@ void Run::computeBlock(Block& block) {
   out_.captureInto(&block.out);
   for (Block::Line& line : block.lines) {
     lineNumber_ = line.number;
-    if (line.refusal == 0) {
-      process(block.line(line));
-    } else {
-      refuse(block.refusals[line.refusal - 1]);
-    }
+    handle(block.line(line), block.ending(line), line.flags,
+           line.refusal == 0 ? std::string() : block.refusals[line.refusal - 1]);
     line.outEnd = static_cast<std::uint32_t>(block.out.size());
   }
   block.refused = refused_;
@@ -216,60 +263,143 @@ void Run::writeBlock(Block& block) {
   }
 }
 
-void Run::refuse(const std::string& reason) {
+void Run::handle(std::string_view text, std::string_view ending, unsigned flags,
+                 const std::string& refusal) {
+  if ((flags & Block::kByteOrderMark) != 0) out_.put(kByteOrderMark);
+  if (!refusal.empty()) return refuse(text, refusal, ending);
+  if ((flags & Block::kHeader) != 0) return writeHeader(text, ending);
+  process(text, ending);
+}
+
+void Run::keepRow(std::string_view text) {
+  if (line_.columns.empty()) return;
+  out_.put(text);
+  out_.put(line_.outputSeparator());
+}
+
+// The header row, and after it (with -c) the names of the result columns;
+// without -c the output rows hold the results alone, and so does the header.
+void Run::writeHeader(std::string_view text, std::string_view ending) {
+  keepRow(text);
+  bool first = true;
+  const std::span<const char* const> none;
+  for (const auto names : {columns_.shown, line_.verbose ? columns_.extras : none, columns_.last}) {
+    for (const char* name : names) {
+      if (!first) out_.put(line_.outputSeparator());
+      out_.put(name);
+      first = false;
+    }
+  }
+  out_.put(ending);
+}
+
+// The row keeps its place: its first result column says why it has none.
+void Run::refuse(std::string_view text, const std::string& reason, std::string_view ending) {
   refused_ = true;
-  out_.put("error: ");
-  out_.put(reason);
-  out_.put('\n');
+  keepRow(text);
+  text_.clear();
+  if (line_.separator != 0) {
+    appendCell(text_, "error: " + reason, line_.separator);
+  } else {
+    text_.append("error: ").append(reason);
+  }
+  text_ += ending;
+  out_.put(text_);
   if (interactive_) out_.flush();  // the error line before the message, on a terminal
   complain(std::string(file_) + ":" + std::to_string(lineNumber_) + ": " + reason);
 }
 
+bool Run::readField(const Field& f, std::string_view cell, double& value) {
+  const NumberError e = readNumber(cell, line_.commaSeparates(), value);
+  if (e == NumberError::none && value >= f.low && value <= f.high && !f.whole &&
+      (!f.single || std::fabs(value) < kSingleOverflow)) [[likely]]
+    return true;
+  return readSlowly(f, cell, e, value);
+}
+
+// The rest of readField: angles, and the reasons.
+bool Run::readSlowly(const Field& f, std::string_view cell, NumberError e, double& value) {
+  if (e == NumberError::notNumber && f.angle != Angle::none) {
+    switch (readAngle(cell, f.angle, !line_.commaSeparates(), value)) {
+      case AngleError::none: e = NumberError::none; break;
+      case AngleError::notAngle: break;
+      case AngleError::letter:
+        return wrong(std::string(f.name) + " has a hemisphere letter that does not fit it: " + quote(cell));
+      case AngleError::sixty:
+        return wrong(std::string(f.name) + " has minutes or seconds of 60 or more: " + quote(cell));
+      case AngleError::signAndLetter:
+        return wrong(std::string(f.name) + " has both a sign and a hemisphere letter: " + quote(cell));
+    }
+  }
+  if (e == NumberError::notNumber) return wrong(std::string(f.name) + " is not a number: " + quote(cell));
+  if (e == NumberError::outOfRange || (f.single && std::fabs(value) >= kSingleOverflow))
+    return wrong(std::string(f.name) + " is beyond the range of numbers: " + quote(cell));
+  if (value < f.low || value > f.high)
+    return wrong(std::string(f.name) + " out of range: " + quote(cell) + " (from " +
+                 (f.low == -kNoLimit ? "any" : shortest(f.low)) + " to " +
+                 (f.high == kNoLimit ? "any" : shortest(f.high)) + ")");
+  if (f.whole && std::trunc(value) != value)
+    return wrong(std::string(f.name) + " must be a whole number: " + quote(cell));
+  return true;
+}
+
 // The line's fields as numbers within their ranges, or why not.
-std::string Run::read(std::string_view text, double* values, std::size_t& count) {
-  const SplitLine split = splitFields(text, line_.commaSeparates);
-  if (split.empty != 0) return "field " + std::to_string(split.empty) + " is empty";
+bool Run::read(std::string_view text, double* values, std::size_t& count) {
+  const Cells split = line_.separator == 0
+                          ? splitFields(text, line_.commaSeparates(), cells_)
+                          : splitCells(text, line_.separator, cells_, scratch_);
+  if (!line_.columns.empty()) return readColumns(split, values, count);
+  std::size_t given = split.count;
+  // A spreadsheet pads a row with empty cells up to its longest row.
+  if (line_.separator != 0)
+    while (given > 0 && given <= std::size(cells_) && cells_[given - 1].empty()) --given;
+  if (split.empty != 0 && split.empty <= given)
+    return wrong("field " + std::to_string(split.empty) + " is empty");
   const auto expected = [&] {
     return std::to_string(required_) +
            (required_ == fields_.size() ? "" : " to " + std::to_string(fields_.size())) +
-           " fields expected, " + std::to_string(split.count) + " given";
+           " fields expected, " + std::to_string(given) + " given";
   };
-  if (split.count < required_)
-    return std::string("missing field ") + fields_[split.count].name + ": " + expected();
-  if (split.count > fields_.size()) return "extra field: " + expected();
+  if (given < required_)
+    return wrong(std::string("missing field ") + fields_[given].name + ": " + expected());
+  if (given > fields_.size()) return wrong("extra field: " + expected());
   count = fields_.size();
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    const Field& f = fields_[i];
     values[i] = 0;
-    if (i >= split.count) continue;
-    const NumberError e = readNumber(split.field[i], line_.commaSeparates, values[i]);
-    if (e == NumberError::notNumber)
-      return std::string(f.name) + " is not a number: " + quote(split.field[i]);
-    if (e == NumberError::outOfRange || (f.single && std::fabs(values[i]) >= kSingleOverflow))
-      return std::string(f.name) + " is beyond the range of numbers: " + quote(split.field[i]);
-    if (values[i] < f.low || values[i] > f.high)
-      return std::string(f.name) + " out of range: " + quote(split.field[i]) + " (from " +
-             (f.low == -kNoLimit ? "any" : shortest(f.low)) + " to " +
-             (f.high == kNoLimit ? "any" : shortest(f.high)) + ")";
-    if (f.whole && std::trunc(values[i]) != values[i])
-      return std::string(f.name) + " must be a whole number: " + quote(split.field[i]);
+    if (i < given && !readField(fields_[i], cells_[i], values[i])) return false;
   }
-  return {};
+  return true;
 }
 
-void Run::process(std::string_view text) {
-  if (isBlankOrComment(text)) {
+// The fields from the columns -c names; the other cells may hold anything.
+bool Run::readColumns(const Cells& split, double* values, std::size_t& count) {
+  count = fields_.size();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    values[i] = 0;
+    if (i >= line_.columns.size()) continue;
+    const std::size_t column = line_.columns[i];
+    const auto named = [&] {
+      return "column " + std::to_string(column + 1) + " (" + fields_[i].name + ")";
+    };
+    if (column >= split.count) return wrong(named() + " is missing");
+    if (cells_[column].empty()) return wrong(named() + " is empty");
+    if (!readField(fields_[i], cells_[column], values[i])) return false;
+  }
+  return true;
+}
+
+void Run::process(std::string_view text, std::string_view ending) {
+  if (isBlankOrComment(text, line_.separator)) {
     out_.put(text);
-    out_.put('\n');
+    out_.put(ending);
     return;
   }
   double values[kMaxFields];
   std::size_t count = 0;
-  std::string wrong = read(text, values, count);
-  if (!wrong.empty()) return refuse(wrong);
+  if (!read(text, values, count)) return refuse(text, wrong_, ending);
   const char* reason = compute({values, count});
-  if (reason != nullptr) return refuse(reason);
-  write(results_);
+  if (reason != nullptr) return refuse(text, reason, ending);
+  write(text, results_, ending);
 }
 
 // Why the line is refused, or nullptr. Its flags are tested once, after the
@@ -298,18 +428,27 @@ const char* Run::computeOnce(std::span<const double> values) {
   return reason;
 }
 
-void Run::write(const Results& results) {
-  const char separator = line_.commaSeparates ? ',' : ' ';
+void Run::write(std::string_view text, const Results& results, std::string_view ending) {
+  keepRow(text);
+  const char separator = line_.outputSeparator();
   text_.clear();
   for (const Results::Value& v : results.shown()) {
     if (!text_.empty()) text_ += separator;
-    if (line_.full || v.mask == nullptr) {
+    const std::size_t number = text_.size();
+    if (line_.full) {
+      if (v.single) {
+        appendShortest(text_, static_cast<float>(v.value));
+      } else {
+        appendShortest(text_, v.value);
+      }
+    } else if (v.mask == nullptr) {
       appendFreeBare(text_, v.value);
     } else {
       appendMaskDigits(text_, v.mask, v.value);
     }
+    if (line_.decimalComma) std::replace(text_.begin() + number, text_.end(), '.', ',');
   }
-  text_ += '\n';
+  text_ += ending;
   out_.put(text_);
 }
 
@@ -319,11 +458,16 @@ void Results::add(double value, const char* mask) {
   values_.push_back({value, mask});
 }
 
+void Results::addSingle(float value, const char* mask) {
+  values_.push_back({value, mask, true});
+}
+
 void Results::addParts(const SexagesimalParts& parts, const char* wholeMask,
                        const char* minutesMask, const char* secondsMask) {
-  const bool freeSeconds = free_ || secondsMask == nullptr;
-  const SexagesimalParts shown =
-      printableParts(parts, freeSeconds ? kFreeSecondsPlaces : maskPlaces(secondsMask));
+  const int places = free_                  ? kShortestSecondsPlaces
+                     : secondsMask == nullptr ? kFreeSecondsPlaces
+                                              : maskPlaces(secondsMask);
+  const SexagesimalParts shown = printableParts(parts, places);
   add(shown.whole, wholeMask);
   add(shown.minutes, minutesMask);
   add(shown.seconds, secondsMask);
@@ -343,6 +487,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   if (wrong.empty()) wrong = missingChoice(program, line.options);
   LineSetup setup;
   if (wrong.empty()) wrong = program.configure(line.options, setup);
+  if (wrong.empty()) wrong = columnsFit(line, setup.fields);
   if (!wrong.empty()) {
     writeAll(io.err, std::string(name) + ": " + wrong + " (try --help)\n");
     return kExitTrouble;

@@ -12,25 +12,10 @@
 namespace console::batch {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isHard(char c, bool commaSeparates) { return c == ';' || (commaSeparates && c == ','); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The length of the sign at `i` of `field`: "+", "-" or a character that
-// stands for a minus sign; 0 when there is none. `minus` tells which.
-std::size_t signAt(std::string_view field, std::size_t i, bool& minus) {
-  minus = false;
-  if (i >= field.size()) return 0;
-  if (field[i] == '+' || field[i] == '-') {
-    minus = field[i] == '-';
-    return 1;
-  }
-  std::size_t end = i;
-  if (static_cast<unsigned char>(field[i]) < 0x80) return 0;
-  const std::optional<char32_t> cp = readUtf8(field, end);
-  minus = cp && standsForMinus(*cp);
-  return minus ? end - i : 0;
-}
 
 // Every field of a line that is not too long fits, with room for an "e".
 constexpr std::size_t kLongestField = kMaxLine + 2;
@@ -63,24 +48,37 @@ std::string quote(std::string_view text) {
   return out + (i < text.size() ? "...'" : "'");
 }
 
-bool isBlankOrComment(std::string_view line) {
-  for (char c : line) {
-    if (!isBlank(c)) return c == '#';
+std::size_t signAt(std::string_view field, std::size_t i, bool& minus) {
+  minus = false;
+  if (i >= field.size()) return 0;
+  if (field[i] == '+' || field[i] == '-') {
+    minus = field[i] == '-';
+    return 1;
   }
-  return true;
+  std::size_t end = i;
+  if (static_cast<unsigned char>(field[i]) < 0x80) return 0;
+  const std::optional<char32_t> cp = readUtf8(field, end);
+  minus = cp && standsForMinus(*cp);
+  return minus ? end - i : 0;
 }
 
-SplitLine splitFields(std::string_view line, bool commaSeparates) {
-  SplitLine out;
+Cells splitFields(std::string_view line, bool commaSeparates, std::span<std::string_view> cells) {
+  Cells out;
   std::size_t i = 0;
   const std::size_t n = line.size();
   bool needField = false;  // a semicolon was passed: a field must follow
+  const auto add = [&](std::string_view cell) {
+    if (out.count < cells.size()) cells[out.count] = cell;
+    ++out.count;
+  };
   for (;;) {
     while (i < n && isBlank(line[i])) ++i;
     if (i == n || isHard(line[i], commaSeparates)) {
       // A semicolon before any field closes an empty first field.
-      const bool nothingBefore = needField || (i < n && out.count == 0);
-      if (nothingBefore && out.empty == 0) out.empty = out.count + 1;
+      if (needField || (i < n && out.count == 0)) {
+        if (out.empty == 0) out.empty = out.count + 1;
+        add({});
+      }
       if (i == n) return out;
       ++i;
       needField = true;
@@ -88,10 +86,82 @@ SplitLine splitFields(std::string_view line, bool commaSeparates) {
     }
     const std::size_t start = i;
     while (i < n && !isBlank(line[i]) && !isHard(line[i], commaSeparates)) ++i;
-    if (out.count < kMaxFields) out.field[out.count] = line.substr(start, i - start);
-    ++out.count;
+    add(line.substr(start, i - start));
     needField = false;
   }
+}
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The quoted cell that starts at `i` (its opening quote), unquoted, up to
+// the separator after it; `i` is left at that separator or the line's end.
+std::string_view unquote(std::string_view line, std::size_t& i, char separator,
+                         std::string& scratch) {
+  const std::size_t n = line.size();
+  const std::size_t first = ++i;
+  while (i < n && line[i] != '"') ++i;
+  if (i + 1 >= n || line[i + 1] == separator) {  // the usual case: nothing to undo
+    const std::string_view inside = line.substr(first, i - first);
+    if (i < n) ++i;
+    return inside;
+  }
+  const std::size_t from = scratch.size();
+  scratch.append(line.substr(first, i - first));
+  bool quoted = true;
+  for (; i < n && (quoted || line[i] != separator); ++i) {
+    if (quoted && line[i] == '"') {
+      if (i + 1 < n && line[i + 1] == '"') {
+        scratch += line[++i];
+      } else {
+        quoted = false;
+      }
+    } else {
+      scratch += line[i];
+    }
+  }
+  return std::string_view(scratch).substr(from);
+}
+
+}  // namespace
+
+Cells splitCells(std::string_view line, char separator, std::span<std::string_view> cells,
+                 std::string& scratch) {
+  Cells out;
+  scratch.clear();
+  const std::size_t n = line.size();
+  for (std::size_t i = 0;; ++i) {  // i: the first byte of a cell
+    std::string_view cell;
+    if (i < n && line[i] == '"') {
+      cell = trimmed(unquote(line, i, separator, scratch));
+    } else {
+      const std::size_t start = i;
+      while (i < n && line[i] != separator) ++i;
+      cell = trimmed(line.substr(start, i - start));
+    }
+    if (cell.empty() && out.empty == 0) out.empty = out.count + 1;
+    if (out.count < cells.size()) cells[out.count] = cell;
+    ++out.count;
+    if (i >= n) return out;
+  }
+}
+
+void appendCell(std::string& out, std::string_view text, char separator) {
+  if (text.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
 }
 
 NumberError readNumber(std::string_view field, bool commaSeparates, double& value) {

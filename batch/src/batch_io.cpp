@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -12,13 +13,6 @@
 namespace console::batch {
 
 namespace {
-
-// Whether a line is too long, its end (a carriage return before the line
-// feed) not counted.
-LineReader::Outcome judged(std::string_view text) {
-  const std::size_t length = text.size() - (text.ends_with('\r') ? 1 : 0);
-  return length > kMaxLine ? LineReader::tooLong : LineReader::line;
-}
 
 // A reader that went away ends the program as it ends any line filter: by
 // SIGPIPE, silently. The signal is ignored while the program runs so that
@@ -34,8 +28,8 @@ void endByBrokenPipe() {
 
 }  // namespace
 
-LineReader::LineReader(int fd, void (*flushFirst)(void*), void* context)
-    : fd_(fd), flushFirst_(flushFirst), context_(context) {}
+LineReader::LineReader(int fd, void (*flushFirst)(void*), void* context, char separator)
+    : fd_(fd), flushFirst_(flushFirst), context_(context), separator_(separator) {}
 
 bool LineReader::fill() {
   if (ended_ || failed_) return false;
@@ -44,6 +38,7 @@ bool LineReader::fill() {
     end_ -= start_;
     start_ = 0;
   }
+  cr_ = kUnknown;  // the bytes to come may hold one
   if (flushFirst_ != nullptr) {
     // Only when nothing is there yet: a busy pipe keeps its output buffered.
     pollfd ready{fd_, POLLIN, 0};
@@ -59,51 +54,110 @@ bool LineReader::fill() {
   return true;
 }
 
+// The line end that starts at `at`: a carriage return waits for the next
+// byte, which decides whether a line feed belongs to it.
+LineReader::Found LineReader::endAt(std::size_t at) const {
+  if (buffer_[at] == '\n') return {at, 1};
+  if (at + 1 < end_) return {at, buffer_[at + 1] == '\n' ? 2u : 1u};
+  return {at, ended_ ? 1u : 0u};
+}
+
+// The first line end in [from, to), outside quoted cells when `quotes`.
+LineReader::Found LineReader::lineEnd(std::size_t from, std::size_t to, bool quotes) const {
+  if (!quotes) {
+    // The next carriage return is looked for once for many lines: a file
+    // with line feeds alone has none.
+    if (cr_ < from || cr_ > end_) {
+      const void* cr = std::memchr(buffer_ + from, '\r', end_ - from);
+      cr_ = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - buffer_) : end_;
+    }
+    const void* lf = std::memchr(buffer_ + from, '\n', to - from);
+    const std::size_t stop =
+        lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_) : to;
+    if (cr_ < stop) return endAt(cr_);
+    return {stop, lf != nullptr ? 1u : 0u};
+  }
+  // A quote opens a quoted cell only as the cell's first byte (41°54'10"N
+  // is a plain cell); inside, two quotes stand for one and one closes it.
+  bool cellStart = true, quoted = false;
+  for (std::size_t i = from; i < to; ++i) {
+    const char c = buffer_[i];
+    if (quoted) {
+      if (c != '"') continue;
+      if (i + 1 == end_ && !ended_) return {i, 0};  // the next byte decides
+      if (i + 1 < end_ && buffer_[i + 1] == '"') {
+        ++i;
+      } else {
+        quoted = false;
+      }
+    } else if (c == '\n' || c == '\r') {
+      return endAt(i);
+    } else {
+      quoted = cellStart && c == '"';
+      cellStart = c == separator_;
+    }
+  }
+  return {to, 0};
+}
+
 // Spreadsheets may begin a UTF-8 export with one; it does not count toward
 // the first line's length.
 bool LineReader::skipByteOrderMark() {
   atStart_ = false;
   // Three bytes, or a shorter first line (a terminal gives a line at a time).
-  while (end_ < 3 && std::memchr(buffer_, '\n', end_) == nullptr && fill()) {
+  while (end_ < 3 && std::memchr(buffer_, '\n', end_) == nullptr &&
+         std::memchr(buffer_, '\r', end_) == nullptr && fill()) {
   }
   if (failed_) return false;
-  if (std::string_view(buffer_, end_).starts_with("\xEF\xBB\xBF")) start_ = 3;
+  byteOrderMark_ = std::string_view(buffer_, end_).starts_with("\xEF\xBB\xBF");
+  if (byteOrderMark_) start_ = 3;
   return true;
 }
 
-LineReader::Outcome LineReader::next(std::string_view& text) {
+LineReader::Outcome LineReader::next(std::string_view& text, std::string_view& ending) {
   if (atStart_ && !skipByteOrderMark()) return failed;
-  std::size_t scanned = start_;
   for (;;) {
-    const void* lf = std::memchr(buffer_ + scanned, '\n', end_ - scanned);
-    if (lf != nullptr) {
-      const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_);
-      text = std::string_view(buffer_ + start_, at - start_);
-      start_ = at + 1;
-      return judged(text);
+    // A line end after kMaxLine bytes is too far: look no further.
+    const std::size_t to = std::min(end_, start_ + kMaxLine + 1);
+    const Found found = lineEnd(start_, to, separator_ != 0);
+    if (found.length > 0) {
+      text = std::string_view(buffer_ + start_, found.at - start_);
+      ending = lastEnding_ = found.length == 2 ? "\r\n" : buffer_[found.at] == '\r' ? "\r" : "\n";
+      start_ = found.at + found.length;
+      return line;
     }
-    if (end_ - start_ > kMaxLine + 1) {  // room for a carriage return
-      // Too long already: drop what is here and the rest up to the line feed.
-      start_ = end_ = 0;
-      for (;;) {
-        if (!fill()) return failed_ ? failed : tooLong;
-        lf = std::memchr(buffer_, '\n', end_);
-        if (lf != nullptr) {
-          start_ = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_) + 1;
-          return tooLong;
-        }
-        end_ = 0;
-      }
+    if (found.at == to && to - start_ == kMaxLine + 1) {
+      start_ = to;
+      return skipLongLine(ending);
     }
-    scanned = end_ - start_;  // offset from start_, kept across the move in fill()
-    if (!fill()) {
-      if (failed_) return failed;
+    if (ended_ && !failed_) {
       if (start_ == end_) return end;
-      text = std::string_view(buffer_ + start_, end_ - start_);  // no line feed at the end
+      text = std::string_view(buffer_ + start_, end_ - start_);  // no line end at the end
+      ending = lastEnding_;
       start_ = end_;
-      return judged(text);
+      return text.size() > kMaxLine ? tooLong : line;
     }
-    scanned += start_;
+    if (!fill() && failed_) return failed;  // else scanned again: the end decides a last CR
+  }
+}
+
+// Drops the line up to its end, quotes or not: a quote left open does not
+// swallow the rest of the input.
+LineReader::Outcome LineReader::skipLongLine(std::string_view& ending) {
+  for (;;) {
+    const Found found = lineEnd(start_, end_, false);
+    if (found.length > 0) {
+      ending = lastEnding_ = found.length == 2 ? "\r\n" : buffer_[found.at] == '\r' ? "\r" : "\n";
+      start_ = found.at + found.length;
+      return tooLong;
+    }
+    start_ = found.at;  // keeps a carriage return that waits for the next byte
+    if (ended_ && !failed_) {
+      ending = lastEnding_;
+      start_ = end_;
+      return tooLong;
+    }
+    if (!fill() && failed_) return failed;
   }
 }
 

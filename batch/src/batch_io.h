@@ -15,24 +15,43 @@ class LineReader {
  public:
   // `flushFirst` runs before a read that would wait for more input (a
   // terminal, a pipe, `tail -f`): the results so far show at once, while a
-  // pipe that keeps up still fills whole buffers.
-  LineReader(int fd, void (*flushFirst)(void*), void* context);
+  // pipe that keeps up still fills whole buffers. With a `separator`, cells
+  // may be quoted and a line end inside a quoted cell belongs to the cell.
+  LineReader(int fd, void (*flushFirst)(void*), void* context, char separator = 0);
 
   enum Outcome { line, tooLong, end, failed };
-  // The next line without its line feed; a line longer than kMaxLine is
-  // skipped up to its line feed and reported as tooLong. A byte-order mark
-  // at the start of the input is no part of the first line.
-  Outcome next(std::string_view& text);
+  // The next line without its end, and that end: a line feed, a carriage
+  // return and a line feed, or a carriage return alone ("\n", "\r\n",
+  // "\r"); a last line without one takes the end of the line before it (the
+  // first line: "\n"). A line longer than kMaxLine is skipped up to its end
+  // and reported as tooLong. A byte-order mark at the start of the input is
+  // no part of the first line.
+  Outcome next(std::string_view& text, std::string_view& ending);
+  // Whether the input began with a byte-order mark (known after the first next).
+  bool hadByteOrderMark() const { return byteOrderMark_; }
 
  private:
+  struct Found {
+    std::size_t at;      // where the line ends
+    std::size_t length;  // the length of its end; 0: not in the buffer yet
+  };
+  Found lineEnd(std::size_t from, std::size_t to, bool quotes) const;
+  Found endAt(std::size_t at) const;
+  Outcome skipLongLine(std::string_view& ending);
   bool fill();  // false at the end of the input or on an error
   bool skipByteOrderMark();  // false on an error
-  bool atStart_ = true;
+  bool atStart_ = true, byteOrderMark_ = false;
   int fd_;
   void (*flushFirst_)(void*);
   void* context_;
+  char separator_;
   bool failed_ = false, ended_ = false;
+  std::string_view lastEnding_ = "\n";
   std::size_t start_ = 0, end_ = 0;
+  // The first carriage return at or after the last line's start (end_:
+  // none in the buffer); kUnknown after the buffer changed.
+  static constexpr std::size_t kUnknown = ~std::size_t{0};
+  mutable std::size_t cr_ = kUnknown;
   char buffer_[65536];
 };
 

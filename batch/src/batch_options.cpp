@@ -1,5 +1,7 @@
 #include "batch_options.h"
 
+#include <algorithm>
+
 #include "batch_fields.h"
 #include "numbers/arith.h"
 
@@ -71,6 +73,33 @@ std::string takeOption(const Option& option, std::string_view argument, CommandL
   return {};
 }
 
+std::string takeSeparator(std::string_view argument, CommandLine& out) {
+  if (out.separator != 0) return "-d is given twice";
+  if (argument == "," || argument == ";") out.separator = argument[0];
+  if (argument == "tab" || argument == "\t") out.separator = '\t';
+  if (out.separator == 0) return "-d takes ',', ';' or tab, not " + quote(argument);
+  return {};
+}
+
+// "2,3": the columns, counted from 1, that hold the fields.
+std::string takeColumns(std::string_view argument, CommandLine& out) {
+  if (!out.columns.empty()) return "-c is given twice";
+  const std::string wrong = "-c takes column numbers from 1 to " + std::to_string(kMaxColumn) +
+                            " separated by commas (-c 2,3), not " + quote(argument);
+  for (std::size_t i = 0;; ++i) {  // i: the start of a number, then the comma after it
+    std::size_t column = 0, digits = 0;
+    for (; i < argument.size() && argument[i] >= '0' && argument[i] <= '9'; ++i, ++digits)
+      column = std::min<std::size_t>(column * 10 + static_cast<std::size_t>(argument[i] - '0'),
+                                     kMaxColumn + 1);
+    if (digits == 0 || column == 0 || column > kMaxColumn) return wrong;
+    for (const std::size_t taken : out.columns)
+      if (taken == column - 1) return "-c names column " + std::to_string(column) + " twice";
+    out.columns.push_back(column - 1);
+    if (i == argument.size()) return {};
+    if (argument[i] != ',') return wrong;
+  }
+}
+
 // -j N: a whole number of threads, 0 for every processor.
 std::string takeJobs(std::string_view argument, CommandLine& out) {
   constexpr std::size_t kMaxJobs = 1024;
@@ -103,8 +132,8 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
       continue;
     }
     const Option* option = findOption(program, letter);
-    const bool separator = letter == 'd', jobs = letter == 'j';
-    if (option == nullptr && !separator && !jobs) return "unknown option " + dashed(letter);
+    const bool driver = letter == 'd' || letter == 'c', jobs = letter == 'j';
+    if (option == nullptr && !driver && !jobs) return "unknown option " + dashed(letter);
     if (option != nullptr && option->kind == Option::flag) {
       if (out.options.has(letter)) return dashed(letter) + " is given twice";
       out.options.set(letter, {}, 0);
@@ -117,10 +146,8 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
       used = true;
     }
     if (jobs) return takeJobs(argument, out);
-    if (!separator) return takeOption(*option, argument, out);
-    if (argument != ",") return "-d takes only ',' (the comma as field separator)";
-    out.commaSeparates = true;
-    return {};
+    if (!driver) return takeOption(*option, argument, out);
+    return letter == 'd' ? takeSeparator(argument, out) : takeColumns(argument, out);
   }
   return {};
 }
@@ -195,6 +222,10 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
       out.batch = true;
     } else if (arg == "--full") {
       out.full = true;
+    } else if (arg == "--header") {
+      out.header = true;
+    } else if (arg == "--decimal-comma") {
+      out.decimalComma = true;
     } else if (arg == "--help") {
       out.help = true;
     } else if (arg.starts_with("--")) {
@@ -225,6 +256,8 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
       if (used) ++i;
     }
   }
+  if (out.decimalComma && out.commaSeparates())
+    return "--decimal-comma and -d ,: the comma cannot both separate and be the decimal point";
   return {};
 }
 

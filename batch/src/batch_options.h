@@ -11,15 +11,27 @@
 
 namespace console::batch {
 
+// The highest column -c may name.
+inline constexpr std::size_t kMaxColumn = 64;
+
 struct CommandLine {
-  bool batch = false;           // -b or --batch
-  bool verbose = false;         // -v
-  bool full = false;            // --full
-  bool commaSeparates = false;  // -d ,
-  bool help = false;            // --help
-  std::size_t jobs = 1;         // -j N: lines computed by N threads; 0: every processor
+  bool batch = false;         // -b or --batch
+  bool verbose = false;       // -v
+  bool full = false;          // --full
+  bool help = false;          // --help
+  // -d: ',', ';' or '\t' separates cells in and out, and cells may be quoted;
+  // 0: fields are separated by blanks, tabs and semicolons, results by a blank.
+  char separator = 0;
+  bool header = false;        // --header
+  bool decimalComma = false;  // --decimal-comma
+  std::vector<std::size_t> columns;  // -c, counted from 0; none: the fields are the line
+  std::size_t jobs = 1;       // -j N: lines computed by N threads; 0: every processor
   Options options;
   std::vector<std::string_view> files;  // none: standard input
+
+  bool commaSeparates() const { return separator == ','; }
+  // The separator of the output.
+  char outputSeparator() const { return separator != 0 ? separator : ' '; }
 };
 
 // Reads the arguments after the program's name; returns what is wrong with

@@ -19,11 +19,16 @@
 namespace console::batch {
 
 struct Block {
+  // What else a line is (Line::flags).
+  static constexpr unsigned kHeader = 1;         // a file's header (--header)
+  static constexpr unsigned kByteOrderMark = 2;  // the first line, after a mark that stays
   struct Line {
-    std::uint32_t at, size;   // within `text`
+    std::uint32_t at, size;   // within `text`, its end after it
     std::uint32_t refusal;    // 1 + its place in `refusals` when the reader refused it, or 0
     std::uint32_t outEnd;     // where its results end in `out`
     unsigned long number;
+    std::uint8_t endSize = 1;  // its end: LF, CR LF or CR
+    std::uint8_t flags = 0;
   };
   // A message on standard error, written once `out` holds `at` bytes.
   struct Message {
@@ -42,6 +47,7 @@ struct Block {
   bool refused = false;
 
   std::string_view line(const Line& l) const { return {text.data() + l.at, l.size}; }
+  std::string_view ending(const Line& l) const { return {text.data() + l.at + l.size, l.endSize}; }
   void clear();
 };
 

@@ -34,8 +34,11 @@ const char* compute(std::span<const double> in, Results& out) {
   out.add(store(ext(in[0]) + in[2]), " #.#");
   return nullptr;
 }
+constexpr const char* kShown[] = {"x", "1/y"};
+constexpr const char* kExtras[] = {"x+n"};
+
 std::string configure(const Options& given, LineSetup& setup) {
-  setup = {kFields, compute};
+  setup = {kFields, compute, {kShown, kExtras}};
   if (given.number('k').value_or(0) < 0) return "-k must not be negative";
   return {};
 }
@@ -50,6 +53,16 @@ struct Case {
   int status;
 };
 
+// Runs each case and compares output, status and whether anything was said.
+void runCases(const Program& program, std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    const testing::BatchResult r = runBatch(program, c.args, c.input);
+    EXPECT_EQ(r.out, c.out) << c.name;
+    EXPECT_EQ(r.status, c.status) << c.name;
+    EXPECT_EQ(r.err.empty(), c.status == 0) << c.name << ": " << r.err;
+  }
+}
+
 TEST(BatchReading, EveryLineGivesOneLine) {
   const std::string longLine(5000, '1');
   const std::string line4096 = std::string("1").append(4094, ' ').append("2");
@@ -60,13 +73,13 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"semicolons", {"-b"}, "1;2\n1 ; 4\n", "1.000 .5\n1.000 .25\n", 0},
       {"decimal comma", {"-b"}, "41,9;0,5\n", "41.900 2\n", 0},
       {"-d , separates", {"-b", "-d", ","}, "41.9,0.5\n41.9, 4\n", "41.900,2\n41.900,.25\n", 0},
-      {"-d , leaves no decimal comma", {"-b", "-d,"}, "41,9,5,6\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
+      {"-d , leaves no decimal comma", {"-b", "-d,"}, "41,9,5,6\n", "\"error: extra field: 2 to 3 fields expected, 4 given\"\n", 4},
       {"exponents", {"-b"}, "1.5e1 2E-1\n-1D1 +4d0\n", "15.000 5\n-10.000 .25\n", 0},
       {"signs and points", {"-b"}, "+.5 -5.\n", "0.500 -.2\n", 0},
       {"a minus sign or a dash for -", {"-b"}, "\xe2\x88\x92" "1 \xe2\x80\x93" "2e\xef\xbc\x8d" "1\n\xe2\x80\x94" "1 2\n",
        "-1.000 -5\nerror: x is not a number: '\xe2\x80\x94" "1'\n", 4},
-      {"more digits than a double holds", {"-b", "--full"}, "1 4.0000000000000000000000001\n1 0.250000000000000000000000001\n-0 -90071992547409930\n", "1 .25\n1 4\n0 -1.110223024625156E-017\n", 0},
-      {"carriage return", {"-b"}, "1 2\r\n", "1.000 .5\n", 0},
+      {"more digits than a double holds", {"-b", "--full"}, "1 4.0000000000000000000000001\n1 0.250000000000000000000000001\n-0 -90071992547409930\n", "1 0.25\n1 4\n0 -1.1102230246251563e-17\n", 0},
+      {"carriage return", {"-b"}, "1 2\r\n", "1.000 .5\r\n", 0},
       {"last line without line feed", {"-b"}, "1 2", "1.000 .5\n", 0},
       {"byte-order mark", {"-b"}, "\xEF\xBB\xBF" "1 2\n\xEF\xBB\xBF" "1 2\n", "1.000 .5\nerror: x is not a number: '\xEF\xBB\xBF" "1'\n", 4},
       {"byte-order mark and 4096 bytes", {"-b"}, "\xEF\xBB\xBF" + line4096 + "\n", "1.000 .5\n", 0},
@@ -79,7 +92,7 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"exponent without digits", {"-b"}, "1e 2\n", "error: x is not a number: '1e'\n", 4},
       {"infinity is no number", {"-b"}, "inf 2\nnan 2\n", "error: x is not a number: 'inf'\nerror: x is not a number: 'nan'\n", 4},
       {"beyond the doubles", {"-b"}, "1 1e400\n", "error: y is beyond the range of numbers: '1e400'\n", 4},
-      {"below the subnormals is 0", {"-b", "--full"}, "1e-400 4\n-0." + std::string(400, '0') + "1 4\n", "0 .25\n0 .25\n", 0},
+      {"below the subnormals is 0", {"-b", "--full"}, "1e-400 4\n-0." + std::string(400, '0') + "1 4\n", "0 0.25\n0 0.25\n", 0},
       {"missing field", {"-b"}, "1\n", "error: missing field y: 2 to 3 fields expected, 1 given\n", 4},
       {"extra field", {"-b"}, "1 2 3 4\n", "error: extra field: 2 to 3 fields expected, 4 given\n", 4},
       {"empty field", {"-b"}, "1;;2\n1 2;\n", "error: field 2 is empty\nerror: field 3 is empty\n", 4},
@@ -91,12 +104,12 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"the program refuses", {"-b"}, "13 1\n", "error: thirteen\n", 4},
       {"long line", {"-b"}, longLine + "\n1 2\n", "error: line longer than 4096 bytes\n1.000 .5\n", 4},
       {"long last line", {"-b"}, "1 2\n" + longLine, "1.000 .5\nerror: line longer than 4096 bytes\n", 4},
-      {"4096 bytes and a CR LF", {"-b"}, line4096 + "\r\n" + line4097 + "\r\n", "1.000 .5\nerror: line longer than 4096 bytes\n", 4},
-      {"4096 bytes and a CR at the end", {"-b"}, line4096 + "\r", "1.000 .5\n", 0},
+      {"4096 bytes and a CR LF", {"-b"}, line4096 + "\r\n" + line4097 + "\r\n", "1.000 .5\r\nerror: line longer than 4096 bytes\r\n", 4},
+      {"4096 bytes and a CR at the end", {"-b"}, line4096 + "\r", "1.000 .5\r", 0},
       {"4097 bytes at the end", {"-b"}, line4097, "error: line longer than 4096 bytes\n", 4},
       {"comments and blank lines", {"-b"}, "# x y\n\n  \t\n  # indented\n1 2\n", "# x y\n\n  \t\n  # indented\n1.000 .5\n", 0},
       {"-v adds the rest", {"-bv"}, "1 2 3\n", "1.000 .5 4.0\n", 0},
-      {"--full", {"--batch", "--full"}, "1.25 3\n", "1.25 .3333333333333333\n", 0},
+      {"--full", {"--batch", "--full"}, "1.25 3\n", "1.25 0.3333333333333333\n", 0},
       {"overflow form keeps the decimals", {"-b"}, "-90 3\n", "-90.000 .3333333333333333\n", 0},
       {"options with their arguments", {"-b", "-k", "2", "-q", "-k3"}, "", "", 2},
       {"an option of the program", {"-b", "-k", "2", "-q"}, "1 2\n", "1.000 .5\n", 0},
@@ -114,12 +127,7 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"a directory cannot be read", {"-b", "/"}, "", "", 2},
       {"- is standard input", {"-b", "-", "-"}, "1 2\n", "1.000 .5\n", 0},
   };
-  for (const Case& c : cases) {
-    const testing::BatchResult r = runBatch(kProgram, c.args, c.input);
-    EXPECT_EQ(r.out, c.out) << c.name;
-    EXPECT_EQ(r.status, c.status) << c.name;
-    EXPECT_EQ(r.err.empty(), c.status == 0) << c.name << ": " << r.err;
-  }
+  runCases(kProgram, cases);
 }
 
 TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
@@ -135,9 +143,9 @@ TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
   }
 }
 
+// Caught: a table's 25th value of a line was dropped without a word.
 // A line's fields must fit the driver, which says so before reading a line;
-// a line may give any number of values (a table's 25th value used to be
-// dropped without a word).
+// a line may give any number of values.
 TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
   static const std::vector<Field> tooMany(kMaxFields + 1, Field{"f"});
   const Program wide = {{}, [](const Options&, LineSetup& setup) {
@@ -306,6 +314,173 @@ TEST(BatchReading, CommandLineAsksForBatchUse) {
   EXPECT_FALSE(wants({}));
   EXPECT_FALSE(wants({"--help"}));
   EXPECT_FALSE(wants({"--", "-b"}));
+}
+
+TEST(BatchSheets, SeparatorsInAndOut) {
+  const Case cases[] = {
+      {"without -d as before", {"-b"}, "1;2\n1\t2\n", "1.000 .5\n1.000 .5\n", 0},
+      {"semicolons", {"-b", "-d", ";"}, "1;2\n1,5;4\n", "1.000;.5\n1.500;.25\n", 0},
+      {"commas", {"-b", "-d,"}, "1.5,2\n", "1.500,.5\n", 0},
+      {"tabs", {"-b", "-d", "tab"}, "1\t2\t3\n", "1.000\t.5\n", 0},
+      {"-v keeps the separator", {"-bv", "-d", ";"}, "1;2;3\n", "1.000;.5;4.0\n", 0},
+      {"blanks inside a cell are not separators", {"-b", "-d", ";"}, "1 2;2\n", "error: x is not a number: '1 2'\n", 4},
+      {"blanks around a cell are dropped", {"-b", "-d", ";"}, " 1 ; 2 \n", "1.000;.5\n", 0},
+      {"a row padded with empty cells", {"-b", "-d", ";"}, "41,9;2;\n41,9;2;;;\n", "41.900;.5\n41.900;.5\n", 0},
+      {"an empty cell inside", {"-b", "-d", ";"}, "1;;2\n", "error: field 2 is empty\n", 4},
+      {"a row of empty cells is blank", {"-b", "-d", ";"}, ";;\n", ";;\n", 0},
+      {"a comment", {"-b", "-d", ","}, "# x,y\n", "# x,y\n", 0},
+      {"another separator", {"-b", "-d", ":"}, "", "", 2},
+      {"-d twice", {"-b", "-d", ";", "-d,"}, "", "", 2},
+  };
+  runCases(kProgram, cases);
+}
+
+TEST(BatchSheets, QuotedCells) {
+  const Case cases[] = {
+      {"quoted numbers", {"-b", "-d", ";"}, "\"41,9\";\"2\"\n", "41.900;.5\n", 0},
+      {"a line end inside a quoted cell", {"-b", "-d", ";", "-c", "2,3"},
+       "\"two\nlines\";1;2\n\"x\"\"\r\ny\";1;4\r\n",
+       "\"two\nlines\";1;2;1.000;.5\n\"x\"\"\r\ny\";1;4;1.000;.25\r\n", 0},
+      {"the separator and quotes inside", {"-b", "-d", ",", "-c", "2,3"},
+       "\"Reggio, \"\"RC\"\"\",1,2\n", "\"Reggio, \"\"RC\"\"\",1,2,1.000,.5\n", 0},
+      {"a quote inside a cell opens nothing", {"-b", "-d", ";", "-c", "2,3"},
+       "5\" pipe;1;2\n", "5\" pipe;1;2;1.000;.5\n", 0},
+      {"the reason quoted when it holds the separator", {"-b", "-d", ","}, "x,2\n1,2,3,4\n",
+       "error: x is not a number: 'x'\n\"error: extra field: 2 to 3 fields expected, 4 given\"\n", 4},
+      {"a quote left open ends at the line limit", {"-b", "-d", ";"},
+       "\"1;2\n" + std::string(5000, '1') + "\n1;2\n",
+       "error: line longer than 4096 bytes\n1.000;.5\n", 4},
+      {"quotes mean nothing without -d", {"-b"}, "\"1\" 2\n", "error: x is not a number: '\"1\"'\n", 4},
+  };
+  runCases(kProgram, cases);
+}
+
+TEST(BatchSheets, ColumnsKeepTheRow) {
+  const Case cases[] = {
+      {"two columns", {"-b", "-d", ";", "-c", "2,3"}, "Roma;41,9;2;capitale\n", "Roma;41,9;2;capitale;41.900;.5\n", 0},
+      {"in the program's order", {"-b", "-d", ";", "-c", "3,1"}, "2;x;1\n", "2;x;1;1.000;.5\n", 0},
+      {"the optional field", {"-b", "-v", "-d", ";", "-c", "1,2,3"}, "1;2;3\n", "1;2;3;1.000;.5;4.0\n", 0},
+      {"other cells may be empty", {"-b", "-d", ";", "-c", "2,3"}, ";1;2;;\n", ";1;2;;;1.000;.5\n", 0},
+      {"an empty selected cell", {"-b", "-d", ";", "-c", "2,3"}, "Roma;;2\n", "Roma;;2;error: column 2 (x) is empty\n", 4},
+      {"a missing selected cell", {"-b", "-d", ";", "-c", "2,3"}, "Roma;1\n", "Roma;1;error: column 3 (y) is missing\n", 4},
+      {"a refused line keeps its row", {"-b", "-d", ";", "-c", "1,2"}, "99;2\n1;0\n",
+       "99;2;error: x out of range: '99' (from -90 to 90)\n1;0;error: arithmetic fault: division by zero (error 11)\n", 4},
+      {"without -d", {"-b", "-c", "3,4"}, "Reggio Calabria 1 2\na;;1 2\n", "Reggio Calabria 1 2 1.000 .5\na;;1 2 1.000 .5\n", 0},
+      {"too few columns", {"-b", "-c", "2"}, "", "", 2},
+      {"too many columns", {"-b", "-c", "1,2,3,4"}, "", "", 2},
+      {"a column twice", {"-b", "-c", "2,2"}, "", "", 2},
+      {"column 0", {"-b", "-c", "0,1"}, "", "", 2},
+      {"not a list", {"-b", "-c", "2;3"}, "", "", 2},
+      {"a comma at the end", {"-b", "-c", "2,3,"}, "", "", 2},
+      {"beyond the highest column", {"-b", "-c", "2,65"}, "", "", 2},
+  };
+  runCases(kProgram, cases);
+}
+
+TEST(BatchSheets, HeaderNamesTheResults) {
+  const Case cases[] = {
+      {"with -c the names follow the row's", {"-b", "--header", "-d", ";", "-c", "2,3"},
+       "Name;x;y\nRoma;1;2\n", "Name;x;y;x;1/y\nRoma;1;2;1.000;.5\n", 0},
+      {"-v adds its names", {"-bv", "--header", "-d", ";", "-c", "2,3"}, "Name;x;y\n",
+       "Name;x;y;x;1/y;x+n\n", 0},
+      {"without -c the names alone", {"-b", "--header", "-d", ","}, "x,y\n1,2\n", "x,1/y\n1.000,.5\n", 0},
+      {"the first line of each file", {"-b", "--header", "-", "-"}, "x y\n1 2\n", "x 1/y\n1.000 .5\n", 0},
+      {"a byte-order mark stays in front", {"-b", "--header", "-d", ";", "-c", "1,2"},
+       "\xEF\xBB\xBFx;y\r\n1;2\r\n", "\xEF\xBB\xBFx;y;x;1/y\r\n1;2;1.000;.5\r\n", 0},
+      {"without --header the first line is a line", {"-b", "-d", ";"}, "x;y\n", "error: x is not a number: 'x'\n", 4},
+  };
+  runCases(kProgram, cases);
+}
+
+TEST(BatchSheets, DecimalComma) {
+  const Case cases[] = {
+      {"semicolons", {"-b", "--decimal-comma", "-d", ";"}, "1,25;4\n", "1,250;,25\n", 0},
+      {"without -d", {"-b", "--decimal-comma"}, "1.25 4\n", "1,250 ,25\n", 0},
+      {"with --full", {"-b", "--decimal-comma", "--full"}, "1.25 4\n-1e-30 1048576\n", "1,25 0,25\n-1e-30 9,5367431640625e-07\n", 0},
+      {"the comma cannot be both", {"-b", "--decimal-comma", "-d", ","}, "1 2\n", "", 2},
+  };
+  runCases(kProgram, cases);
+}
+
+TEST(BatchSheets, EachLineEndsAsItCame) {
+  const Case cases[] = {
+      {"CR LF", {"-b"}, "1 2\r\n# c\r\n\r\n1 4\r\n", "1.000 .5\r\n# c\r\n\r\n1.000 .25\r\n", 0},
+      {"CR alone", {"-b"}, "1 2\r# c\r\r1 4\r", "1.000 .5\r# c\r\r1.000 .25\r", 0},
+      {"mixed", {"-b"}, "1 2\n1 2\r\n1 2\rx 2\r\n", "1.000 .5\n1.000 .5\r\n1.000 .5\rerror: x is not a number: 'x'\r\n", 4},
+      {"a last line without one takes the one before", {"-b"}, "1 2\r\n1 4", "1.000 .5\r\n1.000 .25\r\n", 0},
+      {"a line too long keeps its end", {"-b"}, std::string(5000, '1') + "\r1 2\r", "error: line longer than 4096 bytes\r1.000 .5\r", 4},
+      {"with -d", {"-b", "-d", ";"}, "1;2\r;;\r\n", "1.000;.5\r;;\r\n", 0},
+  };
+  runCases(kProgram, cases);
+}
+
+// A line's fields as they came, in the shortest form: -k chooses what the
+// one field is, a latitude, a longitude counted east or west, or an azimuth.
+constexpr const char* kKinds[] = {"lat", "long", "west", "az"};
+constexpr Option kKindOption[] = {{'k', Option::choice, "KIND", kKinds}};
+constexpr Field kAngleFields[] = {{.name = "lat", .low = -90, .high = 90, .angle = Angle::latitude},
+                                  {.name = "long", .angle = Angle::longitude},
+                                  {.name = "west", .angle = Angle::longitudeWest},
+                                  {.name = "az", .angle = Angle::plain}};
+const char* echo(std::span<const double> in, Results& out) {
+  out.add(in[0], nullptr);
+  return nullptr;
+}
+std::string configureAngle(const Options& given, LineSetup& setup) {
+  setup = {std::span(kAngleFields).subspan(given.choice('k').value_or(0), 1), echo};
+  return {};
+}
+const Program kAngleProgram = {kKindOption, configureAngle, ""};
+
+TEST(BatchSheets, DegreesMinutesAndSeconds) {
+  struct AngleCase {
+    const char* kind;
+    const char* cell;
+    const char* out;  // the value, or the reason after "error: "
+  };
+  const AngleCase cases[] = {
+      {"lat", "41°54'10.08\"", "41.9028"},
+      {"lat", "41d54'10.08\"", "41.9028"},
+      {"lat", "41:54:10.08", "41.9028"},
+      {"lat", "41°54′10.08″", "41.9028"},
+      {"lat", "41°54'10,08''", "41.9028"},
+      {"lat", "41°54'10.08", "41.9028"},
+      {"lat", "41\xB0" "54'", "41.9"},
+      {"lat", "41:54.5", "41.90833333333333"},
+      {"lat", "41.5°", "41.5"},
+      {"lat", "-41°54'", "-41.9"},
+      {"lat", "41°54'10.08\"N", "41.9028"},
+      {"lat", "S41°54'10.08\"", "-41.9028"},
+      {"lat", "41.9s", "-41.9"},
+      {"long", "12°30'E", "12.5"},
+      {"long", "12°30'W", "-12.5"},
+      {"long", "12°30'O", "-12.5"},
+      {"west", "12°30'E", "-12.5"},
+      {"west", "W12°30'", "12.5"},
+      {"az", "30°30'", "30.5"},
+      {"lat", "41", "41"},
+      {"lat", "1D1", "10"},  // a number first: D is its exponent
+      {"lat", "12E", "lat has a hemisphere letter that does not fit it: '12E'"},
+      {"long", "N12", "long has a hemisphere letter that does not fit it: 'N12'"},
+      {"az", "30°N", "az has a hemisphere letter that does not fit it: '30°N'"},
+      {"lat", "41°60'", "lat has minutes or seconds of 60 or more: '41°60''"},
+      {"lat", "41°59'60\"", "lat has minutes or seconds of 60 or more: '41°59'60\"'"},
+      {"lat", "-41°N", "lat has both a sign and a hemisphere letter: '-41°N'"},
+      {"lat", "91°", "lat out of range: '91°' (from -90 to 90)"},
+      {"lat", "41.5°30'", "lat is not a number: '41.5°30''"},
+      {"lat", "41°54'10\"x", "lat is not a number: '41°54'10\"x'"},
+      {"lat", "41°54'10\"12", "lat is not a number: '41°54'10\"12'"},
+      {"lat", "N41E", "lat is not a number: 'N41E'"},
+      {"lat", "N", "lat is not a number: 'N'"},
+  };
+  for (const AngleCase& c : cases) {
+    const testing::BatchResult r = runBatch(kAngleProgram, {"-b", "--full", "-k", c.kind}, std::string(c.cell) + "\n");
+    const bool refused = std::string_view(c.out).find(' ') != std::string_view::npos;
+    EXPECT_EQ(r.out, (refused ? "error: " : "") + std::string(c.out) + "\n") << c.kind << " " << c.cell;
+  }
+  // In a cell: blanks between the parts, and the seconds' quote doubled when quoted.
+  EXPECT_EQ(runBatch(kAngleProgram, {"-b", "--full", "-k", "lat", "-d", ";"}, "41° 54' 10,08\" N\n\"41°54'10.08\"\"N\"\n").out,
+            "41.9028\n41.9028\n");
 }
 
 // Writes two lines, one at a time, each once the result of the one before

@@ -39,7 +39,8 @@ std::string mixedLines(int count, unsigned seed) {
   const std::string kinds[] = {"1 2\n",      "45.5;-3\r\n", "x 1\n",       "91 1\n",
                                "# note\n",   "\n",          "0 1\n",       "1e-300 1e300\n",
                                "13 1\n",     "1 2 3\n",     std::string(5000, '7') + "\n",
-                               "-90 0,25\n", "2\n",         "\xEF\xBB\xBF" "1 2\n"};
+                               "-90 0,25\n", "2\n",         "\xEF\xBB\xBF" "1 2\n",
+                               "1;2;\"a\r\nquoted; cell\"\r",     "\"3\";\"\"\r\n"};
   std::string text;
   for (int i = 0; i < count; ++i) {
     seed = seed * 1103515245 + 12345;
@@ -70,6 +71,7 @@ TEST(BatchParallel, AsOneJobWhateverTheThreads) {
       {"--full", {"--full"}},
       {"files, one missing, standard input between", {big.path(), "/nonexistent", small.path(), "-", last.path()}},
       {"only lines that are right", {"-v", small.path()}},
+      {"a spreadsheet's columns, header and line ends", {"-d", ";", "-c", "1,2", "--header", "--decimal-comma", big.path(), last.path()}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> one = {"-b"};

@@ -3,8 +3,10 @@
 #include <dlfcn.h>
 #include <proj.h>
 
+#include <atomic>
 #include <cfenv>
 #include <cmath>
+#include <mutex>
 
 namespace geodesy {
 namespace {
@@ -18,6 +20,7 @@ struct Proj {
   decltype(&proj_create_crs_to_crs_from_pj) crsToCrs = nullptr;
   decltype(&proj_normalize_for_visualization) normalize = nullptr;
   decltype(&proj_destroy) destroy = nullptr;
+  decltype(&proj_clone) clone = nullptr;
   decltype(&proj_trans) trans = nullptr;
   decltype(&proj_context_errno) contextErrno = nullptr;
   decltype(&proj_context_errno_string) errnoString = nullptr;
@@ -44,7 +47,8 @@ Proj load() {
       !find(library, "proj_create", p.create) ||
       !find(library, "proj_create_crs_to_crs_from_pj", p.crsToCrs) ||
       !find(library, "proj_normalize_for_visualization", p.normalize) ||
-      !find(library, "proj_destroy", p.destroy) || !find(library, "proj_trans", p.trans) ||
+      !find(library, "proj_destroy", p.destroy) || !find(library, "proj_clone", p.clone) ||
+      !find(library, "proj_trans", p.trans) ||
       !find(library, "proj_context_errno", p.contextErrno) ||
       !find(library, "proj_context_errno_string", p.errnoString))
     p.trouble = std::string("PROJ's library ") + GEOSUITE_PROJ_LIBRARY + " lacks " + dlerror();
@@ -70,6 +74,8 @@ class ProjArithmetic {
  private:
   std::fenv_t saved_;
 };
+
+std::atomic<unsigned long> shiftsMade{0};
 
 const DatumName& named(Datum datum) {
   for (const DatumName& d : kDatums)
@@ -114,27 +120,54 @@ struct DatumShift::Steps {
   }
 };
 
-DatumShift::DatumShift(Datum from, Datum to) {
-  ProjArithmetic aside;
+DatumShift::DatumShift() : identity_(++shiftsMade) {}
+
+// PROJ's library and a context of this object's own; false, with the
+// trouble said, when either cannot be had.
+bool DatumShift::startContext() {
   const Proj& p = proj();
   if (!p.trouble.empty()) {
     trouble_ = p.trouble;
-    return;
+    return false;
   }
   steps_ = std::make_unique<Steps>();
   steps_->context = p.contextCreate();
   if (steps_->context == nullptr) {
     trouble_ = "PROJ cannot make a context";
-    return;
+    return false;
   }
   p.logFunction(steps_->context, steps_.get(), Steps::hear);
-  if (from == to) return;
+  return true;
+}
+
+DatumShift::DatumShift(Datum from, Datum to) : DatumShift() {
+  ProjArithmetic aside;
+  if (!startContext() || from == to) return;
   if (from == Datum::wgs84 || to == Datum::wgs84) {
     trouble_ = steps_->add(from, to);
   } else {
     trouble_ = steps_->add(from, Datum::wgs84);
     if (trouble_.empty()) trouble_ = steps_->add(Datum::wgs84, to);
   }
+}
+
+std::unique_ptr<DatumShift> DatumShift::copy() const {
+  static std::mutex oneAtATime;  // the original's operations are read while copied
+  const std::lock_guard lock(oneAtATime);
+  ProjArithmetic aside;
+  std::unique_ptr<DatumShift> made(new DatumShift());
+  made->trouble_ = trouble_;
+  if (!trouble_.empty() || !made->startContext()) return made;
+  const Proj& p = proj();
+  for (int i = 0; i < steps_->count; ++i) {
+    PJ* step = p.clone(made->steps_->context, steps_->step[i]);
+    if (step == nullptr) {
+      made->trouble_ = "PROJ cannot copy its shift for another thread";
+      return made;
+    }
+    made->steps_->step[made->steps_->count++] = step;
+  }
+  return made;
 }
 
 DatumShift::~DatumShift() {

@@ -4,6 +4,7 @@
 
 #include <cfenv>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "geodesy/datum_shift.h"
@@ -22,16 +23,22 @@ TEST(DatumShift, ShiftsAsCs2csAndBack) {
       {Datum::etrf2000, Datum::roma40, 41.9028, 12.4964, {41.9021565200, 12.4965863500}},
   };
   for (const Row& row : rows) {
-    const DatumShift shift(row.from, row.to);
-    ASSERT_EQ(shift.trouble(), "");
-    double lat = row.lat, lon = row.lon;
-    ASSERT_TRUE(shift.shift(lat, lon));
-    EXPECT_NEAR(lat, row.shifted[0], 1e-9);
-    EXPECT_NEAR(lon, row.shifted[1], 1e-9);
-    // PROJ inverts its Helmert shifts to within a millimetre (1e-8 degree).
-    ASSERT_TRUE(shift.shift(lat, lon, true));
-    EXPECT_NEAR(lat, row.lat, 1e-8);
-    EXPECT_NEAR(lon, row.lon, 1e-8);
+    const DatumShift original(row.from, row.to);
+    ASSERT_EQ(original.trouble(), "");
+    // A thread's copy shifts as the original would.
+    const std::unique_ptr<const DatumShift> copy = original.copy();
+    ASSERT_EQ(copy->trouble(), "");
+    EXPECT_NE(copy->identity(), original.identity());
+    for (const DatumShift* shift : {&original, copy.get()}) {
+      double lat = row.lat, lon = row.lon;
+      ASSERT_TRUE(shift->shift(lat, lon));
+      EXPECT_NEAR(lat, row.shifted[0], 1e-9);
+      EXPECT_NEAR(lon, row.shifted[1], 1e-9);
+      // PROJ inverts its Helmert shifts to within a millimetre (1e-8 degree).
+      ASSERT_TRUE(shift->shift(lat, lon, true));
+      EXPECT_NEAR(lat, row.lat, 1e-8);
+      EXPECT_NEAR(lon, row.lon, 1e-8);
+    }
   }
 }
 
@@ -72,6 +79,7 @@ TEST(DatumShift, WithoutItsDatabaseSaysWhy) {
   EXPECT_EQ(said, "");
   double lat = 41.9, lon = 12.5;
   EXPECT_FALSE(shift.shift(lat, lon));
+  EXPECT_EQ(shift.copy()->trouble(), shift.trouble());
 }
 
 }  // namespace

@@ -77,6 +77,18 @@ BatchResult runBatch(const batch::Program& program, const std::vector<std::strin
   return result;
 }
 
+std::string headerMismatch(const batch::Program& program, std::vector<std::string> args,
+                           std::string_view line) {
+  args.push_back("--header");
+  const BatchResult r = runBatch(program, args, "header\n" + std::string(line) + "\n");
+  const std::size_t end = r.out.find('\n');
+  if (r.status != 0 || end == std::string::npos) return "the run failed: " + r.err;
+  const std::size_t names = words(r.out.substr(0, end)).size();
+  const std::size_t values = words(r.out.substr(end + 1)).size();
+  if (names == values) return {};
+  return std::to_string(names) + " names for " + std::to_string(values) + " values: " + r.out;
+}
+
 std::vector<std::string> words(std::string_view text) {
   std::vector<std::string> out;
   std::size_t i = 0;

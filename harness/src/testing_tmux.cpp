@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -141,7 +142,14 @@ TmuxSession::TmuxSession(const std::string& program, int cols, int rows) {
 
 TmuxSession::~TmuxSession() {
   runCommand({"tmux", "-L", socket_, "kill-server"});
-  std::filesystem::remove_all(dir_);
+  // The pane's script may still write its last files while it is ended:
+  // removal fails on a folder that is no longer empty, so it is tried again.
+  std::error_code failed;
+  for (int tries = 0; tries < 100; ++tries) {
+    std::filesystem::remove_all(dir_, failed);
+    if (!failed) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 std::string TmuxSession::tmux(std::initializer_list<std::string_view> args) const {

@@ -292,6 +292,49 @@ int maskPlaces(std::string_view mask) {
   return static_cast<int>(readField(mask, pos).fraction);
 }
 
+namespace {
+
+// The digits and exponent of the shortest form ("25", 299 for 2.5e+299)
+// laid out as appendShortest describes.
+template <typename Number>
+void appendShortestOf(Text& out, Number value) {
+  if (value == 0) {
+    out += '0';
+    return;
+  }
+  char scientific[40];
+  const auto end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                 std::chars_format::scientific).ptr;
+  const std::string_view text(scientific, static_cast<std::size_t>(end - scientific));
+  const std::size_t e = text.find('e');
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), end, exponent);
+  if (exponent < -4 || exponent >= 16) {
+    out.append(text);
+    return;
+  }
+  const bool negative = text[0] == '-';
+  if (negative) out += '-';
+  std::string digits;
+  for (const char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
+    if (c != '.') digits += c;
+  if (exponent < 0) {
+    out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+    return;
+  }
+  const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+  if (digits.size() <= whole) {
+    out.append(digits).append(whole - digits.size(), '0');
+  } else {
+    out.append(digits, 0, whole).append(".").append(digits, whole);
+  }
+}
+
+}  // namespace
+
+void appendShortest(Text& out, double value) { appendShortestOf(out, value); }
+void appendShortest(Text& out, float value) { appendShortestOf(out, value); }
+
 void appendFreeBare(Text& out, double value) { appendFree(out, value); }
 
 void appendMaskDigits(Text& out, std::string_view mask, double value) {

@@ -4,6 +4,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace console {
@@ -63,6 +64,40 @@ struct MaskCase {
 };
 
 // Examples from the programs' screens and the awkward values around them.
+// The shortest decimal that reads back, in the program's own precision.
+TEST(FormatShortest, ReadsBackToTheSameValue) {
+  struct Case {
+    double value;
+    bool single;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.1, false, "0.1"},          {0.1f, true, "0.1"},
+      {0.1f, false, "0.10000000149011612"},
+      {36.6f, true, "36.6"},        {-36.6f, true, "-36.6"},
+      {7.999999821186066e-2, false, "0.07999999821186066"},
+      {1e-5, false, "1e-05"},       {1e-4, false, "0.0001"},
+      {123.25, false, "123.25"},    {100000, false, "100000"},
+      {1e15, false, "1000000000000000"}, {1e16, false, "1e+16"},
+      {-2.5e300, false, "-2.5e+300"}, {5e-324, false, "5e-324"},
+      {0.0, false, "0"},            {-0.0, false, "0"},
+      {45.000000001, false, "45.000000001"},
+      {std::numeric_limits<double>::max(), false, "1.7976931348623157e+308"},
+  };
+  for (const Case& c : cases) {
+    Text out = "x";
+    if (c.single) {
+      appendShortest(out, static_cast<float>(c.value));
+    } else {
+      appendShortest(out, c.value);
+    }
+    EXPECT_EQ(out, std::string("x") + c.text) << c.text;
+    if (!c.single) {
+      EXPECT_EQ(std::strtod(out.c_str() + 1, nullptr), c.value) << c.text;
+    }
+  }
+}
+
 TEST(FormatMasked, Table) {
   const MaskCase cases[] = {
       {" #####.######", {30.5}, "    30.500000"},

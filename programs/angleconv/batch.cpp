@@ -22,6 +22,9 @@ constexpr Option kOptions[] = {
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};
+constexpr const char* kShown[] = {"sex_d",   "sex_m",   "sex_s",   "dec",  "cent",    "rad",
+                                  "hours_h", "hours_m", "hours_s", "mils", "milsconv"};
+
 
 void addParts(const Parts& p, const char* secondsMask, Results& out) {
   out.addParts({p.whole, p.minutes, p.seconds}, nullptr, nullptr, secondsMask);
@@ -47,6 +50,7 @@ std::string configure(const Options& given, LineSetup& setup) {
   if (from == Unit::sexagesimal) setup.fields = kSexagesimal;
   if (from == Unit::hours) setup.fields = kHours;
   setup.compute = [from](std::span<const double> in, Results& out) { return compute(from, in, out); };
+  setup.columns = {kShown};
   return {};
 }
 

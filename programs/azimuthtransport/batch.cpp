@@ -18,6 +18,10 @@ using console::batch::Results;
 using console::batch::LineSetup;
 
 constexpr Field kFields[] = {shown::kLat, shown::kSigma, shown::kAlfa1};
+constexpr const char* kShown[] = {"alfa2"};
+
+constexpr const char* kShownExact[] = {"alfa2", "alfa2Exact", "errAlfa2"};
+constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
 
 const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
@@ -33,7 +37,9 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
 }
 
 std::string configure(const Options& given, LineSetup& setup) {
-  return geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+  const std::string wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+  setup.columns = {given.has('x') ? kNamesExact : kNames};
+  return wrong;
 }
 
 }  // namespace

@@ -11,9 +11,10 @@ namespace azimuthtransport::shown {
 using console::batch::Field;
 
 // The inputs in the order of the entry screen and of a batch line.
-inline constexpr Field kLat = {"lat", -90, 90};
+inline constexpr Field kLat = {
+    .name = "lat", .low = -90, .high = 90, .angle = console::batch::Angle::latitude};
 inline constexpr Field kSigma = {"sigma"};
-inline constexpr Field kAlfa1 = {"alfa1"};
+inline constexpr Field kAlfa1 = {.name = "alfa1", .angle = console::batch::Angle::plain};
 
 // Whether the prompt takes a latitude: within ±90 and not at a pole, where
 // the series divide by cos lat = 0 (a batch line says so as its reason).
@@ -22,9 +23,8 @@ inline bool takesLatitude(double lat) { return kLat.takes(lat) && !geodesy::isPo
 // The mask of the azimuths on the results screen and of alfa2 on a line.
 inline constexpr const char* kAzimuth = " ###.#########°";
 
-// What --exact adds on a batch line after alfa2: the exact azimuth (through
-// kAzimuth) and Jadanza's difference from it, in millionths of an arc-second.
-inline constexpr const char* kExactNames[] = {"alfa2Exact", "errAlfa2"};
+// The mask of Jadanza's difference from the exact azimuth (--exact), in
+// millionths of an arc-second; the exact azimuth takes kAzimuth.
 inline constexpr const char* kExactArcSeconds = "#########.######";
 
 }  // namespace azimuthtransport::shown

@@ -31,6 +31,8 @@ constexpr Option kOptions[] = {
 };
 using shown::kCartesian;
 using shown::kGeographic;
+constexpr const char* kGeographicNames[] = {"lat", "long", "h"};
+constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 
 const char* compute(const Conversion& conversion, std::span<const double> in, Results& out) {
   const Axes& axes = conversion.axes;
@@ -63,7 +65,8 @@ std::string configure(const Options& given, LineSetup& setup) {
   setup = {conversion.inverse ? kCartesian : kGeographic,
            [conversion](std::span<const double> in, Results& out) {
              return compute(conversion, in, out);
-           }};
+           },
+           {conversion.inverse ? std::span<const char* const>(kGeographicNames) : std::span<const char* const>(kCartesianNames)}};
   return {};
 }
 

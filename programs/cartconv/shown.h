@@ -11,7 +11,10 @@ using console::batch::Field;
 
 // A batch line refuses a latitude beyond ±90; the entry screen takes any
 // number at every prompt, as it always has.
-inline constexpr Field kGeographic[] = {{"lat", -90, 90}, {"long"}, {"h"}};
+inline constexpr Field kGeographic[] = {
+    {.name = "lat", .low = -90, .high = 90, .angle = console::batch::Angle::latitude},
+    {.name = "long", .angle = console::batch::Angle::longitude},
+    {.name = "h"}};
 inline constexpr Field kCartesian[] = {{"X"}, {"Y"}, {"Z"}};
 
 // Three zeros typed as cartesian coordinates are the ellipsoid's centre,

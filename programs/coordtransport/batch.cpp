@@ -19,6 +19,14 @@ using console::batch::LineSetup;
 
 constexpr Field kFields[] = {shown::kLat0, shown::kLong0, shown::kSigma, shown::kAlfa0,
                              shown::kNIter};
+constexpr const char* kShown[] = {"lat1", "long1", "alfa1"};
+constexpr const char* kExtras[] = {"latm", "sigma01", "N0", "RO0", "Nm", "ROm",
+                                   "N1",   "RO1",     "C0", "C1",  "scarto"};
+
+constexpr const char* kShownExact[] = {"lat1",        "long1",       "alfa1",
+                                       "lat1Exact",   "long1Exact",  "alfa1Exact",
+                                       "errMeridian", "errParallel", "errAlfa1"};
+constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
 
 // The geodesic over the whole distance, nIter × sigma, beside the series' end.
 void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, double nIter,
@@ -57,7 +65,9 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
 }
 
 std::string configure(const Options& given, LineSetup& setup) {
-  return geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+  const std::string wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+  setup.columns = {given.has('x') ? kNamesExact : kNames, kExtras};
+  return wrong;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 namespace coordtransport::shown {
 
+using console::batch::Angle;
 using console::batch::Field;
 
 // The step loop counts in doubles: from 2^53 on, one more step no longer
@@ -16,10 +17,12 @@ inline constexpr double kLargestStepCount = 9007199254740992;
 // The inputs in the order of the entry screen and of a batch line. A
 // latitude at a pole is refused besides (geodesy::isPole); a prompt
 // asks again for what its field does not take (Field::takes).
-inline constexpr Field kLat0 = {"lat0", -90, 90};
-inline constexpr Field kLong0 = {"long0", -180, 180};
+// The longitude prompt counts west positive.
+inline constexpr Field kLat0 = {.name = "lat0", .low = -90, .high = 90, .angle = Angle::latitude};
+inline constexpr Field kLong0 = {
+    .name = "long0", .low = -180, .high = 180, .angle = Angle::longitudeWest};
 inline constexpr Field kSigma = {"sigma", -console::batch::kNoLimit, 100000};
-inline constexpr Field kAlfa0 = {"alfa0"};
+inline constexpr Field kAlfa0 = {.name = "alfa0", .angle = Angle::plain};
 inline constexpr Field kNIter = {"nIter", 0, kLargestStepCount, true, true};
 
 // The number of steps typed: 0 (or Enter alone) means one.
@@ -32,11 +35,9 @@ inline constexpr const char* kArc = " #########.### m";       // sigma01
 inline constexpr const char* kRadius = " #######.### m  ";    // N and RO
 inline constexpr const char* kScarto = " #######.#########";  // C0 - C1
 
-// What --exact adds on a batch line after lat1 long1 alfa1, and the masks of
-// the differences from the exact geodesic: micrometres and millionths of an
-// arc-second. (Its end point and azimuth take the masks above.)
-inline constexpr const char* kExactNames[] = {
-    "lat1Exact", "long1Exact", "alfa1Exact", "errMeridian", "errParallel", "errAlfa1"};
+// The masks of the differences from the exact geodesic (--exact):
+// micrometres and millionths of an arc-second. (Its end point and azimuth
+// take the masks above.)
 inline constexpr const char* kExactMetres = "#########.######";
 inline constexpr const char* kExactArcSeconds = "#########.######";
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <utility>
 
 #include "numbers/arith.h"
 #include "gaussconv_help.h"
@@ -16,6 +15,7 @@
 namespace gaussconv {
 namespace {
 
+using console::batch::Angle;
 using console::batch::Field;
 using console::batch::Option;
 using console::batch::Options;
@@ -38,17 +38,19 @@ struct Conversion {
   // shifted between them when they differ.
   geodesy::Datum datum = geodesy::Datum::ed50, gridDatum = geodesy::Datum::ed50;
   bool shifted() const { return datum != gridDatum; }
+  // The shift as configured, kept only to be copied by each thread.
+  std::shared_ptr<const geodesy::DatumShift> shift;
 };
 
-// The shift of this thread's lines, made when the thread first needs it (a
-// PROJ context belongs to one thread) and again for other datums.
+// The shift of this thread's lines: a copy of the configured one, made when
+// the thread first needs it (a PROJ context belongs to one thread) and again
+// for another configuration.
 const geodesy::DatumShift& lineShift(const Conversion& setup) {
   thread_local std::unique_ptr<geodesy::DatumShift> shift;
-  thread_local std::pair<geodesy::Datum, geodesy::Datum> madeFor;
-  const std::pair datums(setup.datum, setup.gridDatum);
-  if (!shift || madeFor != datums) {
-    shift = std::make_unique<geodesy::DatumShift>(setup.datum, setup.gridDatum);
-    madeFor = datums;
+  thread_local unsigned long madeFrom = 0;
+  if (!shift || madeFrom != setup.shift->identity()) {
+    shift = setup.shift->copy();
+    madeFrom = setup.shift->identity();
   }
   return *shift;
 }
@@ -59,8 +61,16 @@ constexpr Option kOptions[] = {
     {'G', Option::word, "GRID", {}, "grid"},
     {'D', Option::word, "DATUM", {}, "datum"},
 };
-constexpr Field kGeographic[] = {{"lat", -90, 90}, {"long"}};
+constexpr Field kGeographic[] = {{.name = "lat", .low = -90, .high = 90, .angle = Angle::latitude},
+                                 {.name = "long", .angle = Angle::longitude}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
+constexpr const char* kPlaneNames[] = {"E", "N"};
+constexpr const char* kGeographicNames[] = {"lat", "long"};
+constexpr const char* kExtras[] = {
+    "longRel",      "longGw_d",     "longGw_m",       "longGw_s",      "longGw_h",
+    "longGw_min",   "longGw_sec",   "longFuso15",     "longFuso15_d",  "longFuso15_m",
+    "longFuso15_s", "longFuso15_h", "longFuso15_min", "longFuso15_sec"};
+constexpr const char* kZoneName[] = {"zone"};
 
 // The datums of --datum and of the grid; when they differ, whether PROJ can
 // shift between them.
@@ -75,7 +85,8 @@ std::string chooseDatum(const Options& given, Conversion& setup) {
   if (!found) return "--datum takes wgs84, etrf2000, roma40 or ed50";
   setup.datum = geodesy::kDatums[*found].datum;
   if (!setup.shifted()) return {};
-  return lineShift(setup).trouble();
+  setup.shift = std::make_shared<const geodesy::DatumShift>(setup.datum, setup.gridDatum);
+  return setup.shift->trouble();
 }
 
 // The options into `setup`; what is wrong with them, or the empty text.
@@ -187,7 +198,10 @@ std::string configure(const Options& given, LineSetup& setup) {
   Conversion c;
   const std::string wrong = choose(given, c);
   setup = {c.inverse ? kPlane : kGeographic,
-           [c](std::span<const double> in, Results& out) { return compute(c, in, out); }};
+           [c](std::span<const double> in, Results& out) { return compute(c, in, out); },
+           // -z auto adds the zone after everything else.
+           {c.inverse ? std::span<const char* const>(kGeographicNames) : std::span<const char* const>(kPlaneNames), kExtras,
+            c.zone == 0 ? std::span<const char* const>(kZoneName) : std::span<const char* const>{}}};
   return wrong;
 }
 

@@ -30,6 +30,11 @@ constexpr Option kOptions[] = {
     {'x', Option::flag, nullptr, {}, "exact"},
 };
 constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
+constexpr const char* kShown[] = {"dSphere", "dEllipsoid"};
+
+constexpr const char* kShownExact[] = {"dSphere", "dEllipsoid", "dGeodesic", "az1",
+                                       "az2",     "errEllipsoid", "errSphere"};
+constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
 
 const char* compute(const Parameters& parameters, std::span<const double> in, Results& out) {
   const geodesy::ExactGeodesic* exact = parameters.exact.get();
@@ -67,6 +72,7 @@ std::string configure(const Options& given, LineSetup& setup) {
   setup = {kFields, [parameters](std::span<const double> in, Results& out) {
              return compute(parameters, in, out);
            }};
+  setup.columns = {given.has('x') ? kNamesExact : kNames};
   return wrong;
 }
 

@@ -20,10 +20,15 @@ inline constexpr double kDefaultFlattening = 0.003367003367;
 inline double orDefault(double value, double fallback) { return value == 0 ? fallback : value; }
 
 // The two points, in the order of the entry screen and of a batch line.
-inline constexpr Field kLat1 = {"lat1", -90, 90};
-inline constexpr Field kLong1 = {"long1", -180, 180};
-inline constexpr Field kLat2 = {"lat2", -90, 90};
-inline constexpr Field kLong2 = {"long2", -180, 180};
+// The longitude prompts count west positive.
+inline constexpr Field kLat1 = {
+    .name = "lat1", .low = -90, .high = 90, .angle = console::batch::Angle::latitude};
+inline constexpr Field kLong1 = {
+    .name = "long1", .low = -180, .high = 180, .angle = console::batch::Angle::longitudeWest};
+inline constexpr Field kLat2 = {
+    .name = "lat2", .low = -90, .high = 90, .angle = console::batch::Angle::latitude};
+inline constexpr Field kLong2 = {
+    .name = "long2", .low = -180, .high = 180, .angle = console::batch::Angle::longitudeWest};
 
 // Four zeros are no points: both distances are 0, nothing is computed.
 inline bool noPoints(double lat1, double long1, double lat2, double long2) {
@@ -33,11 +38,9 @@ inline bool noPoints(double lat1, double long1, double lat2, double long2) {
 // The mask of both distances.
 inline constexpr const char* kDistance = "#########.### m";
 
-// What --exact adds on a batch line after dSphere dEllipsoid, and their
-// masks: the exact length and the differences from it to the micrometre, its
-// azimuths to nine decimals as the transport programs show theirs.
-inline constexpr const char* kExactNames[] = {"dGeodesic", "az1", "az2",
-                                                               "errEllipsoid", "errSphere"};
+// The masks of what --exact adds: the exact length and the differences from
+// it to the micrometre, its azimuths to nine decimals as the transport
+// programs show theirs.
 inline constexpr const char* kExactMetres = "#########.######";
 inline constexpr const char* kExactAzimuth = " ###.#########°";
 

@@ -19,6 +19,10 @@ constexpr Option kOptions[] = {
 };
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
+constexpr const char* kSlopeNames[] = {"slope", "slopePct", "slopePerMille"};
+constexpr const char* kInclinationNames[] = {"inclination"};
+constexpr const char* kExtras[] = {"coef"};
+
 
 // The masks of the two results screens.
 const char* compute(bool fromPercent, std::span<const double> in, Results& out) {
@@ -43,6 +47,7 @@ std::string configure(const Options& given, LineSetup& setup) {
   setup = {fromPercent ? kSlope : kInclination, [fromPercent](std::span<const double> in, Results& out) {
              return compute(fromPercent, in, out);
            }};
+  setup.columns = {fromPercent ? std::span<const char* const>(kInclinationNames) : std::span<const char* const>(kSlopeNames), kExtras};
   return {};
 }
 

@@ -25,13 +25,14 @@ constexpr Field kFields[] = {{.name = "t", .single = true}};
 const char* compute(Scale from, std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
   const Temperatures t = convert(from, console::storeFloat(in[0]));
-  for (const float value : t) out.add(value, shown::kTemperature);
+  for (const float value : t) out.addSingle(value, shown::kTemperature);
   return nullptr;
 }
 
 std::string configure(const Options& given, LineSetup& setup) {
   const Scale from = static_cast<Scale>(given.choice('u').value_or(0));
-  setup = {kFields, [from](std::span<const double> in, Results& out) { return compute(from, in, out); }};
+  setup = {kFields, [from](std::span<const double> in, Results& out) { return compute(from, in, out); },
+           {kNames}};
   return {};
 }
 

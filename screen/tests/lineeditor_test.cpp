@@ -187,10 +187,10 @@ TEST(LineEditor, NumberBeyondTheLargestIsAskedAgain) {
   }
 }
 
+// Caught: erasing went back one column per code, a bell's or a Tab's, into the prompt.
 // Erasing a code puts back the print position from before it was typed: a
 // bell did not move it, a Tab moved it to the next tab stop, a line feed to
-// the next row. It used to go back one column per code, into the prompt.
-// The prompt " Gradi =? " ends at column 10.
+// the next row. The prompt " Gradi =? " ends at column 10.
 TEST(LineEditor, ErasingPutsBackThePositionOfEachCode) {
   const struct {
     const char* keys;

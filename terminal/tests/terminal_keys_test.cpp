@@ -87,8 +87,9 @@ TEST(TerminalKeys, WhatComesInOneWriteIsDecodedWhole) {
   EXPECT_EQ(keys, (std::vector<Text>{"1", ".", "5", "z", "\r"}));
 }
 
+// Caught: the tail of a mouse report split by a long pause was typed (10 between 1 and 2).
 // A mouse report whose rest comes well after the wait for the rest of a key
-// is still dropped whole: its tail used to be typed (10 typed between 1 and 2).
+// is still dropped whole.
 TEST(TerminalKeys, ReportCutByALongPauseIsNotTyped) {
   Pty pty;
   ASSERT_GE(pty.slave, 0);

@@ -38,6 +38,13 @@ batches=(
   'tempconv|-b -u F|32\n212\n'
 )
 
+# Further batch runs the documents show, each under its own label
+# ("<!-- batch of LABEL -->"): LABEL, the program, its options, its input.
+examples=(
+  'a survey line with --exact|pointdistance|-b --exact --header -c 1,2,3,4|lat1 long1 lat2 long2\n0 -12 0.00905 -12\n'
+  'a step at 80 N with --exact|coordtransport|-b --exact --header -c 1,2,3,4,5|lat0 long0 sigma alfa0 nIter\n80 10 100000 45 1\n80 10 10000 45 10\n'
+)
+
 # A batch run as a terminal shows it: the command, its output, what was
 # said on standard error, the exit status.
 batchTranscript() {
@@ -140,6 +147,12 @@ for batch in "${batches[@]}"; do
   batchTranscript "$name" "$options" "$input" >"$work/$name.batch.txt"
   fillMarkdown "$name" batch "$work/$name.batch.txt"
   fillPage "$name" batch "$work/$name.batch.txt"
+done
+
+for example in "${examples[@]}"; do
+  IFS='|' read -r label name options input <<<"$example"
+  batchTranscript "$name" "$options" "$input" >"$work/example.batch.txt"
+  fillMarkdown "$label" batch "$work/example.batch.txt"
 done
 
 stale=0

@@ -144,8 +144,9 @@ TEST(BatchUse, AReaderThatLeavesEndsTheRunQuietly) {
   }
 }
 
-// Results appended to an input file would be read back without end (the
-// size limit stops a run that does): that input is refused, the others read.
+// Caught: PROGRAM -b FILE >> FILE read its own results back without end.
+// That input is refused, the others read (the size limit stops a run that
+// does not).
 TEST(BatchUse, AnInputThatIsTheOutputFileIsRefused) {
   const TempDir dir;
   const std::string file = (dir.path() / "points").string(), other = (dir.path() / "other").string();
@@ -264,8 +265,8 @@ Outcome runOnNonBlockingPipe(const std::string& program, const std::vector<std::
   return outcome;
 }
 
-// A standard input that does not block is waited for, in script use and in
-// batch use: it used to be the end of the keys (status 3) or a read error.
+// Caught: a non-blocking standard input was the end of the keys (status 3) or a read error.
+// It is waited for, in script use and in batch use.
 TEST(ScriptUse, ANonBlockingInputIsWaitedFor) {
   const Outcome scripted = runOnNonBlockingPipe(builtProgram("tempconv"), {}, {"1\n", "100\nu"});
   EXPECT_EQ(scripted.status, 0) << scripted.err;

@@ -13,6 +13,7 @@
 #include "cartconv/flow.h"
 #include "coordtransport/flow.h"
 #include "gaussconv/flow.h"
+#include "numbers/arith.h"
 #include "pointdistance/flow.h"
 #include "slopeconv/flow.h"
 #include "storm_backend.h"
@@ -22,7 +23,7 @@ namespace stress {
 namespace {
 
 constexpr long kKeysPerStorm = 100000;
-constexpr int kOverflow = 6;
+using console::kOverflow;
 
 struct Storm {
   const char* name;

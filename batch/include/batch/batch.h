@@ -65,6 +65,18 @@ class Options {
 
 inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
+// What an angle field also takes beside decimal degrees: degrees, minutes
+// and seconds (41°54'10.08", 41d54'10.08", 41:54:10.08), and for a latitude
+// or a longitude a hemisphere letter before or after them, which gives the
+// sign in the program's own convention.
+enum class Angle {
+  none,           // not an angle: a plain number
+  plain,          // an azimuth: no letter
+  latitude,       // N positive, S negative
+  longitude,      // E positive, W (or O, ovest) negative
+  longitudeWest,  // W (or O) positive, E negative
+};
+
 // A number field of a line, with the range its prompt accepts (ends included).
 // A program declares each once, for its batch table and its prompts alike.
 struct Field {
@@ -74,6 +86,7 @@ struct Field {
   bool whole = false;     // must be a whole number
   bool optional = false;  // may be left out at the end of the line; then 0
   bool single = false;    // held in single precision: beyond it, like beyond the doubles
+  Angle angle = Angle::none;
 
   // Whether a prompt takes `value` for this field: within the range, and
   // whole where it must be.
@@ -95,6 +108,9 @@ class Results {
   bool wantsExtras() const { return extras_; }
 
   void add(double value, const char* mask);
+  // A value the program holds in single precision: with --full it is
+  // printed with the digits a float needs (36.6, not 36.59999847412109).
+  void addSingle(float value, const char* mask);
   // An angle or a time in three parts through three masks. Seconds that
   // would print as 60 (at the seconds mask's decimals, or in the free
   // format) print as 0 and carry into the minutes, as on the screens.
@@ -107,6 +123,7 @@ class Results {
   struct Value {
     double value;
     const char* mask;
+    bool single = false;
   };
   std::span<const Value> shown() const {
     return {values_.data(), extras_ || main_ > values_.size() ? values_.size() : main_};
@@ -129,10 +146,22 @@ class Results {
 // a line with a fault is computed twice, so it changes nothing else.
 using Compute = std::function<const char*(std::span<const double> fields, Results& out)>;
 
-// What the options make of a line: the fields it holds and how it is computed.
+// The names of a line's result columns, for the header line (--header):
+// short names of the results screen's values ("E", "N"), one for each value
+// compute adds: first those every line shows, then those -v adds, then
+// those every line shows after them.
+struct Columns {
+  std::span<const char* const> shown;
+  std::span<const char* const> extras = {};
+  std::span<const char* const> last = {};
+};
+
+// What the options make of a line: the fields it holds, how it is computed
+// and the names of its results.
 struct LineSetup {
   std::span<const Field> fields;
   Compute compute;
+  Columns columns = {};
 };
 
 // The most fields a line may hold: a program's fields must fit.

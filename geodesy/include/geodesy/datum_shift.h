@@ -27,7 +27,8 @@ inline constexpr DatumName kDatums[] = {
 // chooses for the point's area (never a ballpark that shifts nothing). PROJ
 // knows the shifts of the Italian datums to and from WGS84, not among them:
 // between two datums neither of which is WGS84 the shift goes through it.
-// An object belongs to one thread: it holds its own PROJ context.
+// An object belongs to one thread: it holds its own PROJ context. Another
+// thread takes a copy(), which is made from this one without PROJ's database.
 class DatumShift {
  public:
   DatumShift(Datum from, Datum to);
@@ -38,14 +39,27 @@ class DatumShift {
   // Empty when the shift is ready; else why it cannot be made.
   const std::string& trouble() const { return trouble_; }
 
+  // The same shift on a context of its own, for another thread; copies are
+  // made one at a time, so that any thread may ask, but the original must
+  // not shift meanwhile: keep it for copying only.
+  std::unique_ptr<DatumShift> copy() const;
+
+  // Tells this shift from every other one made in the process, copies
+  // included: an address may be used again, this number is not.
+  unsigned long identity() const { return identity_; }
+
   // Shifts `lat` and `lon` (decimal degrees, north and east positive) from
   // `from` to `to`, or back; false when PROJ cannot shift the point.
   bool shift(double& lat, double& lon, bool back = false) const;
 
  private:
+  DatumShift();
+  bool startContext();
+
   struct Steps;
   std::unique_ptr<Steps> steps_;
   std::string trouble_;
+  unsigned long identity_;
 };
 
 }  // namespace geodesy

@@ -24,6 +24,12 @@ struct BatchResult {
 BatchResult runBatch(const batch::Program& program, const std::vector<std::string>& args,
                      std::string_view input);
 
+// How the header line of `args` (with --header added) differs from the
+// result line of `line` in its number of columns; empty when each value has
+// its name.
+std::string headerMismatch(const batch::Program& program, std::vector<std::string> args,
+                           std::string_view line);
+
 // The words of a text, split at blanks.
 std::vector<std::string> words(std::string_view text);
 

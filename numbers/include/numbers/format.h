@@ -54,6 +54,13 @@ Text formatFreeBare(double value);
 // field's decimals: -145.5 gives "-145.500000000".
 Text formatMaskDigits(std::string_view mask, double value);
 
+// The shortest decimal that reads back to `value` (to a double, or to a
+// float for the float overload), with a leading zero, in positional form
+// from 1e-4 up to below 1e16 and otherwise with a C-style exponent: "0.1",
+// "36.6", "100000", "1e-05", "-2.5e+300". A zero has no sign.
+void appendShortest(Text& out, double value);
+void appendShortest(Text& out, float value);
+
 // The same two texts appended to `out`: with its room kept from one number
 // to the next, formatting allocates nothing.
 void appendFreeBare(Text& out, double value);

@@ -66,8 +66,19 @@ TEST(AngleBatch, SixtySecondsCarryIntoTheMinutes) {
 TEST(AngleBatch, FullShowsTheSecondsAsComputed) {
   const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", "dec", "--full"}, "10.1\n");
   EXPECT_EQ(b.out,
-            "10 5 59.99999999999872 10.1 11.22222222222222 .1762782544513828 0 40 "
-            "23.99999999999991 176.2782544513828 179.5555555555555\n");
+            "10 5 59.99999999999872 10.1 11.222222222222221 0.17627825445138276 0 40 "
+            "23.999999999999915 176.27825445138276 179.55555555555554\n");
+}
+
+// The header names every column a line gives, in each mode.
+TEST(AngleBatch, HeaderNamesEveryResult) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-b", "-u", "dec"}, "45.5"},
+      {{"-b", "-u", "sex"}, "45 30 0"},
+      {{"-bv", "-u", "mils"}, "100"},
+  };
+  for (const auto& [args, line] : cases)
+    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
 }
 
 }  // namespace

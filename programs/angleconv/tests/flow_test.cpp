@@ -9,38 +9,39 @@
 #include "screen/backend.h"
 #include "screen/screen.h"
 #include "harness/testing.h"
+#include "harness/testing_screen.h"
 
 namespace angleconv {
 namespace {
 
 using console::Screen;
 using console::testing::RunResult;
+using console::testing::expectSomeRows;
 
 RunResult runWith(std::string_view keys) { return console::testing::run(run, keys); }
 
 const std::string kKeyLine =
     "              <n> nuovo problema     <= digitare =>     <u> uscita";
 
-void expectMenu(const Screen& screen) {
-  EXPECT_EQ(screen.rowText(1), "");
-  EXPECT_EQ(screen.rowText(2), "                        ╔══════════════════════╗");
-  EXPECT_EQ(screen.rowText(3), "                        ║ CONVERSIONI ANGOLARI ║");
-  EXPECT_EQ(screen.rowText(4), "                        ╚══════════════════════╝");
-  EXPECT_EQ(screen.rowText(5), "                     di Tarvenzi - 2001");
-  EXPECT_EQ(screen.rowText(7), "");
-  EXPECT_EQ(screen.rowText(8),
-            "     <1> dal sistema sessagesimale               agli altri sistemi");
-  EXPECT_EQ(screen.rowText(14),
-            "     <7> dal sistema millesimale convenzionale   agli altri sistemi");
-  EXPECT_EQ(screen.rowText(15), "");
-  EXPECT_EQ(screen.rowText(16), "     <8> Uscita");
-  EXPECT_EQ(screen.rowText(17), "");
-}
+// The rows of the menu screen (the others are not looked at).
+const console::testing::Rows kMenu = {
+    {1, ""},
+    {2, "                        ╔══════════════════════╗"},
+    {3, "                        ║ CONVERSIONI ANGOLARI ║"},
+    {4, "                        ╚══════════════════════╝"},
+    {5, "                     di Tarvenzi - 2001"},
+    {7, ""},
+    {8, "     <1> dal sistema sessagesimale               agli altri sistemi"},
+    {14, "     <7> dal sistema millesimale convenzionale   agli altri sistemi"},
+    {15, ""},
+    {16, "     <8> Uscita"},
+    {17, ""},
+};
 
 TEST(Menu, WaitsForTheEntryWhiteOnBlue) {
   const RunResult r = runWith("");
   EXPECT_EQ(r.status, console::kExitNoInput);
-  expectMenu(r.screen);
+  expectSomeRows(r.screen, kMenu);
   EXPECT_EQ(r.screen.rowText(18), "     Quale=?");
   EXPECT_EQ(r.screen.col(), 14);
   EXPECT_TRUE(r.cursorVisible);
@@ -109,7 +110,7 @@ TEST(Conversion, ResultRows) {
     SCOPED_TRACE(c.keys);
     const RunResult r = runWith(c.keys);
     EXPECT_EQ(r.status, console::kExitNoInput);
-    for (const auto& [row, text] : c.rows) EXPECT_EQ(r.screen.rowText(row), text) << row;
+    expectSomeRows(r.screen, c.rows);
     EXPECT_EQ(r.screen.rowText(23), kKeyLine);
   }
 }
@@ -156,14 +157,14 @@ TEST(Menu, EntriesOutsideOneToTenBeepAndDrawTheMenuAgain) {
     const RunResult r = runWith(entry);
     EXPECT_EQ(r.status, console::kExitNoInput);
     EXPECT_EQ(r.bells, 1);
-    expectMenu(r.screen);
+    expectSomeRows(r.screen, kMenu);
     EXPECT_EQ(r.screen.rowText(18), "     Quale=?");
     EXPECT_EQ(r.screen.rowText(19), "");
   }
 }
 
-// Three bells and three Backspaces, or one Esc, used to erase "=? " of the
-// menu prompt ("     Quale"); the prompt stays whole.
+// Caught: three bells and three Backspaces, or one Esc, erased the prompt's "=? ".
+// The menu prompt ("     Quale=? ") stays whole.
 TEST(Menu, ErasingNeverReachesIntoThePrompt) {
   for (const char* keys : {"\a\a\a\b\b\b", "\a\a\a\x1b", "\t\x1b"}) {
     const RunResult r = runWith(keys);
@@ -180,7 +181,7 @@ TEST(Menu, NineAndTenShowOnlyTheKeyLine) {
     const RunResult r = runWith(entry);
     EXPECT_EQ(r.status, console::kExitNoInput);
     EXPECT_EQ(r.bells, 0);
-    expectMenu(r.screen);
+    expectSomeRows(r.screen, kMenu);
     EXPECT_EQ(r.screen.rowText(23), kKeyLine);
   }
 }
@@ -190,7 +191,7 @@ TEST(Menu, EightEndsLeavingTheMenu) {
     SCOPED_TRACE(entry);
     const RunResult r = runWith(entry);
     EXPECT_EQ(r.status, console::kExitNormal);
-    expectMenu(r.screen);
+    expectSomeRows(r.screen, kMenu);
     EXPECT_EQ(r.screen.at(1, 1).attr, (console::Attr{15, 1, false}));
   }
 }
@@ -198,7 +199,7 @@ TEST(Menu, EightEndsLeavingTheMenu) {
 TEST(Keys, OnlyLowerCaseNAndUAct) {
   RunResult r = runWith("2\r1\rNUs\x1bOPn");
   EXPECT_EQ(r.status, console::kExitNoInput);
-  expectMenu(r.screen);
+  expectSomeRows(r.screen, kMenu);
 
   r = runWith("2\r1\rNu");
   EXPECT_EQ(r.status, console::kExitNormal);

@@ -32,6 +32,7 @@ TEST(AzimuthBatch, LinesAgreeWithTheResultsScreen) {
   }
 }
 
+// Caught: batch named division by zero (error 11) where the screen reports an overflow.
 // Extreme arcs and azimuths: an overflow's infinity goes on to raise other
 // faults later in the problem, and the line names the first, as the screen.
 TEST(AzimuthBatch, FaultsAsTheScreenReportsThem) {
@@ -48,6 +49,7 @@ TEST(AzimuthBatch, FaultsAsTheScreenReportsThem) {
   EXPECT_GT(faulted, 4);
 }
 
+// Caught: a line at a pole printed an azimuth of 5.5e49 with status 0.
 // The prompt's range, and the poles, where the series have no answer.
 TEST(AzimuthBatch, LatitudesThePromptRefuses) {
   const auto b = console::testing::runBatch(batchProgram, {"-b"}, "91 1 1\n90 1 1\n-90 1 0\n");
@@ -81,6 +83,18 @@ TEST(AzimuthBatch, EllipsoidOptions) {
        {std::vector<std::string>{"-b", "-e", "x"}, {"-b", "-a", "6378137"}, {"-b", "-e", "a", "-a", "1", "-s", "0"},
         {"-b", "-a", "0", "-s", "0"}, {"-b", "-a", "6378137", "-s", "1"}})
     EXPECT_EQ(console::testing::runBatch(batchProgram, wrong, line).status, 2) << wrong.size();
+}
+
+// The header names every column a line gives, in each mode.
+TEST(AzimuthBatch, HeaderNamesEveryResult) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-b"}, "45 100000 30"},
+      {{"-bv"}, "45 100000 30"},
+      {{"-b", "--exact"}, "45 100000 30"},
+      {{"-bv", "--exact"}, "45 100000 30"},
+  };
+  for (const auto& [args, line] : cases)
+    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
 }
 
 }  // namespace

@@ -116,5 +116,16 @@ TEST(CartBatch, EllipsoidOptionsAndRefusedLines) {
   }
 }
 
+// The header names every column a line gives, in each mode.
+TEST(CartBatch, HeaderNamesEveryResult) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-b"}, "45 9 100"},
+      {{"-b", "-r"}, "4462248.936 706750.8 4487499.747"},
+      {{"-bv", "-r"}, "4462248.936 706750.8 4487499.747"},
+  };
+  for (const auto& [args, line] : cases)
+    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+}
+
 }  // namespace
 }  // namespace cartconv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "harness/testing.h"
+#include "harness/testing_screen.h"
 
 namespace cartconv {
 namespace {
@@ -137,9 +138,9 @@ TEST(CartconvFlow, CartesianZerosAreNotConvertedEvenAfterAnEarlierProblem) {
   EXPECT_EQ(results("a45\r9\r100\rn\rnb0\r0\r0\rn\r"), zeros);
 }
 
+// Caught: the point 0, 0, 0 was not converted, X left at 0 as if nothing were typed.
 // Latitude, longitude and height 0 are the point on the equator at Greenwich:
-// X is the equatorial radius. It used to be left at 0, as if nothing had
-// been typed.
+// X is the equatorial radius.
 TEST(CartconvFlow, TheOriginPointIsConverted) {
   const auto before = shown("  0.000000000°", "  0.000000000°", "       0.000 m", "       0.000 m",
                             "       0.000 m", "       0.000 m");
@@ -169,7 +170,7 @@ TEST(CartconvFlow, TheTwoWaysOut) {
     SCOPED_TRACE(c.keys);
     const auto result = run(cartconv::run, c.keys);
     EXPECT_EQ(result.status, kExitNormal);
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(result.screen.rowText(r), "");
+    console::testing::expectRows(result.screen, {});
     EXPECT_EQ(result.screen.at(1, 1).attr, c.colours);
     EXPECT_EQ(result.screen.at(25, 80).attr, c.colours);
   }

@@ -69,6 +69,7 @@ TEST(TransportBatch, ThePromptsTakeWhatTheLinesTake) {
       batchProgram, cases);
 }
 
+// Caught: batch named division by zero (error 11) where the screen reports an overflow.
 // Extreme steps and azimuths: an overflow's infinity goes on to raise other
 // faults later in the problem, and the line names the first, as the screen.
 TEST(TransportBatch, FaultsAsTheScreenReportsThem) {
@@ -85,6 +86,18 @@ TEST(TransportBatch, FaultsAsTheScreenReportsThem) {
           EXPECT_EQ(console::testing::lineFault(b.out), console::testing::screenFault(r.screen)) << line;
         }
   EXPECT_GT(faulted, 4);
+}
+
+// The header names every column a line gives, in each mode.
+TEST(CoordBatch, HeaderNamesEveryResult) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-b"}, "45 10 50000 30 2"},
+      {{"-b", "-v"}, "45 10 50000 30 2"},
+      {{"-b", "--exact"}, "45 10 50000 30 2"},
+      {{"-bv", "--exact"}, "45 10 50000 30 2"},
+  };
+  for (const auto& [args, line] : cases)
+    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
 }
 
 }  // namespace

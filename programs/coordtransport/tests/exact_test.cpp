@@ -82,7 +82,8 @@ TEST(ExactTransport, KeepsTheProgramsOwnValuesAndOptions) {
   const auto plain = console::testing::runBatch(batchProgram, {"-b"}, line);
   const auto verbose = console::testing::runBatch(batchProgram, {"-b", "-v"}, line);
   const auto exact = console::testing::runBatch(batchProgram, {"-b", "--exact"}, line);
-  const auto both = console::testing::runBatch(batchProgram, {"-b", "-v", "--exact", "-d", ","}, line);
+  const auto both =
+      console::testing::runBatch(batchProgram, {"-b", "-v", "--exact", "-d", ","}, "45,10,50000,30,2\n");
   EXPECT_EQ(exact.out, "45.777406800 10.642850637 30.457615420 45.777406724 10.642851051 "
                        "30.457650618 0.008475 -0.032159 -0.126711\n");
   std::string commas = exact.out.substr(0, exact.out.size() - 1) +
@@ -90,6 +91,19 @@ TEST(ExactTransport, KeepsTheProgramsOwnValuesAndOptions) {
   for (char& c : commas)
     if (c == ' ') c = ',';
   EXPECT_EQ(both.out, commas);
+}
+
+// --header names each column where its value stands, -v's after the exact ones.
+TEST(ExactTransport, HeaderNamesTheExactColumns) {
+  const auto b =
+      console::testing::runBatch(batchProgram, {"-b", "--exact", "-v", "--header", "-c", "1,2,3,4"},
+                                 "lat0 long0 sigma alfa0\n45 10 50000 30\n");
+  ASSERT_EQ(b.status, 0) << b.err;
+  const std::string header = b.out.substr(0, b.out.find('\n'));
+  EXPECT_EQ(header, "lat0 long0 sigma alfa0 lat1 long1 alfa1 lat1Exact long1Exact alfa1Exact "
+                    "errMeridian errParallel errAlfa1 latm sigma01 N0 RO0 Nm ROm N1 RO1 C0 C1 scarto");
+  EXPECT_EQ(console::testing::words(header).size(),
+            console::testing::words(b.out.substr(header.size() + 1)).size());
 }
 
 TEST(ExactTransport, NeedsAnEllipsoidWithPositiveRadii) {

@@ -4,6 +4,7 @@
 
 #include "screen/backend.h"
 #include "harness/testing.h"
+#include "harness/testing_screen.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ TEST(SelectEllipsoid, UEndsTheProgramOnAGreyScreen) {
     const auto result = select(coord, keys);
     EXPECT_EQ(result.status, console::kExitNormal) << keys;
     EXPECT_EQ(selections, 0) << keys;
-    for (int row = 1; row <= 25; ++row) EXPECT_EQ(result.screen.rowText(row), "") << keys;
+    SCOPED_TRACE(keys);
+    console::testing::expectRows(result.screen, {});
     EXPECT_EQ(result.screen.at(12, 40).attr, (console::Attr{7, 0, false})) << keys;
   }
 }

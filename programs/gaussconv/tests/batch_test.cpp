@@ -144,5 +144,54 @@ TEST(GaussBatch, SixtySecondsCarryAtThePrintedDecimals) {
   EXPECT_EQ(console::testing::words(full.out).at(5), "59.99999999964189");
 }
 
+// An export of an Italian spreadsheet (byte-order mark, header, names with
+// blanks and quotes, decimal commas, CR LF), converted to the plane and
+// read back by the program itself from the columns it added.
+TEST(GaussBatch, ASpreadsheetExportGoesThereAndBack) {
+  const std::string sheet =
+      "\xEF\xBB\xBF" "Comune;Latitudine;Longitudine;Note\r\n"
+      "Roma;41,9028;12,4964;capitale\r\n"
+      "Reggio Calabria;38,1113;15,6473;\r\n"
+      "\"L'Aquila \"\"AQ\"\"\";\"42,3498\";\"13,3995\";\"due; righe\r\nqui\"\r\n"
+      "Bari;41°7'2,4\"N;16°52'1,2\"E;DMS\r\n";
+  const auto there = console::testing::runBatch(
+      batchProgram, {"-b", "-z", "2", "-d", ";", "-c", "2,3", "--header", "--decimal-comma"}, sheet);
+  EXPECT_EQ(there.status, 0) << there.err;
+  EXPECT_EQ(there.out,
+            "\xEF\xBB\xBF" "Comune;Latitudine;Longitudine;Note;E;N\r\n"
+            "Roma;41,9028;12,4964;capitale;292325,827;4642097,700\r\n"
+            "Reggio Calabria;38,1113;15,6473;;556748,041;4218432,034\r\n"
+            "\"L'Aquila \"\"AQ\"\"\";\"42,3498\";\"13,3995\";\"due; righe\r\nqui\";368171,161;4689939,395\r\n"
+            "Bari;41°7'2,4\"N;16°52'1,2\"E;DMS;656749,713;4553541,541\r\n");
+  const auto back = console::testing::runBatch(
+      batchProgram, {"-b", "-r", "-z", "2", "-d", ";", "-c", "5,6", "--header", "--decimal-comma"},
+      there.out);
+  EXPECT_EQ(back.status, 0) << back.err;
+  const std::vector<std::string> latLong = {"41,902800;12,496400", "38,111300;15,647300",
+                                            "42,349800;13,399500", "41,117333;16,867000"};
+  std::size_t at = back.out.find("E;N;lat;long\r\n");
+  ASSERT_NE(at, std::string::npos) << back.out;
+  for (const std::string& expected : latLong) {
+    at = back.out.find(";" + expected + "\r\n", at);
+    EXPECT_NE(at, std::string::npos) << expected << " in " << back.out;
+  }
+}
+
+// The header names every column a line gives, in each mode.
+TEST(GaussBatch, HeaderNamesEveryResult) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-b", "-z", "1"}, "45 12"},
+      {{"-bv", "-z", "1"}, "45 12"},
+      {{"-b", "-r", "-z", "2"}, "500000 5000000"},
+      {{"-bv", "-r", "-z", "2"}, "500000 5000000"},
+      {{"-b", "-z", "auto"}, "45 12"},
+      {{"-bv", "-z", "auto", "--grid", "boaga", "--datum", "wgs84"}, "45 12"},
+      {{"-b", "-r", "-z", "auto", "--grid", "boaga"}, "1500000 5000000"},
+      {{"-bv", "-r", "-z", "auto", "--grid", "boaga", "--datum", "etrf2000"}, "2520000 5000000"},
+  };
+  for (const auto& [args, line] : cases)
+    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+}
+
 }  // namespace
 }  // namespace gaussconv

@@ -118,6 +118,20 @@ TEST(GaussDatums, GpsCoordinatesOnEveryGridAgreeWithProj) {
   }
 }
 
+// With -j each thread shifts through a PROJ context of its own: the lines come
+// out as from one thread.
+TEST(GaussDatums, ThreadsShiftAsOneDoes) {
+  std::string input;
+  for (int i = 0; i < 3000; ++i) input += std::string(kTowns[i % std::size(kTowns)].wgs84) + "\n";
+  const std::vector<std::string> args = {"-b", "-z", "auto", "--grid", "boaga", "--datum", "wgs84"};
+  const auto one = console::testing::runBatch(batchProgram, args, input);
+  auto threaded = args;
+  threaded.insert(threaded.end(), {"-j", "4"});
+  const auto four = console::testing::runBatch(batchProgram, threaded, input);
+  EXPECT_EQ(four.status, 0) << four.err;
+  EXPECT_EQ(four.out, one.out);
+}
+
 // Between two datums neither of which is WGS84 the shift goes through it:
 // the digits are cs2cs's from the datum to EPSG:4326, then on to the grid.
 TEST(GaussDatums, OtherDatumsGoThroughWgs84) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "harness/testing.h"
+#include "harness/testing_screen.h"
 #include "flow.h"
 
 namespace gaussconv {
@@ -12,23 +13,11 @@ namespace {
 
 using console::Attr;
 using console::testing::RunResult;
+using console::testing::expectAllCells;
+using console::testing::expectRows;
+using console::testing::expectSomeRows;
 
 RunResult play(const char* keys) { return console::testing::run(run, keys); }
-
-// Checks every row of rows 1-25: the listed ones hold their text, the rest are empty.
-void expectRows(const RunResult& r, const std::vector<std::pair<int, std::string>>& rows) {
-  for (int row = 1; row <= 25; ++row) {
-    std::string want;
-    for (const auto& [n, text] : rows)
-      if (n == row) want = text;
-    EXPECT_EQ(r.screen.rowText(row), want) << "row " << row;
-  }
-}
-
-void expectAllCells(const RunResult& r, Attr attr) {
-  for (int row = 1; row <= 25; ++row)
-    for (int col = 1; col <= 80; ++col) ASSERT_EQ(r.screen.at(row, col).attr, attr) << row;
-}
 
 constexpr Attr whiteOnBlue{15, 1};
 constexpr Attr yellowOnBlue{14, 1};
@@ -40,20 +29,20 @@ const std::string keyLine = " <n> nuova trasformazione         <u> uscita";
 
 TEST(GaussFlow, TitleAndMenuInWhiteOnBlue) {
   const RunResult r = play("x");
-  expectRows(r, {{2, "                         ╔═══════════════════════════╗"},
+  expectRows(r.screen, {{2, "                         ╔═══════════════════════════╗"},
                  {3, "                         ║ TRASFORMAZIONE COORDINATE ║"},
                  {4, "                         ╚═══════════════════════════╝"},
                  {5, "                         di Tarvenzi - 1995"},
                  {8, " <a>  gaussiane => geografiche (inversa)"},
                  {10, " <b>  geografiche => gaussiane (diretta)"},
                  {13, " <c>  uscita"}});
-  expectAllCells(r, whiteOnBlue);
+  expectAllCells(r.screen, whiteOnBlue);
   EXPECT_EQ(r.status, console::kExitNoInput);
 }
 
 TEST(GaussFlow, DirectConversionResults) {
   const RunResult r = play("Ab1\r45\r12\rn\r");
-  expectRows(r, {{2, " Risultati:"},
+  expectRows(r.screen, {{2, " Risultati:"},
                  {4, " Coordinata E=   736457.009 m"},
                  {5, " Coordinata N=  4987422.440 m"},
                  {6, " Longitudine meridiano centrale del fuso 1 = 9 °"},
@@ -68,7 +57,7 @@ TEST(GaussFlow, DirectConversionResults) {
                  {18, " =  3°  0'  0.000000''"},
                  {19, " =  0h 12m  0.000000s"},
                  {22, keyLine}});
-  expectAllCells(r, yellowOnBlue);
+  expectAllCells(r.screen, yellowOnBlue);
   EXPECT_EQ(r.bells, 0);  // the upper-case "A" in the menu is ignored silently
   EXPECT_EQ(r.status, console::kExitNoInput);
 }
@@ -101,7 +90,8 @@ TEST(GaussFlow, InverseConversionResults) {
   };
   for (const Case& c : cases) {
     const RunResult r = play(c.keys);
-    for (const auto& [row, text] : c.rows) EXPECT_EQ(r.screen.rowText(row), text) << c.keys;
+    SCOPED_TRACE(c.keys);
+    expectSomeRows(r.screen, c.rows);
     EXPECT_EQ(r.screen.rowText(22), keyLine) << c.keys;
     EXPECT_EQ(r.screen.at(22, 1).attr, whiteOnBlue) << c.keys;
   }
@@ -152,7 +142,8 @@ struct TypedCase {
   std::vector<std::string> before, now;
 };
 
-// A decimal comma reads as the decimal point; it used to end the number.
+// Caught: a decimal comma ended the number (41,9 read as 41).
+// A decimal comma reads as the decimal point.
 TEST(GaussFlow, DecimalCommaIsTheDecimalPoint) {
   const TypedCase cases[] = {
       {"b1\r41,9\r12\rn\r",
@@ -202,15 +193,15 @@ TEST(GaussFlow, ZoneOutsideOneToTwoBeepsAndStartsTheScreenAgain) {
     const RunResult r = play(keys);
     EXPECT_EQ(r.bells, 1) << keys;
     const bool direct = keys[0] == 'b';
-    expectRows(r, {{2, direct ? " geografiche => gaussiane" : " gaussiane => geografiche"},
+    expectRows(r.screen, {{2, direct ? " geografiche => gaussiane" : " gaussiane => geografiche"},
                    {4, zonePrompt}});
-    expectAllCells(r, direct ? yellowOnBlue : whiteOnBlue);
+    expectAllCells(r.screen, direct ? yellowOnBlue : whiteOnBlue);
   }
 }
 
 TEST(GaussFlow, DirectEntryNoteMovesTheLongitudePrompt) {
   const RunResult zone2 = play("b2\r40\r");
-  expectRows(zone2, {{2, " geografiche => gaussiane"},
+  expectRows(zone2.screen, {{2, " geografiche => gaussiane"},
                      {4, zonePrompt + " 2"},
                      {6, " - Latitudine  (x.xx°)=? 40"},
                      {8, " N.B. longitudine compresa tra i 12° e i 18° 30' E Gw"},
@@ -222,7 +213,7 @@ TEST(GaussFlow, DirectEntryNoteMovesTheLongitudePrompt) {
 
 TEST(GaussFlow, ConfirmationAsksAgainThreeRowsLower) {
   const RunResult r = play("a1\r600000\r4500000\rS\rN\r");
-  expectRows(r, {{2, " gaussiane => geografiche"},
+  expectRows(r.screen, {{2, " gaussiane => geografiche"},
                  {4, zonePrompt + " 1"},
                  {6, eastingPrompt + " 600000"},
                  {8, " - Coordinata N (nord) (m)=? 4500000"},
@@ -235,8 +226,8 @@ TEST(GaussFlow, ConfirmationAsksAgainThreeRowsLower) {
 TEST(GaussFlow, ChangeEntersTheSameDirectionAgain) {
   // "s" clears the screen back to the zone prompt.
   const RunResult again = play("b2\r45\r12\rs\r");
-  expectRows(again, {{2, " geografiche => gaussiane"}, {4, zonePrompt}});
-  expectAllCells(again, yellowOnBlue);
+  expectRows(again.screen, {{2, " geografiche => gaussiane"}, {4, zonePrompt}});
+  expectAllCells(again.screen, yellowOnBlue);
   const RunResult r = play("b2\r45\r12\rs\r1\r45\r10\rn\r");
   EXPECT_EQ(r.screen.rowText(6), " Longitudine meridiano centrale del fuso 1 = 9 °");
   EXPECT_EQ(r.screen.rowText(9), " Longitudine =    1.000000°");
@@ -245,13 +236,13 @@ TEST(GaussFlow, ChangeEntersTheSameDirectionAgain) {
 TEST(GaussFlow, NewConversionRestartsWithEveryValueAtZero) {
   const RunResult menu = play("b2\r45\r16\rn\rnN\x1b[An");
   EXPECT_EQ(menu.screen.rowText(3), "                         ║ TRASFORMAZIONE COORDINATE ║");
-  expectAllCells(menu, whiteOnBlue);
+  expectAllCells(menu.screen, whiteOnBlue);
 }
 
-// Only zones 1 and 2 exist: any other number, 1.5 included, brings the beep
-// and the same entry screen again, as 0 and 3 do. `before` is row 6 of the
-// results a zone between 1 and 2 used to reach, with the meridian left from
-// before (0 after a start).
+// Caught: a zone between 1 and 2 (1.5) reached the results, on the meridian left from before.
+// Only zones 1 and 2 exist: any other number brings the beep and the same
+// entry screen again, as 0 and 3 do. `before` is row 6 of those results
+// (the meridian 0 after a start).
 TEST(GaussFlow, ZoneNotExactlyOneOrTwoIsRefused) {
   const struct {
     const char* keys;
@@ -268,10 +259,10 @@ TEST(GaussFlow, ZoneNotExactlyOneOrTwoIsRefused) {
   for (const auto& c : cases) {
     const RunResult r = play(c.keys);
     EXPECT_EQ(r.bells, 1) << c.keys;
-    expectRows(r, {{2, c.direct ? " geografiche => gaussiane" : " gaussiane => geografiche"},
+    expectRows(r.screen, {{2, c.direct ? " geografiche => gaussiane" : " gaussiane => geografiche"},
                    {4, zonePrompt}});
     EXPECT_NE(r.screen.rowText(6), c.before);
-    expectAllCells(r, c.direct ? yellowOnBlue : whiteOnBlue);
+    expectAllCells(r.screen, c.direct ? yellowOnBlue : whiteOnBlue);
   }
   // The zone typed next is taken.
   const RunResult next = play("a1.5\r2\r600000\r4500000\rn\r");
@@ -282,7 +273,7 @@ TEST(GaussFlow, EastingTooFarFromTheMeridianIsAskedAgain) {
   // 4.5e9 m from the meridian is the farthest easting accepted.
   const char* keys = "a1\r4500500001\r-4499500000\r4500000\r";
   const RunResult r = play(keys);
-  expectRows(r, {{2, " gaussiane => geografiche"},
+  expectRows(r.screen, {{2, " gaussiane => geografiche"},
                  {4, zonePrompt + " 1"},
                  {6, eastingPrompt + " 4500500001"},
                  {7, eastingPrompt + " -4499500000"},
@@ -298,12 +289,12 @@ TEST(GaussFlow, EastingTooFarFromTheMeridianIsAskedAgain) {
 TEST(GaussFlow, WaysOut) {
   const RunResult menuExit = play("c");
   EXPECT_EQ(menuExit.status, console::kExitNormal);
-  expectRows(menuExit, {});
-  expectAllCells(menuExit, whiteOnBlue);
+  expectRows(menuExit.screen, {});
+  expectAllCells(menuExit.screen, whiteOnBlue);
   const RunResult resultsExit = play("a1\r0\r0\rn\rUu");
   EXPECT_EQ(resultsExit.status, console::kExitNormal);
-  expectRows(resultsExit, {});
-  expectAllCells(resultsExit, Attr{7, 0});
+  expectRows(resultsExit.screen, {});
+  expectAllCells(resultsExit.screen, Attr{7, 0});
 }
 
 }  // namespace

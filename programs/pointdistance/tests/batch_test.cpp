@@ -70,5 +70,17 @@ TEST(DistanceBatch, NegativeParametersAndPointsOutOfRangeAreRefused) {
                    "error: long1 out of range: '-180.5' (from -180 to 180)\n");
 }
 
+// The header names every column a line gives, in each mode.
+TEST(DistanceBatch, HeaderNamesEveryResult) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-b"}, "45 7 41 12"},
+      {{"-bv"}, "45 7 41 12"},
+      {{"-b", "--exact"}, "45 7 41 12"},
+      {{"-bv", "--exact"}, "45 7 41 12"},
+  };
+  for (const auto& [args, line] : cases)
+    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+}
+
 }  // namespace
 }  // namespace pointdistance

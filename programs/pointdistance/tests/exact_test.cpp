@@ -2,6 +2,7 @@
 // sphere's distances.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,32 @@ TEST(ExactDistance, GivesTheGeodesicAndTheDifferencesFromIt) {
 TEST(ExactDistance, AddsToTheProgramsOwnLine) {
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "--exact"}, "41.9028 -12.4964 45.4642 -9.19\n").out,
             "476884.684 477044.993 477042.557948 32.839606419 35.124689967 2.435221 -157.873592\n");
+}
+
+TEST(ExactDistance, HeaderNamesTheExactColumns) {
+  const auto b = console::testing::runBatch(
+      batchProgram, {"-b", "--exact", "--header", "-d", ";", "-c", "2,3,4,5"},
+      "name;lat1;long1;lat2;long2\nRoma;41.9028;-12.4964;45.4642;-9.19\n");
+  EXPECT_EQ(b.out,
+            "name;lat1;long1;lat2;long2;dSphere;dEllipsoid;dGeodesic;az1;az2;errEllipsoid;errSphere\n"
+            "Roma;41.9028;-12.4964;45.4642;-9.19;476884.684;477044.993;477042.557948;32.839606419;"
+            "35.124689967;2.435221;-157.873592\n");
+}
+
+// The threads of -j share one exact solver: their lines give what one job gives.
+TEST(ExactDistance, ThreadsGiveWhatOneJobGives) {
+  std::mt19937 random(23);
+  std::string input;
+  for (int i = 0; i < 20000; ++i) {
+    for (int k = 0; k < 4; ++k)
+      input += console::testing::randomNumber(random, k % 2 ? -180 : -90, k % 2 ? 180 : 90, 6) +
+               (k < 3 ? " " : "\n");
+  }
+  const auto one = console::testing::runBatch(batchProgram, {"-b", "--exact", "--full"}, input);
+  const auto four =
+      console::testing::runBatch(batchProgram, {"-b", "--exact", "--full", "-j", "4"}, input);
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(four.out, one.out);
 }
 
 }  // namespace

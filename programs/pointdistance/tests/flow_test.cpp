@@ -5,6 +5,7 @@
 #include <string>
 
 #include "harness/testing.h"
+#include "harness/testing_screen.h"
 
 namespace pointdistance {
 namespace {
@@ -185,7 +186,7 @@ TEST(PointdistanceFlow, LeavesOnAClearedGreyOnBlackScreen) {
     SCOPED_TRACE(leave);
     const auto result = run(pointdistance::run, kDefaults + kTurin + leave);
     EXPECT_EQ(result.status, kExitNormal);
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(result.screen.rowText(r), "");
+    console::testing::expectRows(result.screen, {});
     EXPECT_EQ(result.screen.at(1, 1).attr, (Attr{7, 0, false}));
     EXPECT_EQ(result.screen.at(25, 80).attr, (Attr{7, 0, false}));
   }

@@ -40,5 +40,17 @@ TEST(SlopeBatch, ATooWideValueKeepsTheMasksDecimals) {
   EXPECT_EQ(b.out, "57.290 5728.996 57289.962\n");
 }
 
+// The header names every column a line gives, in each mode.
+TEST(SlopeBatch, HeaderNamesEveryResult) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-b"}, "45"},
+      {{"-bv"}, "45"},
+      {{"-b", "-r"}, "100"},
+      {{"-bv", "-r"}, "100"},
+  };
+  for (const auto& [args, line] : cases)
+    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+}
+
 }  // namespace
 }  // namespace slopeconv

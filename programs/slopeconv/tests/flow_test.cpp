@@ -9,38 +9,41 @@
 #include "screen/backend.h"
 #include "screen/screen.h"
 #include "harness/testing.h"
+#include "harness/testing_screen.h"
 
 namespace slopeconv {
 namespace {
 
 using console::Screen;
 using console::testing::RunResult;
+using console::testing::expectSomeRows;
 
 RunResult runWith(std::string_view keys) { return console::testing::run(run, keys); }
 
 const std::string kKeyLine =
     "              <n> nuovo problema     <= digitare =>     <u> uscita";
 
-void expectMenu(const Screen& screen) {
-  EXPECT_EQ(screen.rowText(1), "");
-  EXPECT_EQ(screen.rowText(2), "                      ╔════════════════════════════════════╗");
-  EXPECT_EQ(screen.rowText(3), "                      ║ Correlazione inclinazione-pendenza ║");
-  EXPECT_EQ(screen.rowText(4), "                      ╚════════════════════════════════════╝");
-  EXPECT_EQ(screen.rowText(5), "                          di Tarvenzi - 2001");
-  EXPECT_EQ(screen.rowText(6), "");
-  EXPECT_EQ(screen.rowText(7), " <1> Inclinazione - Pendenza");
-  EXPECT_EQ(screen.rowText(8), "");
-  EXPECT_EQ(screen.rowText(9), " <2> Pendenza     - Inclinazione");
-  EXPECT_EQ(screen.rowText(10), "");
-  EXPECT_EQ(screen.rowText(11), " <3> uscita");
-  EXPECT_EQ(screen.rowText(12), "");
-  EXPECT_EQ(screen.rowText(13), "");
-}
+// The rows of the menu screen (the others are not looked at).
+const console::testing::Rows kMenu = {
+    {1, ""},
+    {2, "                      ╔════════════════════════════════════╗"},
+    {3, "                      ║ Correlazione inclinazione-pendenza ║"},
+    {4, "                      ╚════════════════════════════════════╝"},
+    {5, "                          di Tarvenzi - 2001"},
+    {6, ""},
+    {7, " <1> Inclinazione - Pendenza"},
+    {8, ""},
+    {9, " <2> Pendenza     - Inclinazione"},
+    {10, ""},
+    {11, " <3> uscita"},
+    {12, ""},
+    {13, ""},
+};
 
 TEST(Menu, WaitsForTheEntryWhiteOnBlue) {
   const RunResult r = runWith("");
   EXPECT_EQ(r.status, console::kExitNoInput);
-  expectMenu(r.screen);
+  expectSomeRows(r.screen, kMenu);
   EXPECT_EQ(r.screen.rowText(14), " Quale=?");
   EXPECT_EQ(r.screen.col(), 10);
   EXPECT_TRUE(r.cursorVisible);
@@ -53,7 +56,7 @@ TEST(Menu, RefusedEntriesRedrawTheMenuInPlace) {
   const RunResult r = runWith("123\r5\r");
   EXPECT_EQ(r.status, console::kExitNoInput);
   EXPECT_EQ(r.bells, 2);
-  expectMenu(r.screen);
+  expectSomeRows(r.screen, kMenu);
   EXPECT_EQ(r.screen.rowText(14), " Quale=? 523");
   EXPECT_EQ(r.screen.row(), 14);
   EXPECT_EQ(r.screen.col(), 10);
@@ -88,7 +91,7 @@ TEST(Menu, EntriesRoundHalvesToEven) {
     if (c.rowTwo)
       EXPECT_EQ(r.screen.rowText(2), c.rowTwo);
     else
-      expectMenu(r.screen);
+      expectSomeRows(r.screen, kMenu);
   }
 }
 
@@ -132,7 +135,7 @@ TEST(Conversion, ResultRows) {
     SCOPED_TRACE(c.keys);
     const RunResult r = runWith(c.keys);
     EXPECT_EQ(r.status, console::kExitNoInput);
-    for (const auto& [row, text] : c.rows) EXPECT_EQ(r.screen.rowText(row), text) << row;
+    expectSomeRows(r.screen, c.rows);
     EXPECT_EQ(r.screen.rowText(23), kKeyLine);
   }
 }
@@ -141,7 +144,7 @@ TEST(Keys, OnlyLowerCaseNAndUAct) {
   // "n" brings back the whole menu on a cleared screen.
   RunResult r = runWith("1\r45\rNU\x1bOPn");
   EXPECT_EQ(r.status, console::kExitNoInput);
-  expectMenu(r.screen);
+  expectSomeRows(r.screen, kMenu);
   EXPECT_EQ(r.screen.rowText(14), " Quale=?");
   EXPECT_EQ(r.screen.rowText(23), "");
 

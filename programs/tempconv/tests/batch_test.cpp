@@ -41,6 +41,12 @@ TEST(TempBatch, TheInputKeepsSinglePrecision) {
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-u", "X"}, "1\n").status, 2);
 }
 
+// --full writes what single precision holds, not the noise of its double.
+TEST(TempBatch, FullGivesTheDigitsOfASingle) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b", "--full", "-u", "C"}, "36.6\n");
+  EXPECT_EQ(b.out, "36.6 29.279999 309.75 557.55 97.88\n");
+}
+
 // The prompt asks again for a value beyond the single-precision range; a
 // batch line with one is refused as unreadable, not as an arithmetic fault.
 TEST(TempBatch, BeyondTheSinglesIsRefusedAsItIsRead) {
@@ -52,6 +58,16 @@ TEST(TempBatch, BeyondTheSinglesIsRefusedAsItIsRead) {
             "program: -:2: t is beyond the range of numbers: '-3.5e38'\n"
             "program: -:3: arithmetic fault: overflow (error 6)\n");
   EXPECT_EQ(b.status, 4);
+}
+
+// The header names every column a line gives, in each mode.
+TEST(TempBatch, HeaderNamesEveryResult) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-b", "-u", "C"}, "36.6"},
+      {{"-bv", "-u", "F"}, "100"},
+  };
+  for (const auto& [args, line] : cases)
+    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
 }
 
 }  // namespace

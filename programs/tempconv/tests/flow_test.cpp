@@ -7,6 +7,7 @@
 #include "screen/backend.h"
 #include "screen/screen.h"
 #include "harness/testing.h"
+#include "harness/testing_screen.h"
 
 namespace tempconv {
 namespace {
@@ -14,31 +15,27 @@ namespace {
 using console::Attr;
 using console::Screen;
 using console::testing::RunResult;
+using console::testing::expectAllCells;
+using console::testing::expectSomeRows;
 
 RunResult runWith(std::string_view keys) { return console::testing::run(run, keys); }
 
-// Every cell of the screen has these colours.
-void expectWholeScreen(const Screen& screen, Attr attr) {
-  for (int r = 1; r <= Screen::kRows; ++r)
-    for (int c = 1; c <= Screen::kCols; ++c)
-      ASSERT_EQ(screen.at(r, c).attr, attr) << r << "," << c;
-}
-
-void expectMenu(const Screen& screen) {
-  EXPECT_EQ(screen.rowText(1), "");
-  EXPECT_EQ(screen.rowText(2), "                         ╔═══════════════════════════╗");
-  EXPECT_EQ(screen.rowText(3), "                         ║ CONVERSIONI TERMOMETRICHE ║");
-  EXPECT_EQ(screen.rowText(4), "                         ╚═══════════════════════════╝");
-  EXPECT_EQ(screen.rowText(5), "                         di Tarvenzi - 2001");
-  EXPECT_EQ(screen.rowText(6), "");
-  EXPECT_EQ(screen.rowText(7), " <1> dai gradi Celsius ................... agli altri gradi");
-  EXPECT_EQ(screen.rowText(10), "     (Reaumur, Rene Antoine Ferchault de 1683-1757, francese)");
-  EXPECT_EQ(screen.rowText(15), " <5> dai gradi Fahrenheit ................ agli altri gradi");
-  EXPECT_EQ(screen.rowText(16), "     (Fahrenheit, Gabriel Daniel 1686-1736, tedesco)");
-  EXPECT_EQ(screen.rowText(17), "");
-  EXPECT_EQ(screen.rowText(18), " <6> Uscita");
-  EXPECT_EQ(screen.rowText(19), "");
-}
+// The rows of the menu screen (the others are not looked at).
+const console::testing::Rows kMenu = {
+    {1, ""},
+    {2, "                         ╔═══════════════════════════╗"},
+    {3, "                         ║ CONVERSIONI TERMOMETRICHE ║"},
+    {4, "                         ╚═══════════════════════════╝"},
+    {5, "                         di Tarvenzi - 2001"},
+    {6, ""},
+    {7, " <1> dai gradi Celsius ................... agli altri gradi"},
+    {10, "     (Reaumur, Rene Antoine Ferchault de 1683-1757, francese)"},
+    {15, " <5> dai gradi Fahrenheit ................ agli altri gradi"},
+    {16, "     (Fahrenheit, Gabriel Daniel 1686-1736, tedesco)"},
+    {17, ""},
+    {18, " <6> Uscita"},
+    {19, ""},
+};
 
 constexpr Attr kOnBlue{15, 1, false};
 const std::string kKeyLine =
@@ -47,13 +44,13 @@ const std::string kKeyLine =
 TEST(Menu, WaitsForTheEntryWhiteOnBlue) {
   const RunResult r = runWith("");
   EXPECT_EQ(r.status, console::kExitNoInput);
-  expectMenu(r.screen);
+  expectSomeRows(r.screen, kMenu);
   // The prompt carries its own "? ": nothing is added after it.
   EXPECT_EQ(r.screen.rowText(20), " Quale=?");
   EXPECT_EQ(r.screen.row(), 20);
   EXPECT_EQ(r.screen.col(), 10);
   EXPECT_TRUE(r.cursorVisible);
-  expectWholeScreen(r.screen, kOnBlue);
+  expectAllCells(r.screen, kOnBlue);
 }
 
 // Each conversion screen: its own background, its prompt on row 2 and the
@@ -99,12 +96,12 @@ TEST(Conversion, ScreensOfTheFiveScales) {
     EXPECT_EQ(r.screen.rowText(8), "");
     EXPECT_EQ(r.screen.rowText(23), kKeyLine);
     EXPECT_FALSE(r.cursorVisible);
-    expectWholeScreen(r.screen, Attr{15, static_cast<std::uint8_t>(c.background), false});
+    expectAllCells(r.screen, Attr{15, static_cast<std::uint8_t>(c.background), false});
   }
 }
 
-// A number beyond the largest single used to end the program with error 6;
-// it is asked again on the next row.
+// Caught: a number beyond the largest single ended the program with error 6.
+// It is asked again on the next row.
 TEST(Conversion, NumberBeyondTheLargestSingleIsAskedAgain) {
   RunResult r = runWith("1\r1E39\r100\r");
   EXPECT_EQ(r.status, console::kExitNoInput);
@@ -126,7 +123,7 @@ TEST(Menu, EntriesOutsideTheBoundsBeepAndDrawTheMenuAgain) {
     const RunResult r = runWith(entry);
     EXPECT_EQ(r.status, console::kExitNoInput);
     EXPECT_EQ(r.bells, 1);
-    expectMenu(r.screen);
+    expectSomeRows(r.screen, kMenu);
     // Cleared and drawn anew: the refused entry is gone.
     EXPECT_EQ(r.screen.rowText(20), " Quale=?");
     EXPECT_EQ(r.screen.rowText(21), "");
@@ -158,9 +155,9 @@ TEST(Menu, EntriesRoundHalvesToEven) {
       EXPECT_EQ(r.screen.rowText(c.promptRow), c.rowTwo);
     } else {
       // The end leaves the menu as it was, white on blue.
-      expectMenu(r.screen);
+      expectSomeRows(r.screen, kMenu);
       EXPECT_EQ(r.screen.rowText(20).substr(0, 9), " Quale=? ");
-      expectWholeScreen(r.screen, kOnBlue);
+      expectAllCells(r.screen, kOnBlue);
       EXPECT_EQ(r.screen.row(), 21);
       EXPECT_EQ(r.screen.col(), 1);
     }
@@ -176,9 +173,9 @@ TEST(Menu, SevenAndEightShowOnlyTheKeyLine) {
     const RunResult r = runWith(std::string(entry) + "u");
     EXPECT_EQ(r.status, console::kExitNormal);
     EXPECT_EQ(r.bells, 0);
-    expectMenu(r.screen);
+    expectSomeRows(r.screen, kMenu);
     EXPECT_EQ(r.screen.rowText(23), kKeyLine);
-    expectWholeScreen(r.screen, kOnBlue);
+    expectAllCells(r.screen, kOnBlue);
   }
 }
 
@@ -190,15 +187,15 @@ TEST(Keys, OnlyLowerCaseNSAndUAct) {
   EXPECT_EQ(r.screen.at(1, 1).attr.bg, 4);
 
   r = runWith("1\r0\rn");
-  expectMenu(r.screen);
-  expectWholeScreen(r.screen, kOnBlue);
+  expectSomeRows(r.screen, kMenu);
+  expectAllCells(r.screen, kOnBlue);
 
   // "u" ends with the conversion's colours on the screen.
   r = runWith("5\r0\ru");
   EXPECT_EQ(r.status, console::kExitNormal);
   EXPECT_EQ(r.screen.rowText(4), " Gradi Celsius    =  -17.778");
   EXPECT_EQ(r.screen.rowText(23), kKeyLine);
-  expectWholeScreen(r.screen, Attr{15, 6, false});
+  expectAllCells(r.screen, Attr{15, 6, false});
   EXPECT_EQ(r.screen.row(), 24);
   EXPECT_EQ(r.screen.col(), 1);
 }
