@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "batch_angles.h"
@@ -511,9 +512,15 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
     for (std::size_t i = 0; i < jobs; ++i)
       threadRuns.push_back(std::make_unique<Run>(setup, name, line, io));
     const ThreadSetup threadSetup;
-    pool = std::make_unique<BlockPool>(
-        jobs, [threadSetup](std::size_t) { threadSetup.begin(); },
-        [&threadRuns](Block& b, std::size_t worker) { threadRuns[worker]->computeBlock(b); });
+    try {
+      pool = std::make_unique<BlockPool>(
+          jobs, [threadSetup](std::size_t) { threadSetup.begin(); },
+          [&threadRuns](Block& b, std::size_t worker) { threadRuns[worker]->computeBlock(b); });
+    } catch (const std::system_error& e) {
+      writeAll(io.err, std::string(name) + ": " + std::to_string(jobs) +
+                           " threads cannot be started: " + e.what() + "\n");
+      return kExitTrouble;
+    }
     run.useThreads(pool.get());
   }
   bool trouble = false;

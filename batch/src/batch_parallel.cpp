@@ -33,16 +33,24 @@ BlockPool::BlockPool(std::size_t threads, ThreadHook begin, Compute compute)
   fillingSlot_ = spare();
   filling_ = &fillingSlot_->block;
   threads_.reserve(threads);
-  for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this, i] { work(i); });
+  try {
+    for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this, i] { work(i); });
+  } catch (...) {
+    stop();  // the threads that did start
+    throw;
+  }
 }
 
-BlockPool::~BlockPool() {
+BlockPool::~BlockPool() { stop(); }
+
+void BlockPool::stop() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   workToDo_.notify_all();
-  for (std::thread& t : threads_) t.join();
+  for (std::thread& t : threads_)
+    if (t.joinable()) t.join();
 }
 
 bool BlockPool::full() const {

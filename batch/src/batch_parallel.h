@@ -57,6 +57,7 @@ class BlockPool {
   // block's results on thread `worker` (0 to threads - 1).
   using ThreadHook = std::function<void(std::size_t worker)>;
   using Compute = std::function<void(Block&, std::size_t worker)>;
+  // Throws std::system_error when a thread cannot be started.
   BlockPool(std::size_t threads, ThreadHook begin, Compute compute);
   ~BlockPool();
   BlockPool(const BlockPool&) = delete;
@@ -78,6 +79,7 @@ class BlockPool {
     bool done = false;
   };
   void work(std::size_t worker);
+  void stop();  // ends and joins the threads
   void writeOldest(const std::function<void(Block&)>& write);  // waits for it
   std::unique_ptr<Slot> spare();
 
