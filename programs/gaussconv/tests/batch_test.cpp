@@ -184,6 +184,10 @@ TEST(GaussBatch, HeaderNamesEveryResult) {
       {{"-bv", "-z", "1"}, "45 12"},
       {{"-b", "-r", "-z", "2"}, "500000 5000000"},
       {{"-bv", "-r", "-z", "2"}, "500000 5000000"},
+      {{"-b", "-z", "auto"}, "45 12"},
+      {{"-bv", "-z", "auto", "--grid", "boaga", "--datum", "wgs84"}, "45 12"},
+      {{"-b", "-r", "-z", "auto", "--grid", "boaga"}, "1500000 5000000"},
+      {{"-bv", "-r", "-z", "auto", "--grid", "boaga", "--datum", "etrf2000"}, "2520000 5000000"},
   };
   for (const auto& [args, line] : cases)
     EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
