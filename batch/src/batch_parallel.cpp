@@ -10,8 +10,11 @@ namespace {
 // enough that its room (input, results, line table) stays near 64 KiB.
 constexpr std::size_t kBlockLines = 512;
 constexpr std::size_t kBlockBytes = 24 * 1024;
-// In flight: one block for each thread and a few more, waiting to be taken.
-constexpr std::size_t kBlocksBeyondThreads = 2;
+// In flight: two blocks for each thread (one computed, one waiting) and two
+// more. With fewer, one slow block (a thread put aside by the system, lines
+// that take the library's slow routes) holds the others up behind it: with
+// one for each thread and two more, 15 threads took twice as long.
+constexpr std::size_t kBlocksPerThread = 2;
 
 }  // namespace
 
@@ -26,7 +29,7 @@ void Block::clear() {
 
 BlockPool::BlockPool(std::size_t threads, ThreadHook begin, Compute compute)
     : begin_(std::move(begin)), compute_(std::move(compute)),
-      limit_(threads + kBlocksBeyondThreads) {
+      limit_(threads * kBlocksPerThread + 2) {
   fillingSlot_ = spare();
   filling_ = &fillingSlot_->block;
   threads_.reserve(threads);

@@ -1,6 +1,6 @@
 // Parallel batch: the reader gathers lines in blocks, a few threads compute
 // them, and the reader's thread writes each block's results in input order.
-// One block for each thread and two more are in flight, their room reused:
+// Two blocks for each thread and two more are in flight, their room reused:
 // memory stays bounded whatever the input's length.
 #pragma once
 

@@ -35,23 +35,27 @@ double inverseHyperbolicSine(double q) {
 }
 
 double meridianArc(double phiAux, double phiAuxDegrees) {
-  const ext p = phiAux;
-  return console::storeQuickOr([&](auto m) {
-    return ((phiAuxDegrees * ext(metresPerDegree) - m.sin(p * 2) * arcSin2) +
-            m.sin(p * 4) * arcSin4) -
-           m.sin(p * 6) * arcSin6;
+  auto sines = arcSineRoutes(phiAux);
+  return sines.store([&](const auto& t) {
+    return ((phiAuxDegrees * ext(metresPerDegree) - t.s2 * arcSin2) + t.s4 * arcSin4) -
+           t.s6 * arcSin6;
   });
 }
 
 // The first steps: the longitude difference and the latitude in radians, and
 // the ratio V that scales the longitude difference of the rotation.
+// The latitude's cosine and tangent serve V and the auxiliary latitude.
 struct Rotation {
-  double lambdaR, phi, v;
+  double lambdaR, phi;
+  decltype(console::angleRoutes(ext(0))) latitude;
+  double v;
 };
 Rotation rotation(double lat, double longRel) {
   const double lambdaR = store(ext(pi) * longRel / 180);
   const double phi = store(ext(pi) / 180 * lat);
-  return {lambdaR, phi, curvatureRatio(phi)};
+  auto latitude = console::angleRoutes(phi);
+  const double v = curvatureRatio(latitude);
+  return {lambdaR, phi, latitude, v};
 }
 
 }  // namespace
@@ -66,13 +70,14 @@ bool directDefined(double lat, double longRel) {
 }
 
 GaussCoordinates gaussDirect(double lat, double longRel, double east) {
-  const auto [lambdaR, phi, v] = rotation(lat, longRel);
-  const double phiAux = console::storeQuickOr(
-      [&](auto m) { return m.atan(m.tan(ext(phi)) / m.cos(ext(lambdaR) * v)); });
+  auto [lambdaR, phi, latitude, v] = rotation(lat, longRel);
+  const double phiAux = latitude.store(
+      [&](const auto& a) { return a.atan(a.t / a.cos(ext(lambdaR) * v)); });
   const double phiAuxDegrees = store(180 * ext(phiAux) / pi);
-  const double vAux = curvatureRatio(phiAux);
-  const double q = console::storeQuickOr(
-      [&](auto m) { return m.tan(ext(lambdaR)) * m.cos(ext(phiAux)) / vAux; });
+  auto auxiliary = console::angleRoutes(phiAux);
+  const double vAux = curvatureRatio(auxiliary);
+  const double q = auxiliary.store(
+      [&](const auto& a) { return a.tan(ext(lambdaR)) * a.c / vAux; });
   const double psi = inverseHyperbolicSine(q);
   const double x = store(ext(psi) * polarRadius);
   GaussCoordinates result;

@@ -28,9 +28,9 @@ constexpr double e = 2.718281828459;
 
 double footPointDegrees(double mu) {
   const ext u = mu;
-  return console::storeQuickOr([&](auto m) {
-    return ((m.sin(u * 2) * footSin2 + 180 * u / pi) + m.sin(u * 4) * footSin4) +
-           m.sin(u * 6) * footSin6;
+  auto sines = arcSineRoutes(mu);
+  return sines.store([&](const auto& t) {
+    return ((t.s2 * footSin2 + 180 * u / pi) + t.s4 * footSin4) + t.s6 * footSin6;
   });
 }
 
@@ -46,16 +46,19 @@ const ext lnE = std::log(ext(e));
 // move the exponent by 3|x| units, the reciprocal rounds once. Over 5 million
 // exponents up to 0.06 the quick powers lay within 2.0 and 2.1 units of the
 // library's, against the 4 and 5 allowed. Near x = 0 the difference cancels
-// and the bound outgrows the double: there the library's powers decide.
+// and the bound outgrows the double: there the library's e^x takes half the
+// doubt away, and where that is not enough its e^-x decides too.
 double hyperbolicSine(double x) {
   const ext xe = x;
-  if (std::fabs(xe) <= 1) {
-    const ext up = std::exp(xe * lnE);
-    const Estimate quick =
-        (Estimate{up, 4 + 3 * std::fabs(xe)} - Estimate{1 / up, 5 + 3 * std::fabs(xe)}) / 2;
-    if (roundsAlike(quick)) return store(quick.value);
-  }
-  return store((console::pow(e, xe) - console::pow(e, -xe)) / 2);
+  if (std::fabs(xe) > 1) return store((console::pow(e, xe) - console::pow(e, -xe)) / 2);
+  const ext up = std::exp(xe * lnE);
+  const Estimate down{1 / up, 5 + 3 * std::fabs(xe)};
+  const Estimate quick = (Estimate{up, 4 + 3 * std::fabs(xe)} - down) / 2;
+  if (roundsAlike(quick)) return store(quick.value);
+  const ext power = console::pow(e, xe);
+  const Estimate half = (Estimate{power, 0} - down) / 2;
+  if (roundsAlike(half)) return store(half.value);
+  return store((power - console::pow(e, -xe)) / 2);
 }
 
 bool eastingUsable(double coordE) { return std::fabs(coordE - falseEasting) <= maxEastingOffset; }
@@ -68,13 +71,14 @@ GeographicCoordinates gaussInverse(double coordE, double coordN, double east) {
   const double sigma = hyperbolicSine(xPrime);
   const double phi1Degrees = footPointDegrees(mu);
   const double phi1 = store(ext(pi) / 180 * phi1Degrees);
-  const double v1 = curvatureRatio(phi1);
-  const double lambdaR = console::storeQuickOr(
-      [&](auto m) { return m.atan(ext(sigma) * v1 / m.cos(ext(phi1))); });
+  auto footLatitude = console::angleRoutes(phi1);
+  const double v1 = curvatureRatio(footLatitude);
+  const double lambdaR =
+      footLatitude.store([&](const auto& a) { return a.atan(ext(sigma) * v1 / a.c); });
   GeographicCoordinates result;
   result.longRel = store(180 / ext(pi) * lambdaR);
-  const double phi = console::storeQuickOr(
-      [&](auto m) { return m.atan(m.cos(ext(lambdaR) * v1) * m.tan(ext(phi1))); });
+  const double phi = footLatitude.store(
+      [&](const auto& a) { return a.atan(a.cos(ext(lambdaR) * v1) * a.t); });
   result.lat = store(180 / ext(pi) * phi);
   return result;
 }

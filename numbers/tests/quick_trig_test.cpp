@@ -32,6 +32,10 @@ void checkAt(ext x, Tally& tally) {
   tally.check(quickSin(x), std::sin(x), "sine", x);
   tally.check(quickCos(x), std::cos(x), "cosine", x);
   tally.check(quickTan(x), std::tan(x), "tangent", x);
+  tally.check(derivedTangent(s, c), std::tan(x), "tangent from sincos", x);
+  tally.check(doubleAngleSine(s, c), std::sin(2 * x), "sine of twice", x);
+  const double d = static_cast<double>(x);  // three times a double is exact
+  if (d == x) tally.check(tripleAngleSine(s), std::sin(3 * x), "sine of three times", x);
 }
 
 TEST(QuickTrig, MatchesTheLibraryWhereverTheBoundAccepts) {

@@ -26,11 +26,30 @@ inline constexpr double secondEccentricity2 = 0.006768170197;
 // precision (the value is exact).
 inline constexpr float falseEasting = 500000;
 
-// sqrt(cos^2 x * e'^2 + 1) for a latitude x in radians, stored.
+// sqrt(cos^2 x * e'^2 + 1) for a latitude x in radians, stored; from the
+// routes of the angle (console::angleRoutes) when they serve more formulas.
+template <class AngleRoutes>
+double curvatureRatio(AngleRoutes& x) {
+  return x.store([](const auto& a) { return a.sqrt(a.c * a.c * secondEccentricity2 + 1); });
+}
 inline double curvatureRatio(double x) {
-  return console::storeQuickOr([&](auto m) {
-    const auto c = m.cos(console::ext(x));
-    return m.sqrt(c * c * secondEccentricity2 + 1);
+  auto angle = console::angleRoutes(x);
+  return curvatureRatio(angle);
+}
+
+// sin 2x, sin 4x and sin 6x of the arc series on either route: the quick
+// ones from the sine and cosine of 2x alone.
+template <class T>
+struct ArcSines {
+  T s2, s4, s6;
+};
+inline ArcSines<console::Estimate> quickArcSines(console::ext x) {
+  const auto [s, c] = console::quickSinCos(x * 2);
+  return {s, console::doubleAngleSine(s, c), console::tripleAngleSine(s)};
+}
+inline auto arcSineRoutes(console::ext x) {
+  return console::SharedRoutes(quickArcSines(x), [x] {
+    return ArcSines<console::ext>{std::sin(x * 2), std::sin(x * 4), std::sin(x * 6)};
   });
 }
 

@@ -131,4 +131,26 @@ inline Estimate quickTan(ext x) {
   return {-1 / t, bound + 2};
 }
 
+// Functions of an angle derived from its quick sine and cosine (tan x, sin 2x,
+// sin 3x) as Estimates of the library's own function of it: each factor lies
+// within its bound of the library's sine or cosine and that within 2 units of
+// the true value; the library's own tangent lies within 4 units of the true
+// one, its sine within 2. sin 3x = sin x (3 - 4 sin^2 x) widens near its zeros.
+inline Estimate towardTruth(const Estimate& e) {
+  return {e.value, e.bound + quick_trig::kLibrarySine};
+}
+inline Estimate derivedTangent(const Estimate& sine, const Estimate& cosine) {
+  const Estimate t = towardTruth(sine) / towardTruth(cosine);
+  return {t.value, t.bound + quick_trig::kLibraryTangent};
+}
+inline Estimate doubleAngleSine(const Estimate& sine, const Estimate& cosine) {
+  const Estimate d = 2 * (towardTruth(sine) * towardTruth(cosine));
+  return {d.value, d.bound + quick_trig::kLibrarySine};
+}
+inline Estimate tripleAngleSine(const Estimate& sine) {
+  const Estimate s = towardTruth(sine);
+  const Estimate t = s * (3 - 4 * (s * s));
+  return {t.value, t.bound + quick_trig::kLibrarySine};
+}
+
 }  // namespace console

@@ -78,4 +78,21 @@ class SharedRoutes {
   bool haveLibrary_ = false;
 };
 
+// The cosine and tangent of one angle on either route, from one quick sine
+// and cosine, for the formulas that share them (with the route's functions).
+struct QuickAngle : QuickRoute {
+  Estimate c, t;  // cos x, tan x
+};
+struct LibraryAngle : LibraryRoute {
+  ext c, t;
+};
+inline QuickAngle quickAngle(ext x) {
+  const auto [s, c] = quickSinCos(x);
+  return {{}, c, derivedTangent(s, c)};
+}
+inline auto angleRoutes(ext x, Location where = Location::current()) {
+  return SharedRoutes(quickAngle(x),
+                      [x, where] { return LibraryAngle{{where}, std::cos(x), std::tan(x)}; });
+}
+
 }  // namespace console
