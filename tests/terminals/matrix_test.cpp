@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -135,6 +136,10 @@ std::string missingFor(Kind kind) {
 }
 
 std::unique_ptr<Terminal> start(Kind kind, const char* program) {
+  // GNU screen and xterm decode the programs' UTF-8 only in a UTF-8 locale,
+  // whichever locale the tests were started in (`env -i` or a bare root sets none);
+  // tmux hands its environment to the panes, so screen gets it too.
+  setenv("LC_ALL", "C.UTF-8", 1);
   std::string path = "'";
   path += binary(program);
   path += '\'';
