@@ -20,7 +20,7 @@ namespace {
 
 using console::batch::NumberError;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 struct Plain {
@@ -55,7 +55,10 @@ Plain plainSplit(std::string_view line, bool commaSeparates) {
       any = true;
       i = end;
     }
-    if (!any && separated && out.empty == 0) out.empty = out.fields.size() + 1;
+    if (!any && separated) {  // an empty cell, kept in its place
+      if (out.empty == 0) out.empty = out.fields.size() + 1;
+      out.fields.emplace_back();
+    }
   }
   return out;
 }
@@ -190,14 +193,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t mode = in.byte();
   const bool commaSeparates = (mode & 1) != 0;
   const std::string line = (mode & 2) != 0 ? decimalish(in) : std::string(in.rest());
-  if (line.find('\n') != std::string::npos) return 0;  // the line reader splits there
+  if (line.find_first_of("\r\n") != std::string::npos) return 0;  // the line reader splits there
 
-  const console::batch::SplitLine split = console::batch::splitFields(line, commaSeparates);
+  std::string_view cells[16];
+  const console::batch::Cells split = console::batch::splitFields(line, commaSeparates, cells);
   const Plain plain = plainSplit(line, commaSeparates);
   FUZZ_CHECK(split.count == plain.fields.size());
   FUZZ_CHECK(split.empty == plain.empty);
-  for (std::size_t i = 0; i < plain.fields.size() && i < split.kMaxFields; ++i)
-    FUZZ_CHECK(split.field[i] == plain.fields[i]);
+  for (std::size_t i = 0; i < plain.fields.size() && i < std::size(cells); ++i)
+    FUZZ_CHECK(cells[i] == plain.fields[i]);
 
   for (const std::string_view field : plain.fields) checkNumber(field, commaSeparates);
   checkNumber(line, commaSeparates);

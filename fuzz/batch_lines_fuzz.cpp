@@ -1,9 +1,10 @@
 // The line reader of batch use, for any input (long runs of one byte spelled
 // short, so that lines past 4096 bytes and the 64 KiB buffer come up): it
-// gives the lines a plain split at line feeds gives, in order and as many,
-// a byte-order mark at the start left out; a line longer than 4096 bytes (a
-// carriage return before its line feed not counted) as tooLong, the others
-// byte for byte; then the end.
+// gives the lines a plain split at line ends (a line feed, a carriage return
+// and a line feed, a carriage return alone) gives, in order and as many, each
+// with its end (a last line without one: the end before it, "\n" at first),
+// a byte-order mark at the start left out; a line longer than 4096 bytes as
+// tooLong, the others byte for byte; then the end.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -37,18 +38,21 @@ std::string spelledOut(fuzz::Input& in) {
 
 struct Line {
   LineReader::Outcome outcome;
-  std::string_view text;
+  std::string_view text, ending;
 };
 
 std::vector<Line> plainLines(std::string_view input) {
   if (input.starts_with("\xEF\xBB\xBF")) input.remove_prefix(3);
   std::vector<Line> out;
+  std::string_view ending = "\n";
   while (!input.empty()) {
-    const std::size_t lf = input.find('\n');
-    const std::string_view text = input.substr(0, lf);
-    const std::size_t length = text.size() - (text.ends_with('\r') ? 1 : 0);
-    out.push_back({length > console::batch::kMaxLine ? LineReader::tooLong : LineReader::line, text});
-    input.remove_prefix(lf == std::string_view::npos ? input.size() : lf + 1);
+    const std::size_t at = input.find_first_of("\r\n");
+    const std::string_view text = input.substr(0, at);
+    if (at != std::string_view::npos)
+      ending = input.substr(at).starts_with("\r\n") ? "\r\n" : input.substr(at, 1);
+    out.push_back({text.size() > console::batch::kMaxLine ? LineReader::tooLong : LineReader::line, text,
+                   ending});
+    input.remove_prefix(at == std::string_view::npos ? input.size() : at + ending.size());
   }
   return out;
 }
@@ -65,14 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto reader = std::make_unique<LineReader>(fd, nullptr, nullptr);
   for (const Line& expected : plainLines(input)) {
-    std::string_view text;
-    const LineReader::Outcome outcome = reader->next(text);
+    std::string_view text, ending;
+    const LineReader::Outcome outcome = reader->next(text, ending);
     FUZZ_CHECK(outcome == expected.outcome);
+    FUZZ_CHECK(ending == expected.ending);
     if (outcome == LineReader::line) FUZZ_CHECK(text == expected.text);
   }
-  std::string_view text;
-  FUZZ_CHECK(reader->next(text) == LineReader::end);
-  FUZZ_CHECK(reader->next(text) == LineReader::end);
+  std::string_view text, ending;
+  FUZZ_CHECK(reader->next(text, ending) == LineReader::end);
+  FUZZ_CHECK(reader->next(text, ending) == LineReader::end);
   close(fd);
   return 0;
 }
