@@ -162,6 +162,8 @@ LineReader::Outcome LineReader::skipLongLine(std::string_view& ending) {
 }
 
 void Output::put(std::string_view text) {
+  // An empty view may have no data at all, which memcpy must not be given.
+  if (text.empty()) return;
   if (capture_ != nullptr) {
     capture_->append(text);
     return;
