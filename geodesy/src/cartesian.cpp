@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numbers/arith.h"
+#include "numbers/routes.h"
 
 namespace cartconv {
 namespace {
@@ -13,7 +14,23 @@ using console::store;
 ext sq(ext x) { return x * x; }
 ext cube(ext x) { return x * x * x; }
 
-// The root 1 - e2 sin^2(phi), shared by the prime-vertical radius and the height.
+// The sines and cosines of a point's latitude and longitude on either route.
+struct QuickPoint : console::QuickRoute {
+  console::Estimate sp, cp, sl, cl;
+};
+struct LibraryPoint : console::LibraryRoute {
+  ext sp, cp, sl, cl;
+};
+auto pointRoutes(double phi, double lambda) {
+  const auto [sp, cp] = console::quickSinCos(phi);
+  const auto [sl, cl] = console::quickSinCos(lambda);
+  return console::SharedRoutes(QuickPoint{{}, sp, cp, sl, cl}, [phi, lambda] {
+    return LibraryPoint{{console::Location::current()}, std::sin(ext(phi)), std::cos(ext(phi)),
+                        std::sin(ext(lambda)), std::cos(ext(lambda))};
+  });
+}
+
+// The root 1 - e2 sin^2(phi) of the prime-vertical radius, for the height.
 ext curvatureRoot(double phi, double e2) { return console::sqrt(1 - sq(std::sin(ext(phi))) * e2); }
 
 double toDegrees(double radians) { return store(180 * ext(radians) / pi); }
@@ -45,10 +62,12 @@ Cartesian geoToCartesian(double lat, double lon, double alt, const Axes& axes) {
   const double a = axes.a, e2 = axes.e2;
   const double phi = store(ext(pi) * lat / 180);
   const double lambda = store(ext(pi) * lon / 180);
-  const double N = store(a / curvatureRoot(phi, e2));
-  const double X = store((std::cos(ext(phi)) * (alt + ext(N))) * std::cos(ext(lambda)));
-  const double Y = store((std::cos(ext(phi)) * (alt + ext(N))) * std::sin(ext(lambda)));
-  const double Z = store(std::sin(ext(phi)) * ((N - ext(N) * e2) + alt));
+  auto point = pointRoutes(phi, lambda);
+  // a / sqrt(1 - e2 sin^2(phi)), the prime-vertical radius.
+  const double N = point.store([&](const auto& t) { return a / t.sqrt(1 - (t.sp * t.sp) * e2); });
+  const double X = point.store([&](const auto& t) { return (t.cp * (alt + ext(N))) * t.cl; });
+  const double Y = point.store([&](const auto& t) { return (t.cp * (alt + ext(N))) * t.sl; });
+  const double Z = point.store([&](const auto& t) { return t.sp * ((N - ext(N) * e2) + alt); });
   return {X, Y, Z};
 }
 
