@@ -4,9 +4,10 @@
 #include <proj.h>
 
 #include <atomic>
-#include <cfenv>
 #include <cmath>
 #include <mutex>
+
+#include "numbers/arith.h"
 
 namespace geodesy {
 namespace {
@@ -61,19 +62,6 @@ const Proj& proj() {
   return loaded;
 }
 
-// PROJ's arithmetic raises exception flags of its own, which must not read as
-// a fault of ours, and must not trap: while it runs the flags are put aside
-// and the traps held, then both are given back as they were.
-class ProjArithmetic {
- public:
-  ProjArithmetic() { std::feholdexcept(&saved_); }
-  ~ProjArithmetic() { std::fesetenv(&saved_); }
-  ProjArithmetic(const ProjArithmetic&) = delete;
-  ProjArithmetic& operator=(const ProjArithmetic&) = delete;
-
- private:
-  std::fenv_t saved_;
-};
 
 std::atomic<unsigned long> shiftsMade{0};
 
@@ -141,7 +129,7 @@ bool DatumShift::startContext() {
 }
 
 DatumShift::DatumShift(Datum from, Datum to) : DatumShift() {
-  ProjArithmetic aside;
+  const console::ForeignArithmetic aside;
   if (!startContext() || from == to) return;
   if (from == Datum::wgs84 || to == Datum::wgs84) {
     trouble_ = steps_->add(from, to);
@@ -154,7 +142,7 @@ DatumShift::DatumShift(Datum from, Datum to) : DatumShift() {
 std::unique_ptr<DatumShift> DatumShift::copy() const {
   static std::mutex oneAtATime;  // the original's operations are read while copied
   const std::lock_guard lock(oneAtATime);
-  ProjArithmetic aside;
+  const console::ForeignArithmetic aside;
   std::unique_ptr<DatumShift> made(new DatumShift());
   made->trouble_ = trouble_;
   if (!trouble_.empty() || !made->startContext()) return made;
@@ -172,7 +160,7 @@ std::unique_ptr<DatumShift> DatumShift::copy() const {
 
 DatumShift::~DatumShift() {
   if (!steps_) return;
-  ProjArithmetic aside;
+  const console::ForeignArithmetic aside;
   const Proj& p = proj();
   for (int i = 0; i < steps_->count; ++i) p.destroy(steps_->step[i]);
   if (steps_->context != nullptr) p.contextDestroy(steps_->context);
@@ -180,7 +168,7 @@ DatumShift::~DatumShift() {
 
 bool DatumShift::shift(double& lat, double& lon, bool back) const {
   if (!trouble_.empty()) return false;
-  ProjArithmetic aside;
+  const console::ForeignArithmetic aside;
   const Proj& p = proj();
   PJ_COORD c;
   c.v[0] = lon;

@@ -48,17 +48,6 @@ const GeosuiteExactModule* loadModule(std::string& why) {
   return module;
 }
 
-// The library's own floating-point work may raise exception flags that mean
-// nothing here (an infinity it handles, a 0 / 0 it tests for): the flags are
-// put back as they were, so that only our own arithmetic reads as a fault.
-class KeepFaultFlags {
- public:
-  KeepFaultFlags() : before_(console::faultFlags()) {}
-  ~KeepFaultFlags() { console::resetFaults(before_); }
-
- private:
-  int before_;
-};
 
 }  // namespace
 
@@ -71,7 +60,7 @@ std::unique_ptr<const ExactGeodesic> ExactGeodesic::open(double a, double s, std
   }
   GeosuiteGeodesic* solver = nullptr;
   {
-    KeepFaultFlags keep;
+    const console::ForeignArithmetic foreign;
     solver = module->create(a, s);
   }
   if (solver == nullptr) {
@@ -86,7 +75,7 @@ ExactGeodesic::~ExactGeodesic() { module_->destroy(solver_); }
 ExactGeodesic::End ExactGeodesic::direct(double lat1, double lon1, double azi1,
                                          double s12) const {
   double out[3];
-  KeepFaultFlags keep;
+  const console::ForeignArithmetic foreign;
   module_->direct(solver_, lat1, lon1, azi1, s12, out);
   return {out[0], out[1], out[2]};
 }
@@ -94,7 +83,7 @@ ExactGeodesic::End ExactGeodesic::direct(double lat1, double lon1, double azi1,
 ExactGeodesic::Line ExactGeodesic::inverse(double lat1, double lon1, double lat2,
                                            double lon2) const {
   double out[3];
-  KeepFaultFlags keep;
+  const console::ForeignArithmetic foreign;
   module_->inverse(solver_, lat1, lon1, lat2, lon2, out);
   return {out[0], out[1], out[2]};
 }
