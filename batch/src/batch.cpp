@@ -37,8 +37,6 @@ const char* faultName(int error) {
   }
 }
 
-std::string shortest(double value) { return formatFreeBare(value); }
-
 // What is wrong when -c names fewer columns than a line needs or more than
 // it holds, or the empty text.
 std::string columnsFit(const CommandLine& line, std::span<const Field> fields) {
@@ -55,7 +53,6 @@ std::string columnsFit(const CommandLine& line, std::span<const Field> fields) {
 // Seconds in the shortest form print as 60 only when they are 60: at 15
 // decimals no double below 60 rounds to it.
 constexpr int kShortestSecondsPlaces = 15;
-
 
 // A terminal that edits lines holds 4095 bytes of one and its end (Linux):
 // what is typed beyond is lost, so a line that fills it may have been cut.
@@ -337,8 +334,8 @@ bool Run::readSlowly(const Field& f, std::string_view cell, NumberError e, doubl
     return wrong(std::string(f.name) + " is beyond the range of numbers: " + quote(cell));
   if (value < f.low || value > f.high)
     return wrong(std::string(f.name) + " out of range: " + quote(cell) + " (from " +
-                 (f.low == -kNoLimit ? "any" : shortest(f.low)) + " to " +
-                 (f.high == kNoLimit ? "any" : shortest(f.high)) + ")");
+                 (f.low == -kNoLimit ? "any" : formatFreeBare(f.low)) + " to " +
+                 (f.high == kNoLimit ? "any" : formatFreeBare(f.high)) + ")");
   if (f.whole && std::trunc(value) != value)
     return wrong(std::string(f.name) + " must be a whole number: " + quote(cell));
   return true;
