@@ -54,14 +54,18 @@ TEST(QuickTrig, MatchesTheLibraryWhereverTheBoundAccepts) {
   EXPECT_GT(tally.accepted, tally.total / 2);
 }
 
-// Away from the zeros nearly every value is taken from the quick route; at
-// and beyond the reach, and for what is not a number, the library's value.
+// Away from the zeros nearly every value is taken from the quick route, the
+// series below a quarter of pi as beyond; at and beyond the reach, and for
+// what is not a number, the library's value.
 TEST(QuickTrig, AcceptsMostArgumentsAndLeavesTheRestToTheLibrary) {
   Tally tally;
   for (int i = 0; i < 200000; ++i) checkAt(0.8L + i * (63 / ext(200000)), tally);
   EXPECT_GT(tally.accepted, tally.total * 95 / 100);
+  Tally small;
+  for (int i = -100000; i <= 100000; ++i) checkAt(i * (kQuarterPi / 100000), small);
+  EXPECT_GT(small.accepted, small.total * 95 / 100);
 
-  for (const ext x : {ext(0), ext(0.5), ext(-0.78), ext(65), ext(-1e6)}) {
+  for (const ext x : {ext(65), ext(-1e6)}) {
     EXPECT_EQ(quickSin(x).value, std::sin(x)) << static_cast<double>(x);
     EXPECT_EQ(quickTan(x).value, std::tan(x)) << static_cast<double>(x);
     EXPECT_EQ(quickSin(x).bound, 0) << static_cast<double>(x);
