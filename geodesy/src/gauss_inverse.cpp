@@ -8,6 +8,7 @@
 
 #include "numbers/arith.h"
 #include "numbers/routes.h"
+#include "numbers/series.h"
 #include "geodesy/gauss_constants.h"
 
 namespace gaussconv {
@@ -42,21 +43,13 @@ constexpr ext lnE = 0xfffffffffffb4b69p-64L;
 struct HyperbolicParts {
   ext sinh, coshLessOne;
 };
+constexpr ext kSinhTail[] = {1.0L / 6,      1.0L / 120,      1.0L / 5040,
+                             1.0L / 362880, 1.0L / 39916800, 1.0L / 6227020800};
+constexpr ext kCoshTail[] = {0.5L,          1.0L / 24,      1.0L / 720,       1.0L / 40320,
+                             1.0L / 3628800, 1.0L / 479001600, 1.0L / 87178291200};
 HyperbolicParts hyperbolicParts(ext y) {
   const ext z = y * y;
-  const ext tail =
-      z * (1.0L / 6 +
-           z * (1.0L / 120 +
-                z * (1.0L / 5040 +
-                     z * (1.0L / 362880 + z * (1.0L / 39916800 + z * (1.0L / 6227020800))))));
-  const ext cosh =
-      z * (0.5L +
-           z * (1.0L / 24 +
-                z * (1.0L / 720 +
-                     z * (1.0L / 40320 +
-                          z * (1.0L / 3628800 +
-                               z * (1.0L / 479001600 + z * (1.0L / 87178291200L)))))));
-  return {y + y * tail, cosh};
+  return {y + y * (z * console::series(z, kSinhTail)), z * console::series(z, kCoshTail)};
 }
 
 // (e^x - e^-x) / 2 from the library's powers for 0 < x <= 1/4, where they

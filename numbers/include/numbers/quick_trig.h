@@ -39,6 +39,7 @@
 
 #include "numbers/arith.h"
 #include "numbers/estimate.h"
+#include "numbers/series.h"
 
 namespace console {
 
@@ -81,34 +82,18 @@ inline bool quick(ext x) { return std::fabs(x) > kQuarterPi && std::fabs(x) <= k
 inline bool small(ext x) { return std::fabs(x) <= kQuarterPi; }
 
 // The Taylor series of sin r and cos r for |r| up to a quarter of pi (and a
-// hair), in r^2, with the terms to r^19 and r^20.
-inline ext seriesSine(ext r, ext z) {
-  const ext tail =
-      -1.0L / 6 +
-      z * (1.0L / 120 +
-           z * (-1.0L / 5040 +
-                z * (1.0L / 362880 +
-                     z * (-1.0L / 39916800 +
-                          z * (1.0L / 6227020800 +
-                               z * (-1.0L / 1307674368000 +
-                                    z * (1.0L / 355687428096000 +
-                                         z * (-1.0L / 121645100408832000))))))));
-  return r + r * (z * tail);
-}
-inline ext seriesCosine(ext z) {
-  const ext tail =
-      -0.5L +
-      z * (1.0L / 24 +
-           z * (-1.0L / 720 +
-                z * (1.0L / 40320 +
-                     z * (-1.0L / 3628800 +
-                          z * (1.0L / 479001600 +
-                               z * (-1.0L / 87178291200 +
-                                    z * (1.0L / 20922789888000 +
-                                         z * (-1.0L / 6402373705728000 +
-                                              z * (1.0L / 2432902008176640000)))))))));
-  return 1 + z * tail;
-}
+// hair), in z = r^2, with the terms to r^19 and r^20.
+inline constexpr ext kSineTail[] = {
+    -1.0L / 6,        1.0L / 120,           -1.0L / 5040,
+    1.0L / 362880,    -1.0L / 39916800,     1.0L / 6227020800,
+    -1.0L / 1307674368000, 1.0L / 355687428096000, -1.0L / 121645100408832000};
+inline constexpr ext kCosineTail[] = {
+    -0.5L,            1.0L / 24,            -1.0L / 720,
+    1.0L / 40320,     -1.0L / 3628800,      1.0L / 479001600,
+    -1.0L / 87178291200, 1.0L / 20922789888000, -1.0L / 6402373705728000,
+    1.0L / 2432902008176640000};
+inline ext seriesSine(ext r, ext z) { return r + r * (z * series(z, kSineTail)); }
+inline ext seriesCosine(ext z) { return 1 + z * series(z, kCosineTail); }
 
 // sin(quadrant pi/2 + r) from the sine or cosine of r.
 inline Estimate sineInQuadrant(unsigned quadrant, ext r, ext bound) {
