@@ -34,26 +34,79 @@ double footPointDegrees(double mu) {
   });
 }
 
+// Its logarithm rounded to the extended format (within 0.22 units of 2^-64 of
+// the true one): the powers of e come cheaper from it.
+constexpr ext lnE = 0xfffffffffffb4b69p-64L;
+
+// sinh y and cosh y - 1 by their series, to y^13 and y^14, for |y| <= 1/4.
+struct HyperbolicParts {
+  ext sinh, coshLessOne;
+};
+HyperbolicParts hyperbolicParts(ext y) {
+  const ext z = y * y;
+  const ext tail =
+      z * (1.0L / 6 +
+           z * (1.0L / 120 +
+                z * (1.0L / 5040 +
+                     z * (1.0L / 362880 + z * (1.0L / 39916800 + z * (1.0L / 6227020800))))));
+  const ext cosh =
+      z * (0.5L +
+           z * (1.0L / 24 +
+                z * (1.0L / 720 +
+                     z * (1.0L / 40320 +
+                          z * (1.0L / 3628800 +
+                               z * (1.0L / 479001600 + z * (1.0L / 87178291200L)))))));
+  return {y + y * tail, cosh};
+}
+
+// (e^x - e^-x) / 2 from the library's powers for 0 < x <= 1/4, where they
+// cancel most: the true power e^x lies in [1, 1.29), e^-x in (0.77, 1), and
+// the library's within a unit in the last place of each, 2^-63 and 2^-64
+// (over 200,000 exponents from 2^-22 to 1/4 within 0.72 and 0.76 units).
+// Their difference is exact, so the library's half-difference lies within
+// 1.5 * 2^-64 of the true sinh. The series, at y = x ln e, come within 3
+// units of sinh y (1.25 from y's two roundings, 0.06 from the terms left out,
+// 0.06 from the tail's roundings, 1 from the last sum) and within 7 units of
+// cosh y - 1 (2.5, 1 from y * y, 1 from each of the last sum and product);
+// over 100,000 exponents within 2.14 and 4.76. Where that settles the double,
+// no power is taken; else the library's e^x leaves the doubt of e^-x alone,
+// 2^-64, on e^x - e^-x = (e^x - 1) + sinh y - (cosh y - 1), whose first
+// difference is exact; else the library's e^-x decides.
+double smallHyperbolicSine(ext x) {
+  const auto [sinh, coshLessOne] = hyperbolicParts(x * lnE);
+  const Estimate quick{sinh, 3 + 1.5L / sinh};
+  if (roundsAlike(quick)) return store(quick.value);
+  const ext up = console::pow(e, x);
+  const Estimate twice = (Estimate{up - 1, 0} + Estimate{sinh, 3}) - Estimate{coshLessOne, 7};
+  const Estimate half{twice.value / 2, twice.bound + 1 / twice.value};
+  if (roundsAlike(half)) return store(half.value);
+  return store((up - console::pow(e, -x)) / 2);
+}
+
 }  // namespace
 
-// Its logarithm: the powers of e come cheaper as exponentials.
-const ext lnE = std::log(ext(e));
-
-// (e^x - e^-x) / 2 with the library's powers. Their quick form: e^x as
-// exp(x ln e), e^-x as its reciprocal, at a fifteenth of the cost. Each power
-// of the library lies within a unit in its last place (2 units of 2^-64) of
-// the true power, and so does the exponential; the logarithm and the product
-// move the exponent by 3|x| units, the reciprocal rounds once. Over 5 million
-// exponents up to 0.06 the quick powers lay within 2.0 and 2.1 units of the
-// library's, against the 4 and 5 allowed. Near x = 0 the difference cancels
-// and the bound outgrows the double: there the library's e^x takes half the
-// doubt away, and where that is not enough its e^-x decides too.
+// (e^x - e^-x) / 2 with the library's powers, odd in x as their difference is.
+// Up to 1/4, see smallHyperbolicSine. Beyond, up to 1, the quick form takes
+// e^x as exp(x ln e), e^-x as its reciprocal, at a fifteenth of the cost. Each
+// power of the library lies within a unit in its last place (2 units of
+// 2^-64) of the true power, and so does the exponential; the logarithm and the
+// product move the exponent by 3|x| units, the reciprocal rounds once. Over 5
+// million exponents up to 0.06 the quick powers lay within 2.0 and 2.1 units
+// of the library's, against the 4 and 5 allowed. Where the bound is not enough
+// the library's e^x takes half the doubt away, and else its e^-x decides too.
+// Below 2^-60 (and at 0) e^-x may round to 1: the library's powers are taken.
 double hyperbolicSine(double x) {
   const ext xe = x;
-  if (std::fabs(xe) > 1) return store((console::pow(e, xe) - console::pow(e, -xe)) / 2);
+  const ext size = std::fabs(xe);
+  if (size >= 0x1p-60L && size <= 0.25L) {
+    const double half = smallHyperbolicSine(size);
+    return xe < 0 ? -half : half;
+  }
+  if (!(size > 0.25L && size <= 1))
+    return store((console::pow(e, xe) - console::pow(e, -xe)) / 2);
   const ext up = std::exp(xe * lnE);
-  const Estimate down{1 / up, 5 + 3 * std::fabs(xe)};
-  const Estimate quick = (Estimate{up, 4 + 3 * std::fabs(xe)} - down) / 2;
+  const Estimate down{1 / up, 5 + 3 * size};
+  const Estimate quick = (Estimate{up, 4 + 3 * size} - down) / 2;
   if (roundsAlike(quick)) return store(quick.value);
   const ext power = console::pow(e, xe);
   const Estimate half = (Estimate{power, 0} - down) / 2;

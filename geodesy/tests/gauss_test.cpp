@@ -128,5 +128,25 @@ TEST(GaussInverse, HyperbolicSineStoresWhatTheLibraryPowersGive) {
   }
 }
 
+// Eastings within 100 km of the central meridian, where the series stand in
+// for the powers, every half metre and a hair, and the ends of their reach.
+TEST(GaussInverse, HyperbolicSineNearTheMeridianStoresWhatTheLibraryPowersGive) {
+  const long double e = 2.718281828459;
+  auto library = [&](double x) {
+    return static_cast<double>((std::pow(e, x) - std::pow(e, -x)) / 2);
+  };
+  for (int i = 1; i <= 200000; ++i) {
+    const double x = static_cast<double>(i * 0.50000123L / polarRadius);
+    EXPECT_EQ(hyperbolicSine(x), library(x)) << x;
+    EXPECT_EQ(hyperbolicSine(-x), library(-x)) << -x;
+  }
+  for (const double end : {0x1p-60, 0.25}) {
+    double x = end;
+    for (int i = 0; i < 50; ++i) x = std::nextafter(x, 0.0);
+    for (int i = 0; i < 100; ++i, x = std::nextafter(x, 1.0))
+      EXPECT_EQ(hyperbolicSine(x), library(x)) << x;
+  }
+}
+
 }  // namespace
 }  // namespace gaussconv
