@@ -94,14 +94,14 @@ class Run {
   bool refused() const { return refused_; }
   // Writes every result so far (with -j, once its block is computed).
   bool flush() {
-    if (pool_ != nullptr) pool_->drain([this](Block& b) { writeBlock(b); });
+    if (pool_ != nullptr) pool_->drain(writeBlocks());
     return out_.flush();
   }
   bool writable() const { return out_.ok(); }
   int writeError() const { return out_.error(); }
   void complain(const std::string& text) {
-    if (block_ != nullptr) {
-      block_->messages.push_back({block_->out.size(), std::string(name_) + ": " + text + "\n"});
+    if (computed_ != nullptr) {
+      computed_->messages.push_back({computed_->out.size(), std::string(name_) + ": " + text + "\n"});
       return;
     }
     if (pool_ != nullptr) flush();  // after the messages of the lines before
@@ -111,11 +111,16 @@ class Run {
   // With -j: the reader's lines go in blocks to `pool`, computed by the
   // threads' own Runs (computeBlock), and written back by this one.
   void useThreads(BlockPool* pool) { pool_ = pool; }
-  void computeBlock(Block& block);
+  // A thread's Run: the block's results, up to the line where `decided`
+  // says that another thread's are written.
+  void computeBlock(const Block& block, Block::Results& into, const std::atomic<int>& decided);
 
  private:
   void take(std::string_view text, std::string_view ending, unsigned flags, std::string refusal);
-  void writeBlock(Block& block);
+  void writeBlock(const Block::Results& results);
+  BlockPool::Write writeBlocks() {
+    return [this](const Block::Results& r) { writeBlock(r); };
+  }
   // One line's work: its output line (and its message) from its bytes, its
   // end, whether it is a file's header or first line, and a refusal of the
   // reader's; nothing passes from one line to the next.
@@ -158,7 +163,7 @@ class Run {
   std::string scratch_;  // the cells that had to be unquoted
   std::string wrong_;    // why the line is refused
   BlockPool* pool_ = nullptr;  // the reader's Run with -j
-  Block* block_ = nullptr;     // a thread's Run: the block it computes
+  Block::Results* computed_ = nullptr;  // a thread's Run: where its block's results go
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -211,7 +216,7 @@ bool Run::input(int fd, std::string_view fileName) {
 void Run::take(std::string_view text, std::string_view ending, unsigned flags,
                std::string refusal) {
   if (pool_ == nullptr) return handle(text, ending, flags, refusal);
-  const auto write = [this](Block& done) { writeBlock(done); };
+  const BlockPool::Write write = writeBlocks();
   if (!pool_->filling().lines.empty() && pool_->filling().file.data() != file_.data())
     pool_->submit(write);
   Block& block = pool_->filling();
@@ -222,39 +227,41 @@ void Run::take(std::string_view text, std::string_view ending, unsigned flags,
     refused = static_cast<std::uint32_t>(block.refusals.size());
   }
   block.lines.push_back({static_cast<std::uint32_t>(block.text.size()),
-                         static_cast<std::uint32_t>(text.size()), refused, 0, lineNumber_,
+                         static_cast<std::uint32_t>(text.size()), refused, lineNumber_,
                          static_cast<std::uint8_t>(ending.size()), static_cast<std::uint8_t>(flags)});
   block.text.append(text).append(ending);
   if (pool_->full()) pool_->submit(write);
 }
 
-void Run::computeBlock(Block& block) {
-  block_ = &block;
+void Run::computeBlock(const Block& block, Block::Results& into, const std::atomic<int>& decided) {
+  computed_ = &into;
   file_ = block.file;
-  out_.captureInto(&block.out);
-  for (Block::Line& line : block.lines) {
+  out_.captureInto(&into.out);
+  for (std::size_t i = 0; i < block.lines.size(); ++i) {
+    if (i % 16 == 0 && decided.load(std::memory_order_relaxed) != 0) break;
+    const Block::Line& line = block.lines[i];
     lineNumber_ = line.number;
     handle(block.line(line), block.ending(line), line.flags,
            line.refusal == 0 ? std::string() : block.refusals[line.refusal - 1]);
-    line.outEnd = static_cast<std::uint32_t>(block.out.size());
+    into.ends.push_back(static_cast<std::uint32_t>(into.out.size()));
   }
-  block.refused = refused_;
+  into.refused = refused_;
   refused_ = false;
   out_.captureInto(nullptr);
-  block_ = nullptr;
+  computed_ = nullptr;
 }
 
 // Each line's results as one job puts them, then its messages; after a write
 // that failed nothing more is written, as one job stops there.
-void Run::writeBlock(Block& block) {
-  refused_ |= block.refused;
+void Run::writeBlock(const Block::Results& results) {
+  refused_ |= results.refused;
   std::size_t at = 0;
-  auto message = block.messages.begin();
-  for (const Block::Line& line : block.lines) {
+  auto message = results.messages.begin();
+  for (const std::uint32_t end : results.ends) {
     if (!out_.ok()) return;
-    out_.put(std::string_view(block.out).substr(at, line.outEnd - at));
-    at = line.outEnd;
-    for (; message != block.messages.end() && message->at <= at; ++message) {
+    out_.put(std::string_view(results.out).substr(at, end - at));
+    at = end;
+    for (; message != results.messages.end() && message->at <= at; ++message) {
       if (interactive_) out_.flush();
       writeAll(io_.err, message->text);
     }
@@ -500,8 +507,9 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   if (line.files.empty()) line.files.push_back("-");
   FaultsAsErrors faultsEndOnlyTheLine;
   Run run(setup, name, line, io);
-  // With -j N, N threads of their own Runs compute the lines the reader's
-  // gathers; a program's compute keeps anything it changes per thread.
+  // With -j N, N jobs of their own Runs (N - 1 threads and the reader's
+  // thread between its reads) compute the lines the reader's gathers; a
+  // program's compute keeps anything it changes per thread.
   const std::size_t jobs = line.jobs == 0 ? availableProcessors() : line.jobs;
   std::vector<std::unique_ptr<Run>> threadRuns;
   std::unique_ptr<BlockPool> pool;
@@ -512,9 +520,12 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
     try {
       pool = std::make_unique<BlockPool>(
           jobs, [threadSetup](std::size_t) { threadSetup.begin(); },
-          [&threadRuns](Block& b, std::size_t worker) { threadRuns[worker]->computeBlock(b); });
+          [&threadRuns](const Block& b, Block::Results& into, std::size_t worker,
+                        const std::atomic<int>& decided) {
+            threadRuns[worker]->computeBlock(b, into, decided);
+          });
     } catch (const std::system_error& e) {
-      writeAll(io.err, std::string(name) + ": " + std::to_string(jobs) +
+      writeAll(io.err, std::string(name) + ": " + std::to_string(jobs - 1) +
                            " threads cannot be started: " + e.what() + "\n");
       return kExitTrouble;
     }

@@ -2,39 +2,65 @@
 
 #include <sched.h>
 
+#include <chrono>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace console::batch {
 namespace {
 
-// A block is handed over at this many lines or bytes of input: large enough
-// that a thread spends its time computing (some 0.1 to 1 ms a block), small
-// enough that its room (input, results, line table) stays near 64 KiB.
+// A block is handed over at this many lines, or once its input, line table
+// and expected results fill this room: large enough that a thread spends its
+// time computing (some 0.1 to 0.5 ms a block), small enough that the blocks
+// in flight stay well under a megabyte even when each line's results are
+// ten times its input (-v --full).
 constexpr std::size_t kBlockLines = 512;
-constexpr std::size_t kBlockBytes = 24 * 1024;
-// In flight: two blocks for each thread (one computed, one waiting) and two
-// more. With fewer, one slow block (a thread put aside by the system, lines
-// that take the library's slow routes) holds the others up behind it: with
-// one for each thread and two more, 15 threads took twice as long.
-constexpr std::size_t kBlocksPerThread = 2;
+constexpr std::size_t kBlockRoom = 16 * 1024;
+// In flight: two blocks for each job (one computed, one waiting) and two
+// more. With fewer, one slow block (lines that take the library's slow
+// routes, a thread put aside by the system) holds the others up behind it.
+constexpr std::size_t kBlocksPerJob = 2;
+// When computing a block is cheap, the reader hands them over some
+// microseconds apart, and waking a thread that sleeps costs it more than
+// reading a block: a thread that finds nothing to do looks again for this
+// long before it sleeps.
+constexpr auto kLookAgain = std::chrono::microseconds(50);
+
+void cpuPause() {
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_pause();
+#endif
+}
 
 }  // namespace
+
+void Block::Results::clear() {
+  out.clear();
+  ends.clear();
+  messages.clear();
+  refused = false;
+}
 
 void Block::clear() {
   text.clear();
   lines.clear();
   refusals.clear();
-  out.clear();
-  messages.clear();
-  refused = false;
 }
 
-BlockPool::BlockPool(std::size_t threads, ThreadHook begin, Compute compute)
-    : begin_(std::move(begin)), compute_(std::move(compute)),
-      limit_(threads * kBlocksPerThread + 2) {
+void BlockPool::Slot::clear() {
+  block.clear();
+  for (Block::Results& copy : copies) copy.clear();
+  decided.store(0, std::memory_order_relaxed);
+}
+
+BlockPool::BlockPool(std::size_t jobs, ThreadHook begin, Compute compute)
+    : begin_(std::move(begin)), compute_(std::move(compute)), self_(jobs - 1),
+      limit_(jobs * kBlocksPerJob + 2) {
   fillingSlot_ = spare();
-  filling_ = &fillingSlot_->block;
-  threads_.reserve(threads);
+  threads_.reserve(self_);
   try {
-    for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this, i] { work(i); });
+    for (std::size_t i = 0; i < self_; ++i) threads_.emplace_back([this, i] { work(i); });
   } catch (...) {
     stop();  // the threads that did start
     throw;
@@ -54,75 +80,136 @@ void BlockPool::stop() {
 }
 
 bool BlockPool::full() const {
-  return filling_->lines.size() >= kBlockLines || filling_->text.size() >= kBlockBytes;
+  const Block& b = fillingSlot_->block;
+  const std::size_t room = b.text.size() + b.lines.size() * sizeof(Block::Line) +
+                           b.text.size() * resultsPerByte_ / 16;
+  return b.lines.size() >= kBlockLines || room >= kBlockRoom;
 }
 
 std::unique_ptr<BlockPool::Slot> BlockPool::spare() {
+  for (auto it = lingering_.begin(); it != lingering_.end();) {
+    if ((*it)->computing.load(std::memory_order_acquire) == 0) {
+      spares_.push_back(std::move(*it));
+      it = lingering_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   if (spares_.empty()) return std::make_unique<Slot>();
   std::unique_ptr<Slot> slot = std::move(spares_.back());
   spares_.pop_back();
-  slot->block.clear();
-  slot->done = false;
+  slot->clear();
   return slot;
 }
 
 void BlockPool::work(std::size_t worker) {
   if (begin_) begin_(worker);
   for (;;) {
+    lookAgain();
     Slot* slot = nullptr;
+    bool wake;
     {
       std::unique_lock lock(mutex_);
+      ++idle_;
       workToDo_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+      --idle_;
       if (queued_.empty()) break;
       slot = queued_.front();
       queued_.pop_front();
+      queuedCount_.store(queued_.size(), std::memory_order_relaxed);
+      slot->computing.fetch_add(1, std::memory_order_relaxed);
+      wake = !queued_.empty() && idle_ > 0;  // the next thread, rather than the reader
     }
-    compute_(slot->block, worker);
-    {
-      const std::lock_guard lock(mutex_);
-      slot->done = true;
-    }
-    blockDone_.notify_all();
+    if (wake) workToDo_.notify_one();
+    computeCopy(*slot, 0, worker);
   }
 }
 
-void BlockPool::writeOldest(const std::function<void(Block&)>& write) {
+void BlockPool::lookAgain() const {
+  const auto until = std::chrono::steady_clock::now() + kLookAgain;
+  while (queuedCount_.load(std::memory_order_relaxed) == 0) {
+    for (int i = 0; i < 64; ++i) cpuPause();
+    if (std::chrono::steady_clock::now() >= until) return;
+  }
+}
+
+// The copy done first is the one written; the other stops where it sees that.
+void BlockPool::computeCopy(Slot& slot, int copy, std::size_t worker) {
+  compute_(slot.block, slot.copies[copy], worker, slot.decided);
+  int neither = 0;
+  slot.decided.compare_exchange_strong(neither, copy + 1);
+  slot.computing.fetch_sub(1, std::memory_order_release);
+}
+
+void BlockPool::handOver() {
+  if (fillingSlot_->block.lines.empty()) return;
+  Slot* slot = fillingSlot_.get();
+  bool wake;
   {
-    std::unique_lock lock(mutex_);
-    blockDone_.wait(lock, [this] { return flight_.front()->done; });
+    const std::lock_guard lock(mutex_);
+    flight_.push_back(std::move(fillingSlot_));
+    queued_.push_back(slot);
+    queuedCount_.store(queued_.size(), std::memory_order_relaxed);
+    // Waking a thread costs the reader a system call that takes longer
+    // than reading a block: it wakes one only when every thread sleeps, or
+    // when more blocks wait than the busy ones will soon take. A thread
+    // that takes a block with more behind it wakes the next.
+    wake = idle_ > 0 && (idle_ == threads_.size() || queued_.size() > threads_.size() - idle_);
   }
-  std::unique_ptr<Slot> slot = std::move(flight_.front());
-  flight_.pop_front();
-  write(slot->block);
-  spares_.push_back(std::move(slot));
+  if (wake) workToDo_.notify_one();
+  fillingSlot_ = spare();
 }
 
-void BlockPool::submit(const std::function<void(Block&)>& write) {
-  if (!filling_->lines.empty()) {
-    Slot* slot = fillingSlot_.get();
-    {
-      const std::lock_guard lock(mutex_);
-      flight_.push_back(std::move(fillingSlot_));
-      queued_.push_back(slot);
-    }
-    workToDo_.notify_one();
-    fillingSlot_ = spare();
-    filling_ = &fillingSlot_->block;
+void BlockPool::writeDone(const Write& write) {
+  while (!flight_.empty()) {
+    Slot& slot = *flight_.front();
+    const int decided = slot.decided.load(std::memory_order_acquire);
+    if (decided == 0) return;
+    const Block::Results& results = slot.copies[decided - 1];
+    write(results);
+    if (!slot.block.text.empty()) resultsPerByte_ = results.out.size() * 16 / slot.block.text.size();
+    auto& room = slot.computing.load(std::memory_order_acquire) == 0 ? spares_ : lingering_;
+    room.push_back(std::move(flight_.front()));
+    flight_.pop_front();
   }
+}
+
+// Blocks waiting are computed in their order; when none waits, the oldest
+// is being computed by a thread, and is computed here again.
+void BlockPool::help() {
+  Slot* slot = nullptr;
+  int copy = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    if (!queued_.empty()) {
+      slot = queued_.front();
+      queued_.pop_front();
+      queuedCount_.store(queued_.size(), std::memory_order_relaxed);
+    } else {
+      slot = flight_.front().get();
+      copy = 1;
+    }
+    slot->computing.fetch_add(1, std::memory_order_relaxed);
+  }
+  computeCopy(*slot, copy, self_);
+}
+
+void BlockPool::submit(const Write& write) {
+  handOver();
   for (;;) {
-    bool ready;
-    {
-      const std::lock_guard lock(mutex_);
-      ready = !flight_.empty() && (flight_.front()->done || flight_.size() >= limit_);
-    }
-    if (!ready) return;
-    writeOldest(write);
+    writeDone(write);
+    if (flight_.size() < limit_) return;
+    help();
   }
 }
 
-void BlockPool::drain(const std::function<void(Block&)>& write) {
-  submit(write);
-  while (!flight_.empty()) writeOldest(write);
+void BlockPool::drain(const Write& write) {
+  handOver();
+  for (;;) {
+    writeDone(write);
+    if (flight_.empty()) return;
+    help();
+  }
 }
 
 std::size_t availableProcessors() {

@@ -1,9 +1,14 @@
-// Parallel batch: the reader gathers lines in blocks, a few threads compute
-// them, and the reader's thread writes each block's results in input order.
-// Two blocks for each thread and two more are in flight, their room reused:
-// memory stays bounded whatever the input's length.
+// Parallel batch: the reader gathers lines in blocks, threads compute them,
+// and the reader's thread writes each block's results in input order. The
+// reader's thread computes too whenever it would wait, so that N jobs are N
+// busy threads; when the oldest block is still being computed and nothing
+// else waits, it computes that block again itself, and whichever copy is
+// done first is written: a thread the system puts aside does not hold the
+// others up. Two blocks for each job and two more are in flight, each cut to
+// a fixed room: memory stays bounded whatever the input's length.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +30,6 @@ struct Block {
   struct Line {
     std::uint32_t at, size;   // within `text`, its end after it
     std::uint32_t refusal;    // 1 + its place in `refusals` when the reader refused it, or 0
-    std::uint32_t outEnd;     // where its results end in `out`
     unsigned long number;
     std::uint8_t endSize = 1;  // its end: LF, CR LF or CR
     std::uint8_t flags = 0;
@@ -35,16 +39,20 @@ struct Block {
     std::size_t at;
     std::string text;
   };
+  // What computing the block gives.
+  struct Results {
+    std::string out;
+    std::vector<std::uint32_t> ends;  // where each line's results end in `out`
+    std::vector<Message> messages;
+    bool refused = false;
+    void clear();
+  };
 
   // Filled by the reader.
   std::string_view file;
   std::string text;
   std::vector<Line> lines;
   std::vector<std::string> refusals;  // why the reader refused a line
-  // Filled by the thread that computes it.
-  std::string out;
-  std::vector<Message> messages;
-  bool refused = false;
 
   std::string_view line(const Line& l) const { return {text.data() + l.at, l.size}; }
   std::string_view ending(const Line& l) const { return {text.data() + l.at + l.size, l.endSize}; }
@@ -53,46 +61,66 @@ struct Block {
 
 class BlockPool {
  public:
-  // `begin` runs on each thread before its first block; `compute` fills a
-  // block's results on thread `worker` (0 to threads - 1).
+  // `begin` runs on each started thread before its first block. `compute`
+  // fills a block's results as job `worker` (0 to jobs - 1: jobs - 1
+  // threads are started, and job jobs - 1 is the caller's own thread); it
+  // may stop early once `decided` is no longer 0, the other copy being done.
   using ThreadHook = std::function<void(std::size_t worker)>;
-  using Compute = std::function<void(Block&, std::size_t worker)>;
+  using Compute = std::function<void(const Block&, Block::Results&, std::size_t worker,
+                                     const std::atomic<int>& decided)>;
+  using Write = std::function<void(const Block::Results&)>;
   // Throws std::system_error when a thread cannot be started.
-  BlockPool(std::size_t threads, ThreadHook begin, Compute compute);
+  BlockPool(std::size_t jobs, ThreadHook begin, Compute compute);
   ~BlockPool();
   BlockPool(const BlockPool&) = delete;
   BlockPool& operator=(const BlockPool&) = delete;
 
   // The block the reader fills; whether it is full enough to hand over.
-  Block& filling() { return *filling_; }
+  Block& filling() { return fillingSlot_->block; }
   bool full() const;
-  // Hands the filling block to the threads (an empty one is kept). Then, as
-  // long as the oldest block is done, or while too many are in flight, the
-  // oldest block is passed to `write`.
-  void submit(const std::function<void(Block&)>& write);
-  // Hands over the filling block and writes every block, waiting for each.
-  void drain(const std::function<void(Block&)>& write);
+  // Hands the filling block to the threads (an empty one is kept), passes
+  // every done block at the head of the input to `write`, and while too
+  // many are in flight computes one itself.
+  void submit(const Write& write);
+  // Hands over the filling block and writes every block.
+  void drain(const Write& write);
 
  private:
   struct Slot {
     Block block;
-    bool done = false;
+    Block::Results copies[2];  // the first computation's, and the reader's second
+    std::atomic<int> decided = 0;  // 1 + which copy is written; 0: neither is done
+    std::atomic<int> computing = 0;  // threads computing it
+    void clear();
   };
   void work(std::size_t worker);
   void stop();  // ends and joins the threads
-  void writeOldest(const std::function<void(Block&)>& write);  // waits for it
+  void handOver();
+  void writeDone(const Write& write);  // the done blocks at the head
+  void help();                         // computes a queued block, or the oldest again
+  void computeCopy(Slot& slot, int copy, std::size_t worker);
+  void lookAgain() const;              // a while, for a block to be queued
   std::unique_ptr<Slot> spare();
 
   ThreadHook begin_;
   Compute compute_;
+  std::size_t self_;   // the caller's job number
   std::size_t limit_;  // blocks in flight
   std::mutex mutex_;
-  std::condition_variable workToDo_, blockDone_;
-  std::deque<Slot*> queued_;                   // not yet taken by a thread
-  std::deque<std::unique_ptr<Slot>> flight_;   // in input order, taken or not
-  std::vector<std::unique_ptr<Slot>> spares_;  // written, their room kept
+  std::condition_variable workToDo_;
+  std::deque<Slot*> queued_;                  // not yet taken by a thread
+  std::atomic<std::size_t> queuedCount_ = 0;  // queued_.size(), looked at without the lock
+  std::size_t idle_ = 0;                      // threads waiting for a block
+  std::deque<std::unique_ptr<Slot>> flight_;  // in input order, taken or not
+  // Written, their room kept; the lingering ones are still being computed
+  // by a thread whose copy came second.
+  std::vector<std::unique_ptr<Slot>> spares_, lingering_;
   std::unique_ptr<Slot> fillingSlot_;
-  Block* filling_ = nullptr;
+  // The results written per byte of input, in sixteenths, of the last block
+  // written: what a block's room is reckoned with. Until one is written,
+  // eight: a block too small at first costs little, one too large keeps
+  // its room to the end.
+  std::size_t resultsPerByte_ = 8 * 16;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

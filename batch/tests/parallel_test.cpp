@@ -4,7 +4,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "batch/batch.h"
@@ -86,6 +88,33 @@ TEST(BatchParallel, AsOneJobWhateverTheThreads) {
       EXPECT_EQ(r.err, expected.err) << c.name << ", -j " << jobs;
       EXPECT_EQ(r.status, expected.status) << c.name << ", -j " << jobs;
     }
+  }
+}
+
+// Lines of 77 take a long while on every thread but the reader's, as if the
+// system had put the thread aside: the reader computes such a block again,
+// and what is written is one job's, whichever copy came first.
+const std::thread::id readerThread = std::this_thread::get_id();
+const char* computeHeldUp(std::span<const double> in, Results& out) {
+  if (in[0] == 77 && std::this_thread::get_id() != readerThread)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return compute(in, out);
+}
+std::string configureHeldUp(const Options&, LineSetup& setup) {
+  setup = {kFields, computeHeldUp};
+  return {};
+}
+
+TEST(BatchParallel, AThreadHeldUpChangesNothing) {
+  const Program heldUp = {{}, configureHeldUp, ""};
+  std::string lines;
+  for (int i = 0; i < 40; ++i) lines += mixedLines(150, static_cast<unsigned>(i)) + "77 1\n";
+  const testing::BatchResult expected = runBatch(heldUp, {"-b", "-v"}, lines);
+  for (const char* jobs : {"2", "4"}) {
+    const testing::BatchResult r = runBatch(heldUp, {"-b", "-v", "-j", jobs}, lines);
+    EXPECT_EQ(r.out, expected.out) << "-j " << jobs;
+    EXPECT_EQ(r.err, expected.err) << "-j " << jobs;
+    EXPECT_EQ(r.status, expected.status) << "-j " << jobs;
   }
 }
 

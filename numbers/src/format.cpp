@@ -315,9 +315,13 @@ void appendShortestOf(Text& out, Number value) {
   }
   const bool negative = text[0] == '-';
   if (negative) out += '-';
-  std::string digits;
+  // At most 17 significant digits (9 for a float): kept on the stack, as
+  // a line's many results would each cost an allocation.
+  char kept[sizeof scientific];
+  std::size_t count = 0;
   for (const char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
-    if (c != '.') digits += c;
+    if (c != '.') kept[count++] = c;
+  const std::string_view digits(kept, count);
   if (exponent < 0) {
     out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     return;
@@ -326,7 +330,7 @@ void appendShortestOf(Text& out, Number value) {
   if (digits.size() <= whole) {
     out.append(digits).append(whole - digits.size(), '0');
   } else {
-    out.append(digits, 0, whole).append(".").append(digits, whole);
+    out.append(digits.substr(0, whole)).append(".").append(digits.substr(whole));
   }
 }
 
