@@ -4,7 +4,11 @@
 // and a line feed, a carriage return alone) gives, in order and as many, each
 // with its end (a last line without one: the end before it, "\n" at first),
 // a byte-order mark at the start left out; a line longer than 4096 bytes as
-// tooLong, the others byte for byte; then the end.
+// tooLong, the others byte for byte; then the end. With or without a
+// separator (quoted cells), the lines it passes on as they stand in the
+// input, cut into blocks of a few lines with each too long line standing as
+// its first 4097 bytes, read again from memory, give the same lines (as -j
+// does).
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -57,6 +61,73 @@ std::vector<Line> plainLines(std::string_view input) {
   return out;
 }
 
+// The lines a reader gives, to its end.
+struct Read {
+  LineReader::Outcome outcome;
+  std::string text;
+  std::string_view ending;
+  bool operator==(const Read&) const = default;
+};
+
+// The blocks -j makes of the input: every `every` lines a new one, with the
+// end of the line before it.
+struct Blocks {
+  std::vector<std::string> texts;
+  std::vector<std::string_view> endingsBefore;
+  std::vector<std::size_t> counts;
+  static void gather(void* self, std::string_view rows) {
+    static_cast<Blocks*>(self)->texts.back().append(rows);
+  }
+};
+
+std::vector<Read> readAgain(int fd, char separator, std::size_t every) {
+  FUZZ_CHECK(lseek(fd, 0, SEEK_SET) == 0);
+  Blocks blocks;
+  const auto reader = std::make_unique<LineReader>(fd, nullptr, &blocks, separator);
+  reader->passRowsTo(Blocks::gather);
+  std::string_view last = "\n";
+  for (;;) {
+    if (blocks.counts.empty() || blocks.counts.back() == every) {
+      reader->passRows();
+      blocks.texts.emplace_back();
+      blocks.endingsBefore.push_back(last);
+      blocks.counts.push_back(0);
+    }
+    std::string_view text, ending;
+    const LineReader::Outcome outcome = reader->next(text, ending);
+    if (outcome == LineReader::end) break;
+    if (outcome == LineReader::tooLong)
+      blocks.texts.back().append(console::batch::kMaxLine + 1, 'x').append(ending);
+    last = ending;
+    ++blocks.counts.back();
+  }
+  reader->passRows();
+  std::vector<Read> out;
+  for (std::size_t b = 0; b < blocks.texts.size(); ++b) {
+    LineReader again(blocks.texts[b], blocks.endingsBefore[b], separator);
+    for (std::size_t i = 0; i < blocks.counts[b]; ++i) {
+      std::string_view text, ending;
+      const LineReader::Outcome outcome = again.next(text, ending);
+      out.push_back({outcome, outcome == LineReader::line ? std::string(text) : "", ending});
+    }
+    std::string_view text, ending;
+    FUZZ_CHECK(again.next(text, ending) == LineReader::end);
+  }
+  return out;
+}
+
+std::vector<Read> readOnce(int fd, char separator) {
+  FUZZ_CHECK(lseek(fd, 0, SEEK_SET) == 0);
+  const auto reader = std::make_unique<LineReader>(fd, nullptr, nullptr, separator);
+  std::vector<Read> out;
+  for (;;) {
+    std::string_view text, ending;
+    const LineReader::Outcome outcome = reader->next(text, ending);
+    if (outcome == LineReader::end) return out;
+    out.push_back({outcome, outcome == LineReader::line ? std::string(text) : "", ending});
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -78,6 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text, ending;
   FUZZ_CHECK(reader->next(text, ending) == LineReader::end);
   FUZZ_CHECK(reader->next(text, ending) == LineReader::end);
+  for (const char separator : {'\0', ';'})
+    for (const std::size_t every : {1, 3, 50})
+      FUZZ_CHECK(readAgain(fd, separator, every) == readOnce(fd, separator));
   close(fd);
   return 0;
 }

@@ -94,7 +94,10 @@ class Run {
   bool refused() const { return refused_; }
   // Writes every result so far (with -j, once its block is computed).
   bool flush() {
-    if (pool_ != nullptr) pool_->drain(writeBlocks());
+    if (pool_ != nullptr) {
+      if (reader_ != nullptr) reader_->passRows();
+      pool_->drain(writeBlocks());
+    }
     return out_.flush();
   }
   bool writable() const { return out_.ok(); }
@@ -116,7 +119,13 @@ class Run {
   void computeBlock(const Block& block, Block::Results& into, const std::atomic<int>& decided);
 
  private:
-  void take(std::string_view text, std::string_view ending, unsigned flags, std::string refusal);
+  void take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
+            unsigned flags, bool typed);
+  void gather(LineReader::Outcome outcome, std::string_view ending, unsigned flags, bool typed);
+  // The reader's lines, as they stand in the input, into the filling block.
+  static void gatherRows(void* run, std::string_view rows) {
+    static_cast<Run*>(run)->pool_->filling().text.append(rows);
+  }
   void writeBlock(const Block::Results& results);
   BlockPool::Write writeBlocks() {
     return [this](const Block::Results& r) { writeBlock(r); };
@@ -163,6 +172,8 @@ class Run {
   std::string scratch_;  // the cells that had to be unquoted
   std::string wrong_;    // why the line is refused
   BlockPool* pool_ = nullptr;  // the reader's Run with -j
+  LineReader* reader_ = nullptr;         // and the input it reads
+  std::string_view lastEnding_ = "\n";  // the end of the last line it gathered
   Block::Results* computed_ = nullptr;  // a thread's Run: where its block's results go
 };
 
@@ -184,6 +195,17 @@ bool Run::input(int fd, std::string_view fileName) {
     return false;
   }
   LineReader reader(fd, mayWait ? flushOutput : nullptr, this, line_.separator);
+  if (pool_ != nullptr) {
+    reader.passRowsTo(gatherRows);
+    reader_ = &reader;
+  }
+  const struct Done {
+    Run& run;
+    ~Done() {
+      if (run.reader_ != nullptr) run.reader_->passRows();
+      run.reader_ = nullptr;
+    }
+  } done{*this};
   // A spreadsheet reads its own export back: the mark that says UTF-8 stays.
   const bool sheet = line_.separator != 0 || line_.header || !line_.columns.empty();
   for (;;) {
@@ -198,51 +220,66 @@ bool Run::input(int fd, std::string_view fileName) {
     unsigned flags = 0;
     if (lineNumber_ == 1 && sheet && reader.hadByteOrderMark()) flags |= Block::kByteOrderMark;
     if (lineNumber_ == 1 && line_.header) flags |= Block::kHeader;
-    if (outcome == LineReader::tooLong) {
-      take({}, ending, flags, "line longer than " + std::to_string(kMaxLine) + " bytes");
-    } else if (typed && text.size() >= kTerminalLine) {
-      take(text, ending, flags,
-           "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
-               " bytes)");
-    } else {
-      take(text, ending, flags, {});
-    }
+    take(outcome, text, ending, flags, typed);
     if (!out_.ok()) return true;
   }
 }
 
-// A line read, or refused by a rule of reading (`refusal`): computed here,
-// or with -j gathered for the threads.
-void Run::take(std::string_view text, std::string_view ending, unsigned flags,
-               std::string refusal) {
-  if (pool_ == nullptr) return handle(text, ending, flags, refusal);
+// Why the rules of reading refuse a line, or the empty text: one too long,
+// or one a terminal may have cut.
+std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, bool typed) {
+  if (outcome == LineReader::tooLong) return "line longer than " + std::to_string(kMaxLine) + " bytes";
+  if (typed && text.size() >= kTerminalLine)
+    return "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
+           " bytes)";
+  return {};
+}
+
+// A line read: computed here, or with -j gathered for the threads.
+void Run::take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
+               unsigned flags, bool typed) {
+  if (pool_ != nullptr) return gather(outcome, ending, flags, typed);
+  handle(outcome == LineReader::tooLong ? std::string_view() : text, ending, flags,
+         readingRefusal(outcome, text, typed));
+}
+
+// The line is counted in the filling block; its bytes come from the reader
+// many lines at a time (gatherRows), and a line too long, which the reader
+// skipped, stands as its first kMaxLine + 1 bytes. The thread that computes
+// the block reads its lines again by the same rules.
+void Run::gather(LineReader::Outcome outcome, std::string_view ending, unsigned flags, bool typed) {
   const BlockPool::Write write = writeBlocks();
-  if (!pool_->filling().lines.empty() && pool_->filling().file.data() != file_.data())
+  if (pool_->filling().lines > 0 && pool_->filling().file.data() != file_.data())
     pool_->submit(write);
   Block& block = pool_->filling();
-  block.file = file_;
-  std::uint32_t refused = 0;
-  if (!refusal.empty()) {
-    block.refusals.push_back(std::move(refusal));
-    refused = static_cast<std::uint32_t>(block.refusals.size());
+  if (block.lines == 0) {
+    block.file = file_;
+    block.firstNumber = lineNumber_;
+    block.firstFlags = flags;
+    block.endingBefore = lineNumber_ == 1 ? "\n" : lastEnding_;
+    block.typed = typed;
   }
-  block.lines.push_back({static_cast<std::uint32_t>(block.text.size()),
-                         static_cast<std::uint32_t>(text.size()), refused, lineNumber_,
-                         static_cast<std::uint8_t>(ending.size()), static_cast<std::uint8_t>(flags)});
-  block.text.append(text).append(ending);
-  if (pool_->full()) pool_->submit(write);
+  if (outcome == LineReader::tooLong) block.text.append(kMaxLine + 1, 'x').append(ending);
+  lastEnding_ = ending;
+  ++block.lines;
+  if (pool_->full(reader_->rowsHeld())) {
+    reader_->passRows();
+    pool_->submit(write);
+  }
 }
 
 void Run::computeBlock(const Block& block, Block::Results& into, const std::atomic<int>& decided) {
   computed_ = &into;
   file_ = block.file;
   out_.captureInto(&into.out);
-  for (std::size_t i = 0; i < block.lines.size(); ++i) {
+  LineReader lines(block.text, block.endingBefore, line_.separator);
+  for (std::size_t i = 0; i < block.lines; ++i) {
     if (i % 16 == 0 && decided.load(std::memory_order_relaxed) != 0) break;
-    const Block::Line& line = block.lines[i];
-    lineNumber_ = line.number;
-    handle(block.line(line), block.ending(line), line.flags,
-           line.refusal == 0 ? std::string() : block.refusals[line.refusal - 1]);
+    std::string_view text, ending;
+    const LineReader::Outcome outcome = lines.next(text, ending);
+    lineNumber_ = block.firstNumber + i;
+    handle(outcome == LineReader::tooLong ? std::string_view() : text, ending,
+           i == 0 ? block.firstFlags : 0, readingRefusal(outcome, text, block.typed));
     into.ends.push_back(static_cast<std::uint32_t>(into.out.size()));
   }
   into.refused = refused_;

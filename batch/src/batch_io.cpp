@@ -29,14 +29,34 @@ void endByBrokenPipe() {
 }  // namespace
 
 LineReader::LineReader(int fd, void (*flushFirst)(void*), void* context, char separator)
-    : fd_(fd), flushFirst_(flushFirst), context_(context), separator_(separator) {}
+    : fd_(fd), flushFirst_(flushFirst), context_(context), separator_(separator),
+      buffer_(std::make_unique_for_overwrite<char[]>(kBuffer)), data_(buffer_.get()) {}
+
+LineReader::LineReader(std::string_view bytes, std::string_view lastEnding, char separator)
+    : atStart_(false), fd_(-1), flushFirst_(nullptr), context_(nullptr), separator_(separator),
+      ended_(true), lastEnding_(lastEnding), end_(bytes.size()), data_(bytes.data()) {}
+
+// A line returned ends at `lineEnd`: it joins the lines held when it stands
+// right after them (not after a byte-order mark or a line too long).
+void LineReader::hold(std::size_t lineEnd) {
+  if (rowsTo_ != start_) passRows();
+  rowsTo_ = start_ = lineEnd;
+}
+
+void LineReader::passRows() {
+  if (rows_ != nullptr && rowsTo_ > rowsFrom_)
+    rows_(context_, std::string_view(data_ + rowsFrom_, rowsTo_ - rowsFrom_));
+  rowsFrom_ = rowsTo_ = start_;
+}
 
 bool LineReader::fill() {
   if (ended_ || failed_) return false;
+  passRows();
   if (start_ > 0) {
-    std::memmove(buffer_, buffer_ + start_, end_ - start_);
+    std::memmove(buffer_.get(), buffer_.get() + start_, end_ - start_);
     end_ -= start_;
     start_ = 0;
+    rowsFrom_ = rowsTo_ = 0;
   }
   cr_ = kUnknown;  // the bytes to come may hold one
   if (flushFirst_ != nullptr) {
@@ -44,7 +64,7 @@ bool LineReader::fill() {
     pollfd ready{fd_, POLLIN, 0};
     if (::poll(&ready, 1, 0) == 0) flushFirst_(context_);
   }
-  const ssize_t n = readWaiting(fd_, buffer_ + end_, sizeof buffer_ - end_);
+  const ssize_t n = readWaiting(fd_, buffer_.get() + end_, kBuffer - end_);
   if (n < 0) failed_ = true;
   if (n <= 0) {
     ended_ = true;
@@ -57,8 +77,8 @@ bool LineReader::fill() {
 // The line end that starts at `at`: a carriage return waits for the next
 // byte, which decides whether a line feed belongs to it.
 LineReader::Found LineReader::endAt(std::size_t at) const {
-  if (buffer_[at] == '\n') return {at, 1};
-  if (at + 1 < end_) return {at, buffer_[at + 1] == '\n' ? 2u : 1u};
+  if (data_[at] == '\n') return {at, 1};
+  if (at + 1 < end_) return {at, data_[at + 1] == '\n' ? 2u : 1u};
   return {at, ended_ ? 1u : 0u};
 }
 
@@ -68,12 +88,12 @@ LineReader::Found LineReader::lineEnd(std::size_t from, std::size_t to, bool quo
     // The next carriage return is looked for once for many lines: a file
     // with line feeds alone has none.
     if (cr_ < from || cr_ > end_) {
-      const void* cr = std::memchr(buffer_ + from, '\r', end_ - from);
-      cr_ = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - buffer_) : end_;
+      const void* cr = std::memchr(data_ + from, '\r', end_ - from);
+      cr_ = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data_) : end_;
     }
-    const void* lf = std::memchr(buffer_ + from, '\n', to - from);
+    const void* lf = std::memchr(data_ + from, '\n', to - from);
     const std::size_t stop =
-        lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_) : to;
+        lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - data_) : to;
     if (cr_ < stop) return endAt(cr_);
     return {stop, lf != nullptr ? 1u : 0u};
   }
@@ -81,11 +101,11 @@ LineReader::Found LineReader::lineEnd(std::size_t from, std::size_t to, bool quo
   // is a plain cell); inside, two quotes stand for one and one closes it.
   bool cellStart = true, quoted = false;
   for (std::size_t i = from; i < to; ++i) {
-    const char c = buffer_[i];
+    const char c = data_[i];
     if (quoted) {
       if (c != '"') continue;
       if (i + 1 == end_ && !ended_) return {i, 0};  // the next byte decides
-      if (i + 1 < end_ && buffer_[i + 1] == '"') {
+      if (i + 1 < end_ && data_[i + 1] == '"') {
         ++i;
       } else {
         quoted = false;
@@ -105,11 +125,11 @@ LineReader::Found LineReader::lineEnd(std::size_t from, std::size_t to, bool quo
 bool LineReader::skipByteOrderMark() {
   atStart_ = false;
   // Three bytes, or a shorter first line (a terminal gives a line at a time).
-  while (end_ < 3 && std::memchr(buffer_, '\n', end_) == nullptr &&
-         std::memchr(buffer_, '\r', end_) == nullptr && fill()) {
+  while (end_ < 3 && std::memchr(data_, '\n', end_) == nullptr &&
+         std::memchr(data_, '\r', end_) == nullptr && fill()) {
   }
   if (failed_) return false;
-  byteOrderMark_ = std::string_view(buffer_, end_).starts_with("\xEF\xBB\xBF");
+  byteOrderMark_ = std::string_view(data_, end_).starts_with("\xEF\xBB\xBF");
   if (byteOrderMark_) start_ = 3;
   return true;
 }
@@ -121,21 +141,29 @@ LineReader::Outcome LineReader::next(std::string_view& text, std::string_view& e
     const std::size_t to = std::min(end_, start_ + kMaxLine + 1);
     const Found found = lineEnd(start_, to, separator_ != 0);
     if (found.length > 0) {
-      text = std::string_view(buffer_ + start_, found.at - start_);
-      ending = lastEnding_ = found.length == 2 ? "\r\n" : buffer_[found.at] == '\r' ? "\r" : "\n";
-      start_ = found.at + found.length;
+      text = std::string_view(data_ + start_, found.at - start_);
+      ending = lastEnding_ = found.length == 2 ? "\r\n" : data_[found.at] == '\r' ? "\r" : "\n";
+      hold(found.at + found.length);
       return line;
     }
     if (found.at == to && to - start_ == kMaxLine + 1) {
+      passRows();
       start_ = to;
-      return skipLongLine(ending);
+      const Outcome skipped = skipLongLine(ending);
+      rowsFrom_ = rowsTo_ = start_;
+      return skipped;
     }
     if (ended_ && !failed_) {
       if (start_ == end_) return end;
-      text = std::string_view(buffer_ + start_, end_ - start_);  // no line end at the end
+      text = std::string_view(data_ + start_, end_ - start_);  // no line end at the end
       ending = lastEnding_;
-      start_ = end_;
-      return text.size() > kMaxLine ? tooLong : line;
+      if (text.size() > kMaxLine) {
+        passRows();
+        start_ = rowsFrom_ = rowsTo_ = end_;
+        return tooLong;
+      }
+      hold(end_);
+      return line;
     }
     if (!fill() && failed_) return failed;  // else scanned again: the end decides a last CR
   }
@@ -147,7 +175,7 @@ LineReader::Outcome LineReader::skipLongLine(std::string_view& ending) {
   for (;;) {
     const Found found = lineEnd(start_, end_, false);
     if (found.length > 0) {
-      ending = lastEnding_ = found.length == 2 ? "\r\n" : buffer_[found.at] == '\r' ? "\r" : "\n";
+      ending = lastEnding_ = found.length == 2 ? "\r\n" : data_[found.at] == '\r' ? "\r" : "\n";
       start_ = found.at + found.length;
       return tooLong;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,17 @@ class LineReader {
   // pipe that keeps up still fills whole buffers. With a `separator`, cells
   // may be quoted and a line end inside a quoted cell belongs to the cell.
   LineReader(int fd, void (*flushFirst)(void*), void* context, char separator = 0);
+  // The lines held in `bytes`, which end where the input ends; `lastEnding`
+  // is the end of the line before them, which an unended last line takes.
+  LineReader(std::string_view bytes, std::string_view lastEnding, char separator);
+
+  // With -j the lines read are passed on as they stand in the input, many
+  // at a time: `rows` is given the bytes of the lines returned since it was
+  // last called (a line too long is never among them), before the buffer
+  // moves, before a line too long, and when passRows is called.
+  void passRowsTo(void (*rows)(void*, std::string_view)) { rows_ = rows; }
+  void passRows();
+  std::size_t rowsHeld() const { return rowsTo_ - rowsFrom_; }
 
   enum Outcome { line, tooLong, end, failed };
   // The next line without its end, and that end: a line feed, a carriage
@@ -38,6 +50,7 @@ class LineReader {
   Found lineEnd(std::size_t from, std::size_t to, bool quotes) const;
   Found endAt(std::size_t at) const;
   Outcome skipLongLine(std::string_view& ending);
+  void hold(std::size_t lineEnd);
   bool fill();  // false at the end of the input or on an error
   bool skipByteOrderMark();  // false on an error
   bool atStart_ = true, byteOrderMark_ = false;
@@ -48,11 +61,15 @@ class LineReader {
   bool failed_ = false, ended_ = false;
   std::string_view lastEnding_ = "\n";
   std::size_t start_ = 0, end_ = 0;
+  void (*rows_)(void*, std::string_view) = nullptr;
+  std::size_t rowsFrom_ = 0, rowsTo_ = 0;  // the lines not yet passed on
   // The first carriage return at or after the last line's start (end_:
   // none in the buffer); kUnknown after the buffer changed.
   static constexpr std::size_t kUnknown = ~std::size_t{0};
   mutable std::size_t cr_ = kUnknown;
-  char buffer_[65536];
+  static constexpr std::size_t kBuffer = 65536;
+  std::unique_ptr<char[]> buffer_;  // reading a file
+  const char* data_;                // the buffer, or the bytes given
 };
 
 class Output {

@@ -10,8 +10,8 @@
 namespace console::batch {
 namespace {
 
-// A block is handed over at this many lines, or once its input, line table
-// and expected results fill this room: large enough that a thread spends its
+// A block is handed over at this many lines, or once its input and
+// expected results fill this room: large enough that a thread spends its
 // time computing (some 0.1 to 0.5 ms a block), small enough that the blocks
 // in flight stay well under a megabyte even when each line's results are
 // ten times its input (-v --full).
@@ -44,8 +44,9 @@ void Block::Results::clear() {
 
 void Block::clear() {
   text.clear();
-  lines.clear();
-  refusals.clear();
+  lines = 0;
+  firstFlags = 0;
+  typed = false;
 }
 
 void BlockPool::Slot::clear() {
@@ -79,11 +80,10 @@ void BlockPool::stop() {
     if (t.joinable()) t.join();
 }
 
-bool BlockPool::full() const {
+bool BlockPool::full(std::size_t held) const {
   const Block& b = fillingSlot_->block;
-  const std::size_t room = b.text.size() + b.lines.size() * sizeof(Block::Line) +
-                           b.text.size() * resultsPerByte_ / 16;
-  return b.lines.size() >= kBlockLines || room >= kBlockRoom;
+  const std::size_t bytes = b.text.size() + held;
+  return b.lines >= kBlockLines || bytes + bytes * resultsPerByte_ / 16 >= kBlockRoom;
 }
 
 std::unique_ptr<BlockPool::Slot> BlockPool::spare() {
@@ -142,7 +142,7 @@ void BlockPool::computeCopy(Slot& slot, int copy, std::size_t worker) {
 }
 
 void BlockPool::handOver() {
-  if (fillingSlot_->block.lines.empty()) return;
+  if (fillingSlot_->block.lines == 0) return;
   Slot* slot = fillingSlot_.get();
   bool wake;
   {

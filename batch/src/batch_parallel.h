@@ -24,16 +24,9 @@
 namespace console::batch {
 
 struct Block {
-  // What else a line is (Line::flags).
+  // What else a file's first line is (firstFlags).
   static constexpr unsigned kHeader = 1;         // a file's header (--header)
-  static constexpr unsigned kByteOrderMark = 2;  // the first line, after a mark that stays
-  struct Line {
-    std::uint32_t at, size;   // within `text`, its end after it
-    std::uint32_t refusal;    // 1 + its place in `refusals` when the reader refused it, or 0
-    unsigned long number;
-    std::uint8_t endSize = 1;  // its end: LF, CR LF or CR
-    std::uint8_t flags = 0;
-  };
+  static constexpr unsigned kByteOrderMark = 2;  // after a mark that stays
   // A message on standard error, written once `out` holds `at` bytes.
   struct Message {
     std::size_t at;
@@ -48,14 +41,16 @@ struct Block {
     void clear();
   };
 
-  // Filled by the reader.
+  // Filled by the reader: its lines as they stand in the input, ends and
+  // all (a line too long as its first kMaxLine + 1 bytes and its end), to
+  // be read again by the thread that computes them.
   std::string_view file;
   std::string text;
-  std::vector<Line> lines;
-  std::vector<std::string> refusals;  // why the reader refused a line
-
-  std::string_view line(const Line& l) const { return {text.data() + l.at, l.size}; }
-  std::string_view ending(const Line& l) const { return {text.data() + l.at + l.size, l.endSize}; }
+  std::size_t lines = 0;
+  unsigned long firstNumber = 0;          // the first line's number in the file
+  unsigned firstFlags = 0;                // when it is the file's first
+  std::string_view endingBefore = "\n";  // the end of the line before it
+  bool typed = false;                     // read from a terminal that edits lines
   void clear();
 };
 
@@ -75,9 +70,10 @@ class BlockPool {
   BlockPool(const BlockPool&) = delete;
   BlockPool& operator=(const BlockPool&) = delete;
 
-  // The block the reader fills; whether it is full enough to hand over.
+  // The block the reader fills; whether it is full enough to hand over,
+  // with `held` more bytes of its lines still to come.
   Block& filling() { return fillingSlot_->block; }
-  bool full() const;
+  bool full(std::size_t held) const;
   // Hands the filling block to the threads (an empty one is kept), passes
   // every done block at the head of the input to `write`, and while too
   // many are in flight computes one itself.
