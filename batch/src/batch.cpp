@@ -96,7 +96,7 @@ class Run {
   bool flush() {
     if (pool_ != nullptr) {
       if (reader_ != nullptr) reader_->passRows();
-      pool_->drain(writeBlocks());
+      pool_->drain(writeBlocks_);
     }
     return out_.flush();
   }
@@ -127,9 +127,9 @@ class Run {
     static_cast<Run*>(run)->pool_->filling().text.append(rows);
   }
   void writeBlock(const Block::Results& results);
-  BlockPool::Write writeBlocks() {
-    return [this](const Block::Results& r) { writeBlock(r); };
-  }
+  // A line as the rules of reading leave it: its text, or a refusal.
+  void handleRead(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
+                  unsigned flags, bool typed);
   // One line's work: its output line (and its message) from its bytes, its
   // end, whether it is a file's header or first line, and a refusal of the
   // reader's; nothing passes from one line to the next.
@@ -172,6 +172,7 @@ class Run {
   std::string scratch_;  // the cells that had to be unquoted
   std::string wrong_;    // why the line is refused
   BlockPool* pool_ = nullptr;  // the reader's Run with -j
+  const BlockPool::Write writeBlocks_ = [this](const Block::Results& r) { writeBlock(r); };
   LineReader* reader_ = nullptr;         // and the input it reads
   std::string_view lastEnding_ = "\n";  // the end of the last line it gathered
   Block::Results* computed_ = nullptr;  // a thread's Run: where its block's results go
@@ -239,6 +240,11 @@ std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, b
 void Run::take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
                unsigned flags, bool typed) {
   if (pool_ != nullptr) return gather(outcome, ending, flags, typed);
+  handleRead(outcome, text, ending, flags, typed);
+}
+
+void Run::handleRead(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
+                     unsigned flags, bool typed) {
   handle(outcome == LineReader::tooLong ? std::string_view() : text, ending, flags,
          readingRefusal(outcome, text, typed));
 }
@@ -248,9 +254,8 @@ void Run::take(LineReader::Outcome outcome, std::string_view text, std::string_v
 // skipped, stands as its first kMaxLine + 1 bytes. The thread that computes
 // the block reads its lines again by the same rules.
 void Run::gather(LineReader::Outcome outcome, std::string_view ending, unsigned flags, bool typed) {
-  const BlockPool::Write write = writeBlocks();
   if (pool_->filling().lines > 0 && pool_->filling().file.data() != file_.data())
-    pool_->submit(write);
+    pool_->submit(writeBlocks_);
   Block& block = pool_->filling();
   if (block.lines == 0) {
     block.file = file_;
@@ -264,7 +269,7 @@ void Run::gather(LineReader::Outcome outcome, std::string_view ending, unsigned 
   ++block.lines;
   if (pool_->full(reader_->rowsHeld())) {
     reader_->passRows();
-    pool_->submit(write);
+    pool_->submit(writeBlocks_);
   }
 }
 
@@ -278,8 +283,7 @@ void Run::computeBlock(const Block& block, Block::Results& into, const std::atom
     std::string_view text, ending;
     const LineReader::Outcome outcome = lines.next(text, ending);
     lineNumber_ = block.firstNumber + i;
-    handle(outcome == LineReader::tooLong ? std::string_view() : text, ending,
-           i == 0 ? block.firstFlags : 0, readingRefusal(outcome, text, block.typed));
+    handleRead(outcome, text, ending, i == 0 ? block.firstFlags : 0, block.typed);
     into.ends.push_back(static_cast<std::uint32_t>(into.out.size()));
   }
   into.refused = refused_;

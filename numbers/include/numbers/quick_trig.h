@@ -132,25 +132,26 @@ inline std::pair<Estimate, Estimate> quickSinCos(ext x) {
   }
 }
 
-inline Estimate quickSin(ext x) {
-  using namespace quick_trig;
+namespace quick_trig {
+// sin(x + quarters * pi/2), or the library's `fallback` of x where the
+// reduction does not reach.
+inline Estimate sineQuartersOn(ext x, unsigned quarters, ext (*fallback)(ext)) {
   Remainder q{x, 0, 0};
   if (!small(x)) {
-    if (!quick(x)) return {std::sin(x), 0};
+    if (!quick(x)) return {fallback(x), 0};
     if (!reduce(x, q)) return {0, INFINITY};
   }
-  return sineInQuadrant(q.quadrant, q.r, q.bound + kSeries + kLibrarySine);
+  return sineInQuadrant(q.quadrant + quarters, q.r, q.bound + kSeries + kLibrarySine);
+}
+}  // namespace quick_trig
+
+inline Estimate quickSin(ext x) {
+  return quick_trig::sineQuartersOn(x, 0, [](ext v) { return std::sin(v); });
 }
 
 // cos x = sin(x + pi/2): one quadrant on.
 inline Estimate quickCos(ext x) {
-  using namespace quick_trig;
-  Remainder q{x, 0, 0};
-  if (!small(x)) {
-    if (!quick(x)) return {std::cos(x), 0};
-    if (!reduce(x, q)) return {0, INFINITY};
-  }
-  return sineInQuadrant(q.quadrant + 1, q.r, q.bound + kSeries + kLibrarySine);
+  return quick_trig::sineQuartersOn(x, 1, [](ext v) { return std::cos(v); });
 }
 
 // tan x = tan r for an even multiple, -1 / tan r for an odd one (one more rounding).
