@@ -7,7 +7,7 @@
 #include "geodesy/cartesian.h"
 #include "geodesy/gauss_direct.h"
 #include "geodesy/gauss_inverse.h"
-#include "../programs/gaussconv/time_zone.h"
+#include "geodesy/time_zone.h"
 #include "geodesy/distance.h"
 #include "../programs/slopeconv/slope.h"
 #include "../programs/tempconv/conversions.h"
@@ -33,7 +33,7 @@ void GaussInverse(benchmark::State& s) {
   perCall(s, 4983043.125, [](double n) { return gaussconv::gaussInverse(500000, n); });
 }
 void TimeZoneLongitude(benchmark::State& s) {
-  perCall(s, 12.5, [](double lon) { return gaussconv::timeZoneLongitude(lon); });
+  perCall(s, 12.5, [](double lon) { return geodesy::timeZoneLongitude(lon); });
 }
 void AzimuthTransport(benchmark::State& s) {
   perCall(s, 45, [](double lat) { return azimuthtransport::transportAzimuth(ire24, lat, 100000, 30); });
