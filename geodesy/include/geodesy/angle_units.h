@@ -2,7 +2,7 @@
 // Fixed ratios between the units: they hold for any angle.
 #pragma once
 
-namespace angleconv {
+namespace geodesy::angles {
 
 // The program's own value of pi, twelve decimals.
 inline constexpr double pi = 3.141592653589;
@@ -45,4 +45,4 @@ Angle fromValue(Unit from, double value);
 // The angle as one number in `unit`: decimal degrees for sexagesimal.
 double valueIn(const Angle& angle, Unit unit);
 
-}  // namespace angleconv
+}  // namespace geodesy::angles

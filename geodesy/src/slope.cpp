@@ -1,10 +1,10 @@
-#include "slope.h"
+#include "geodesy/slope.h"
 
 #include <cmath>
 
 #include "numbers/arith.h"
 
-namespace slopeconv {
+namespace geodesy::slope {
 namespace {
 
 using console::ext;
@@ -34,4 +34,4 @@ InclinationResult fromSlope(double slopeIn) {
   return r;
 }
 
-}  // namespace slopeconv
+}  // namespace geodesy::slope

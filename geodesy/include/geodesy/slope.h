@@ -3,7 +3,7 @@
 // Trigonometry of the right triangle: it holds for inclinations short of 90 degrees.
 #pragma once
 
-namespace slopeconv {
+namespace geodesy::slope {
 
 // The program's own value of pi, twelve decimals: slightly below the true
 // value, so 45 degrees give a slope of 0.9999999999996.
@@ -27,4 +27,4 @@ SlopeResult fromInclination(double incl);
 // From a slope in percent.
 InclinationResult fromSlope(double slopeIn);
 
-}  // namespace slopeconv
+}  // namespace geodesy::slope

@@ -1,10 +1,10 @@
-#include "angles.h"
+#include "geodesy/angle_units.h"
 
 #include <cmath>
 
 #include "numbers/arith.h"
 
-namespace angleconv {
+namespace geodesy::angles {
 namespace {
 
 using console::ext;
@@ -91,4 +91,4 @@ Angle fromValue(Unit from, double value) { return build(from, value, false); }
 
 double valueIn(const Angle& angle, Unit unit) { return angle.*slot(unit); }
 
-}  // namespace angleconv
+}  // namespace geodesy::angles
