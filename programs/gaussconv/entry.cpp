@@ -1,6 +1,5 @@
 #include "entry.h"
 
-#include "numbers/arith.h"
 #include "screen/console.h"
 #include "screen/menus.h"
 #include "geodesy/gauss_inverse.h"

@@ -74,4 +74,7 @@ TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double
                                      const StepReport& onStep, const StepNotice& beforeCheck = {},
                                      bool screenValues = true);
 
+// The whole arc of `nIter` steps of `sigma` metres, sigma01, stored.
+double transportDistance(double nIter, double sigma);
+
 }  // namespace coordtransport
