@@ -1,6 +1,5 @@
 #include "batch.h"
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "geodesy/gauss_direct.h"
 #include "geodesy/gauss_grid.h"
 #include "geodesy/grids.h"
+#include "batch_refusals.h"
 #include "shown.h"
 #include "values.h"
 
@@ -33,49 +33,6 @@ using shown::kMetres;
 constexpr const char* kZones[] = {kGrids[0].zones[0].name, kGrids[0].zones[1].name, "auto"};
 constexpr std::size_t kAuto = 2;
 
-// A number of a message as the tables hold it: 1500000, 9, 9998287.389.
-std::string shownNumber(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
-}
-
-// The grids other than `grid` whose eastings tell their zone: an easting
-// that fits one of them is recognisably its own.
-std::vector<const Grid*> tellingGrids(const Grid& grid) {
-  std::vector<const Grid*> found;
-  for (const Grid& g : kGrids)
-    if (&g != &grid && g.zoneRule.eastFromEasting != 0) found.push_back(&g);
-  return found;
-}
-
-// Why a line is refused, made once from the tables for the grid chosen.
-struct Refusals {
-  std::vector<std::string> eastingTooFar;  // by zone, in the grid's order
-  std::vector<std::string> eastingOfGrid;  // the same, naming the grid it fits
-  std::vector<std::string> longTooFar;     // by zone
-  std::string northingTooFar;
-};
-
-Refusals refusals(const Grid& grid) {
-  Refusals r;
-  const std::string offset = shownNumber(grid.refused.eastingOffset);
-  for (const GridZone& z : grid.zones) {
-    r.eastingTooFar.push_back("E is more than " + offset + " m from the false easting " +
-                              shownNumber(z.falseEasting));
-    r.eastingOfGrid.push_back(r.eastingTooFar.back());
-    for (const Grid* other : tellingGrids(grid))
-      r.eastingOfGrid.back() +=
-          std::string(": a ") + other->shown + " easting? then --grid " + other->name;
-    r.longTooFar.push_back("long is too far from the central meridian " +
-                           shownNumber(z.centralMeridian) +
-                           "° E: 90° or more (89.7° at the equator)");
-  }
-  r.northingTooFar = "N lies beyond the pole: more than " + shownNumber(grid.refused.northing) +
-                     " m from the false northing " + shownNumber(grid.falseNorthing);
-  return r;
-}
-
 // What the options choose.
 struct Conversion {
   const Grid* grid = &kGrids[0];
@@ -88,7 +45,10 @@ struct Conversion {
   // The shift as configured, kept only to be copied by each thread.
   std::shared_ptr<const geodesy::DatumShift> shift;
   std::shared_ptr<const Refusals> refused;
-  std::size_t place(const GridZone& z) const { return static_cast<std::size_t>(&z - grid->zones.data()); }
+  // The place of a zone of the grid in its table.
+  std::size_t place(const GridZone& z) const {
+    return static_cast<std::size_t>(&z - grid->zones.data());
+  }
 };
 
 // The shift of this thread's lines: a copy of the configured one, made when
@@ -153,7 +113,7 @@ std::string choose(const Options& given, Conversion& setup) {
   }
   const std::size_t zone = *given.choice('z');
   setup.zone = zone == kAuto ? nullptr : &setup.grid->zones[zone];
-  setup.refused = std::make_shared<const Refusals>(refusals(*setup.grid));
+  setup.refused = std::make_shared<const Refusals>(*setup.grid);
   setup.inverse = given.has('r');
   if (setup.inverse && !setup.zone && setup.grid->zoneRule.eastFromEasting == 0)
     return zoneUntold(*setup.grid);
@@ -173,9 +133,11 @@ constexpr const char* kNotShifted = "PROJ cannot shift this point to the other d
 // tell their zone says so.
 const char* eastingTooFar(const Conversion& setup, const GridZone& zone, double coordE) {
   const std::size_t at = setup.place(zone);
-  for (const Grid* other : tellingGrids(*setup.grid))
-    for (const GridZone& z : other->zones)
-      if (geodesy::eastingInRange(*other, z, coordE)) return setup.refused->eastingOfGrid[at].c_str();
+  const std::vector<const Grid*> others = tellingGrids(*setup.grid);
+  for (std::size_t i = 0; i < others.size(); ++i)
+    for (const GridZone& z : others[i]->zones)
+      if (geodesy::eastingInRange(*others[i], z, coordE))
+        return setup.refused->eastingOfGrid[at][i].c_str();
   return setup.refused->eastingTooFar[at].c_str();
 }
 
