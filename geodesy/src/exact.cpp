@@ -48,7 +48,6 @@ const GeosuiteExactModule* loadModule(std::string& why) {
   return module;
 }
 
-
 }  // namespace
 
 std::unique_ptr<const ExactGeodesic> ExactGeodesic::open(double a, double s, std::string& why) {

@@ -29,7 +29,7 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
   const double alfa2 = transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
   out.add(alfa2, shown::kAzimuth);
   if (on.exact) {
-    const ExactAzimuth e = compareAzimuth(*on.exact, in[0], in[1], in[2], alfa2);
+    const geodesy::ExactAzimuth e = compareAzimuth(*on.exact, in[0], in[1], in[2], alfa2);
     out.add(e.alfa2, shown::kAzimuth);
     out.add(e.errAlfa2, shown::kExactArcSeconds);
   }

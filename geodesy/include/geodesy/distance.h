@@ -16,10 +16,9 @@
 // points close to antipodal.
 #pragma once
 
-namespace pointdistance {
+#include "geodesy/pi.h"
 
-// This program's value of pi: the double nearest to π.
-inline constexpr double pi = 3.141592653589793;
+namespace geodesy {
 
 // Degrees to radians, (pi * degrees) / 180.
 double toRadians(double degrees);
@@ -40,4 +39,4 @@ struct Distances {
 Distances distances(double lat1, double long1, double lat2, double long2, double R, double a,
                     double s);
 
-}  // namespace pointdistance
+}  // namespace geodesy

@@ -8,11 +8,10 @@
 
 #include "numbers/arith.h"
 #include "numbers/routes.h"
+#include "geodesy/pi.h"
 
-namespace gaussconv {
+namespace geodesy {
 
-// This program's pi: the double nearest to π.
-inline constexpr double pi = 3.141592653589793;
 // Metres of northing per degree of the mean meridian arc: 0.9996 × 111136.537
 // m, one degree of the mean meridian of the 1924 ellipsoid, a (1 + n^2/4 +
 // n^4/64) / (1 + n) × π/180 with n = f / (2 - f).
@@ -53,4 +52,4 @@ inline auto arcSineRoutes(console::ext x) {
   });
 }
 
-}  // namespace gaussconv
+}  // namespace geodesy
