@@ -87,7 +87,7 @@ if(DPKG_SHLIBDEPS)
 else()
   # What dpkg-shlibdeps would find besides: the C and C++ run-times, and
   # GeographicLib's run-time library (libgeographiclibN for
-  # libGeographicLib.so.N), which the exact-geodesic module links.
+  # libGeographicLib.so.N), which the exact geodesic links.
   get_filename_component(geographiclib_file ${GEOGRAPHICLIB_LIBRARY} REALPATH)
   string(REGEX MATCH "\\.so\\.([0-9]+)" found "${geographiclib_file}")
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6, libgeographiclib${CMAKE_MATCH_1}, ${PROJ_DEBIAN_PACKAGE}, proj-data")

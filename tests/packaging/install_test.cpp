@@ -1,5 +1,5 @@
 // The installed tree: every program in bin/, its manual page in
-// share/man/man1/, the exact-geodesic module in lib/geosuite/, the licence and
+// share/man/man1/, the licence and
 // changelog in share/doc/geosuite/ as Debian wants them, nothing else, and man
 // finds the pages there.
 #include <gtest/gtest.h>
@@ -43,7 +43,6 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
     expected.insert("bin/" + name);
     expected.insert("share/man/man1/" + name + ".1.gz");
   }
-  expected.insert("lib/geosuite/modules/geosuite-exact.so");
   expected.insert("share/doc/geosuite/copyright");
   expected.insert("share/doc/geosuite/changelog.gz");
   for (const auto& entry : fs::recursive_directory_iterator(prefix()))
@@ -56,7 +55,7 @@ TEST_F(Install, InstalledProgramsRun) {
     EXPECT_EQ(run({(prefix() / "bin" / name).string(), "--version"}).out, versionLine(name));
 }
 
-// The programs find the module beside them wherever the tree is installed.
+// The installed programs compute the exact geodesic, wherever the tree is.
 TEST_F(Install, InstalledProgramsLoadTheExactGeodesic) {
   const Outcome distance = run({(prefix() / "bin" / "pointdistance").string(), "-b", "--exact"},
                                "45 7 41 12\n");

@@ -79,7 +79,7 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
   // PROJ's library, loaded only for a datum shift, where dpkg-shlibdeps cannot see it.
   EXPECT_TRUE(contains(field["Depends"], "libproj")) << field["Depends"];
   EXPECT_TRUE(contains(field["Depends"], "proj-data")) << field["Depends"];
-  // GeographicLib's, which the exact-geodesic module links (dpkg-shlibdeps sees it).
+  // GeographicLib's, which the programs link for the exact geodesic.
   EXPECT_TRUE(contains(field["Depends"], "libgeographiclib")) << field["Depends"];
   EXPECT_TRUE(contains(field["Description"], "\n"));  // a summary and a long description
 
@@ -88,7 +88,6 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
     EXPECT_TRUE(contains(contents, " ./usr/bin/" + name + "\n"));
     EXPECT_TRUE(contains(contents, " ./usr/share/man/man1/" + name + ".1.gz\n"));
   }
-  EXPECT_TRUE(contains(contents, " ./usr/lib/geosuite/modules/geosuite-exact.so\n"));
   EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/copyright\n"));
   EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/changelog.gz\n"));
 }
