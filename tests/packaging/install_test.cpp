@@ -1,7 +1,7 @@
 // The installed tree: every program in bin/, its manual page in
-// share/man/man1/, the licence and
-// changelog in share/doc/geosuite/ as Debian wants them, nothing else, and man
-// finds the pages there.
+// share/man/man1/, the geodesy library with its headers, pkg-config file and
+// CMake package, the licence and changelog in share/doc/ as Debian wants
+// them, nothing else, and man finds the pages there.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -43,11 +43,32 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
     expected.insert("bin/" + name);
     expected.insert("share/man/man1/" + name + ".1.gz");
   }
-  expected.insert("share/doc/geosuite/copyright");
-  expected.insert("share/doc/geosuite/changelog.gz");
-  for (const auto& entry : fs::recursive_directory_iterator(prefix()))
-    if (!entry.is_directory()) found.insert(fs::relative(entry.path(), prefix()).string());
-  EXPECT_EQ(found, expected);
+  const std::string lib = GEOSUITE_LIBDIR;
+  const std::vector<std::string> libraryFiles = {"libgeosuite-geodesy.so", "libgeosuite-geodesy.so.1",
+                                                 "libgeosuite-geodesy.so." + kVersion,
+                                                 "pkgconfig/geosuite.pc"};
+  for (const std::string& name : libraryFiles)
+    expected.insert(lib + "/" + name);
+  for (const char* name : {"Config", "ConfigVersion", "Targets", "Targets-*"})
+    expected.insert(lib + "/cmake/geosuite/geosuite" + std::string(name) + ".cmake");
+  for (const char* layer : {"geodesy", "numbers"})
+    for (const auto& header : fs::directory_iterator(kSourceDir / layer / "include" / layer))
+      expected.insert("include/geosuite/" + std::string(layer) + "/" +
+                      header.path().filename().string());
+  for (const char* package : {"geosuite", "libgeosuite-geodesy1", "geosuite-dev"}) {
+    expected.insert("share/doc/" + std::string(package) + "/copyright");
+    expected.insert("share/doc/" + std::string(package) + "/changelog.gz");
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(prefix())) {
+    if (entry.is_directory()) continue;
+    std::string name = entry.path().lexically_relative(prefix()).string();
+    // The imported target's file for the build type: -release, -relwithdebinfo.
+    if (name.starts_with(lib + "/cmake/geosuite/geosuiteTargets-"))
+      name = lib + "/cmake/geosuite/geosuiteTargets-*.cmake";
+    found.insert(name);
+  }
+  for (const std::string& name : expected) EXPECT_TRUE(found.count(name)) << "missing " << name;
+  for (const std::string& name : found) EXPECT_TRUE(expected.count(name)) << "not expected " << name;
 }
 
 TEST_F(Install, InstalledProgramsRun) {
