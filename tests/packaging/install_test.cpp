@@ -8,33 +8,14 @@
 #include <set>
 #include <sstream>
 
-#include "process.h"
-#include "suite.h"
+#include "installed_tree.h"
 
 namespace packaging {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Install : public ::testing::Test {
- protected:
-  // One installation into a temporary prefix for all the tests here.
-  static void SetUpTestSuite() {
-    prefix_ = new TempDir;
-    installed_ = new Outcome(run({CMAKE_COMMAND_PATH, "--install", kBuildDir.string(), "--prefix",
-                                  prefix_->path().string()}));
-  }
-  static void TearDownTestSuite() {
-    delete installed_;
-    delete prefix_;
-  }
-  void SetUp() override { ASSERT_EQ(installed_->status, 0) << installed_->out << installed_->err; }
-
-  static const fs::path& prefix() { return prefix_->path(); }
-
- private:
-  static inline TempDir* prefix_ = nullptr;
-  static inline Outcome* installed_ = nullptr;
+class Install : public InstalledTree<Install> {
 };
 
 TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {

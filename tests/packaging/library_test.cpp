@@ -4,33 +4,16 @@
 // sanitizers, the library needs them in the examples too.)
 #include <gtest/gtest.h>
 
-#include "process.h"
-#include "suite.h"
+#include "installed_tree.h"
 
 namespace packaging {
 namespace {
 
 namespace fs = std::filesystem;
 
-class InstalledLibrary : public ::testing::Test {
+class InstalledLibrary : public InstalledTree<InstalledLibrary> {
  protected:
-  static void SetUpTestSuite() {
-    prefix_ = new TempDir;
-    installed_ = new Outcome(run({CMAKE_COMMAND_PATH, "--install", kBuildDir.string(), "--prefix",
-                                  prefix_->path().string()}));
-  }
-  static void TearDownTestSuite() {
-    delete installed_;
-    delete prefix_;
-  }
-  void SetUp() override { ASSERT_EQ(installed_->status, 0) << installed_->out << installed_->err; }
-
-  static fs::path prefix() { return prefix_->path(); }
   static fs::path example(const std::string& name) { return kSourceDir / "examples" / name; }
-
- private:
-  static inline TempDir* prefix_ = nullptr;
-  static inline Outcome* installed_ = nullptr;
 };
 
 // What both examples print for a point in Milan (and the distance from
