@@ -8,8 +8,9 @@
 // géodésique joignant deux points de l'ellipsoïde donnés par leurs
 // coordonnées géographiques", Bulletin géodésique 34, 1932: the spherical
 // distance corrected to first order in the flattening.
-// Domain: any two distinct points that are not antipodal; there the formulas
-// divide by zero.
+// Domain: any two points. The same point twice is 0 apart; points that the
+// haversine cannot tell from antipodal (within some 0.1 m) are half a great
+// circle, or half a meridian, apart.
 // Error of Andoyer's distance, against exact geodesics on the 1924 ellipsoid
 // (ACCURACY in man pointdistance; the user manual's Accuracy): 13 parts per
 // million up to 5000 km (12 m at 1000 km), 430 m up to 19000 km, 4.2 km for
