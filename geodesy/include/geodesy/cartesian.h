@@ -31,7 +31,8 @@ struct Axes {
 // and f = 1/297 define it; b = a (1 - f), e2 = (2 - f) f and ep2 = e2 / (1 -
 // e2) are stored rounded (to the millimetre, and to twelve decimals), never
 // derived from the others, so they agree only to about nine significant digits.
-inline constexpr Axes international1924 = {kInternationalRadius, 6356911.946, 0.006722670022, 0.006768170197};
+inline constexpr Axes international1924 = {kInternationalRadius, 6356911.946, 0.006722670022,
+                                           kInternationalSecondEccentricity2};
 // The constants of the ellipsoid of equatorial radius `a` and flattening `s`,
 // each derived from these two: b = a (1 - s), e2 = (2 - s) s, ep2 = e2 / (1 - e2).
 Axes axesOf(double a, double s);

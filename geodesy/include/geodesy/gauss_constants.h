@@ -8,6 +8,7 @@
 
 #include "numbers/arith.h"
 #include "numbers/routes.h"
+#include "geodesy/ellipsoid.h"
 #include "geodesy/pi.h"
 
 namespace geodesy {
@@ -20,7 +21,7 @@ inline constexpr double metresPerDegree = 111092.0821;
 // a^2 / b = 6399936.608 m and b = a (1 - f) = 6356911.946 m.
 inline constexpr double polarRadius = 6397376.633;
 // Second eccentricity squared, e'^2 = e^2 / (1 - e^2) with e^2 = (2 - f) f.
-inline constexpr double secondEccentricity2 = 0.006768170197;
+inline constexpr double secondEccentricity2 = kInternationalSecondEccentricity2;
 // False easting in metres, that of the UTM grid in every zone, held in single
 // precision (the value is exact).
 inline constexpr float falseEasting = 500000;
