@@ -56,7 +56,8 @@ void GeographicToCartesian(benchmark::State& s) {
   perCall(s, 45, [](double lat) { return geodesy::geoToCartesian(lat, 9, 100); });
 }
 void CartesianToGeographic(benchmark::State& s) {
-  perCall(s, 4462248.936, [](double x) { return geodesy::cartesianToGeo(x, 706753.265, 4487499.747); });
+  perCall(s, 4462248.936,
+          [](double x) { return geodesy::cartesianToGeo(x, 706753.265, 4487499.747); });
 }
 void SlopeFromInclination(benchmark::State& s) {
   perCall(s, 45, [](double i) { return slopeconv::fromInclination(i); });

@@ -69,8 +69,9 @@ ExactGeodesic::Line ExactGeodesic::inverse(double lat1, double lon1, double lat2
                                            double lon2) const {
   Line line{};
   const console::ForeignArithmetic foreign;
-  std::visit([&](const auto& g) { g.Inverse(lat1, lon1, lat2, lon2, line.s12, line.azi1, line.azi2); },
-             solver_->geodesic);
+  std::visit(
+      [&](const auto& g) { g.Inverse(lat1, lon1, lat2, lon2, line.s12, line.azi1, line.azi2); },
+      solver_->geodesic);
   return line;
 }
 

@@ -37,12 +37,14 @@ constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 const char* compute(const Conversion& conversion, std::span<const double> in, Results& out) {
   const geodesy::Axes& axes = conversion.axes;
   if (conversion.inverse) {
-    const geodesy::Geographic g = shown::isCentre(in[0], in[1], in[2]) ? geodesy::Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
+    const geodesy::Geographic g = shown::isCentre(in[0], in[1], in[2])
+                                      ? geodesy::Geographic{0, 0, 0}
+                                      : geodesy::cartesianToGeo(in[0], in[1], in[2], axes);
     out.add(g.lat, kDegrees);
     out.add(g.lon, kDegrees);
     out.add(g.alt, kMetres);
   } else {
-    const geodesy::Cartesian c = geoToCartesian(in[0], in[1], in[2], axes);
+    const geodesy::Cartesian c = geodesy::geoToCartesian(in[0], in[1], in[2], axes);
     out.add(c.X, kMetres);
     out.add(c.Y, kMetres);
     out.add(c.Z, kMetres);

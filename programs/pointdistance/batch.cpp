@@ -47,7 +47,8 @@ const char* compute(const Parameters& parameters, std::span<const double> in, Re
   out.add(dSphere, shown::kDistance);
   out.add(dEllipsoid, shown::kDistance);
   if (exact) {
-    const geodesy::ExactDistance e = compareDistance(*exact, in[0], in[1], in[2], in[3], dSphere, dEllipsoid);
+    const geodesy::ExactDistance e =
+        geodesy::compareDistance(*exact, in[0], in[1], in[2], in[3], dSphere, dEllipsoid);
     out.add(e.dGeodesic, shown::kExactMetres);
     out.add(e.az1, shown::kExactAzimuth);
     out.add(e.az2, shown::kExactAzimuth);

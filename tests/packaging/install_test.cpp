@@ -25,9 +25,9 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
     expected.insert("share/man/man1/" + name + ".1.gz");
   }
   const std::string lib = GEOSUITE_LIBDIR;
-  const std::vector<std::string> libraryFiles = {"libgeosuite-geodesy.so", "libgeosuite-geodesy.so.1",
-                                                 "libgeosuite-geodesy.so." + kVersion,
-                                                 "pkgconfig/geosuite.pc"};
+  const std::vector<std::string> libraryFiles = {
+      "libgeosuite-geodesy.so", "libgeosuite-geodesy.so.1", "libgeosuite-geodesy.so." + kVersion,
+      "pkgconfig/geosuite.pc"};
   for (const std::string& name : libraryFiles)
     expected.insert(lib + "/" + name);
   for (const char* name : {"Config", "ConfigVersion", "Targets", "Targets-*"})
@@ -49,7 +49,8 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
     found.insert(name);
   }
   for (const std::string& name : expected) EXPECT_TRUE(found.count(name)) << "missing " << name;
-  for (const std::string& name : found) EXPECT_TRUE(expected.count(name)) << "not expected " << name;
+  for (const std::string& name : found)
+    EXPECT_TRUE(expected.count(name)) << "not expected " << name;
 }
 
 TEST_F(Install, InstalledProgramsRun) {

@@ -61,7 +61,8 @@ TEST_F(InstalledLibrary, ExamplesBuildWithPkgConfig) {
     const Outcome built = run({"sh", "-c", command});
     ASSERT_EQ(built.status, 0) << command << "\n" << built.err;
   }
-  expectExamplesRun(build.path(), {"env", "LD_LIBRARY_PATH=" + (prefix() / GEOSUITE_LIBDIR).string()});
+  expectExamplesRun(build.path(),
+                    {"env", "LD_LIBRARY_PATH=" + (prefix() / GEOSUITE_LIBDIR).string()});
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ TEST_F(DebianPackage, HoldsTheLibraryAndWhatBuildingAgainstItNeeds) {
   EXPECT_TRUE(contains(field["Depends"], "libproj")) << field["Depends"];
   std::string contents = run({"dpkg-deb", "--contents", library.string()}).out;
   EXPECT_TRUE(contains(contents, lib + "libgeosuite-geodesy.so." + kVersion + "\n"));
-  EXPECT_TRUE(contains(contents, lib + "libgeosuite-geodesy.so.1 -> libgeosuite-geodesy.so." + kVersion));
+  EXPECT_TRUE(
+      contains(contents, lib + "libgeosuite-geodesy.so.1 -> libgeosuite-geodesy.so." + kVersion));
   EXPECT_FALSE(contains(contents, "libgeosuite-geodesy.so ->"));
   EXPECT_EQ(run({"dpkg-deb", "--info", library.string(), "shlibs"}).out,
             "libgeosuite-geodesy 1 libgeosuite-geodesy1 (>= " + kVersion + ")\n");
@@ -124,11 +125,14 @@ TEST_F(DebianPackage, HoldsTheLibraryAndWhatBuildingAgainstItNeeds) {
   EXPECT_EQ(field["Section"], "libdevel");
   EXPECT_EQ(field["Depends"], "libgeosuite-geodesy1 (= " + kVersion + ")");
   contents = run({"dpkg-deb", "--contents", dev.string()}).out;
-  for (const std::string& file :
-       {lib + "libgeosuite-geodesy.so -> libgeosuite-geodesy.so.1", lib + "pkgconfig/geosuite.pc\n",
-        lib + "cmake/geosuite/geosuiteConfig.cmake\n", std::string(" ./usr/include/geosuite/geodesy/exact.h\n"),
-        std::string(" ./usr/include/geosuite/numbers/arith.h\n"),
-        std::string(" ./usr/share/doc/geosuite-dev/copyright\n")})
+  const std::vector<std::string> files = {
+      lib + "libgeosuite-geodesy.so -> libgeosuite-geodesy.so.1",
+      lib + "pkgconfig/geosuite.pc\n",
+      lib + "cmake/geosuite/geosuiteConfig.cmake\n",
+      " ./usr/include/geosuite/geodesy/exact.h\n",
+      " ./usr/include/geosuite/numbers/arith.h\n",
+      " ./usr/share/doc/geosuite-dev/copyright\n"};
+  for (const std::string& file : files)
     EXPECT_TRUE(contains(contents, file));
 }
 
