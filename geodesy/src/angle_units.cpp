@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geodesy/pi.h"
 #include "numbers/arith.h"
 
 namespace geodesy::angles {
@@ -16,9 +17,9 @@ ext circle(Unit unit) {
     case Unit::sexagesimal:
     case Unit::decimal: return 360;
     case Unit::centesimal: return 400;
-    case Unit::radians: return ext(pi) * 2;
+    case Unit::radians: return ext(piTwelveDecimals) * 2;
     case Unit::hours: return 24;
-    case Unit::exactMils: return ext(pi) * 2 * 1000;
+    case Unit::exactMils: return ext(piTwelveDecimals) * 2 * 1000;
     case Unit::conventionalMils: break;
   }
   return 6400;

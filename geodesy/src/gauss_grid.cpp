@@ -11,7 +11,7 @@ double longitudeFromMeridian(double longGw, double longMC) {
 }
 
 void planeToGeographic(GaussPoint& p, double east) {
-  const gaussconv::GeographicCoordinates g = gaussconv::gaussInverse(p.coordE, p.coordN, east);
+  const GeographicCoordinates g = gaussInverse(p.coordE, p.coordN, east);
   p.lat = g.lat;
   p.longRel = g.longRel;
   p.longGw = console::store(console::ext(p.longMC) + p.longRel);
@@ -19,7 +19,7 @@ void planeToGeographic(GaussPoint& p, double east) {
 
 void geographicToPlane(GaussPoint& p, double east) {
   p.longRel = longitudeFromMeridian(p.longGw, p.longMC);
-  const gaussconv::GaussCoordinates g = gaussconv::gaussDirect(p.lat, p.longRel, east);
+  const GaussCoordinates g = gaussDirect(p.lat, p.longRel, east);
   p.coordE = g.coordE;
   p.coordN = g.coordN;
 }

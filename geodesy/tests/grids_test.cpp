@@ -14,7 +14,7 @@ namespace {
 // The meridian quadrant of the grid's ellipsoid times its scale, by the
 // series of the meridian arc: a / (1 + n) (1 + n^2/4 + n^4/64) π/2.
 double scaledQuadrant(const Grid& grid) {
-  const double f = 1 / grid.inverseFlattening;
+  const double f = grid.flattening;
   const double n = f / (2 - f);
   return grid.scale * grid.a / (1 + n) * (1 + n * n / 4 + std::pow(n, 4) / 64) *
          std::numbers::pi / 2;

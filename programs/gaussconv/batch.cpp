@@ -171,7 +171,7 @@ const char* direct(const Conversion& setup, double lat, double longGw, Values& v
   v.fuso = zone.number;
   v.longMC = zone.centralMeridian;
   if (setup.shifted() && !lineShift(setup).shift(lat, longGw)) return kNotShifted;
-  if (!gaussconv::directDefined(lat, geodesy::longitudeFromMeridian(longGw, v.longMC)))
+  if (!geodesy::directDefined(lat, geodesy::longitudeFromMeridian(longGw, v.longMC)))
     return setup.refused->longTooFar[setup.place(zone)].c_str();
   v.lat = lat;
   v.longGw = longGw;

@@ -33,7 +33,7 @@ double askEasting() {
     const double coordE = shown::easting(
         inputNumber(" - Coordinata E (est) [+ valore falsa origine 500 000] (m)="),
         kScreenEasting);
-    if (eastingUsable(coordE)) return coordE;
+    if (geodesy::eastingUsable(coordE)) return coordE;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "geodesy/datums.h"
+#include "geodesy/ellipsoid.h"
 #include "geodesy/gauss_constants.h"
 #include "geodesy/row_names.h"
 
@@ -43,7 +44,7 @@ struct Grid {
   const char* shown;      // in messages and the manual
   const char* ellipsoid;  // the ellipsoid its constants come from
   double a;               // its equatorial radius, metres
-  double inverseFlattening;
+  double flattening;
   double scale;  // on the central meridian
   double falseNorthing;
   Datum datum;
@@ -54,22 +55,30 @@ struct Grid {
 
 // The pole's northing on a grid of Gauss's method with the stored constants
 // of the 1924 ellipsoid: the meridian quadrant times the scale.
-inline constexpr double kGaussPoleNorthing = 90 * gaussconv::metresPerDegree;
+inline constexpr double kGaussPoleNorthing = 90 * metresPerDegree;
 
 // Some 9 degrees of longitude at the equator: well beyond either Italian zone.
 inline constexpr double kItalianEastingOffset = 1000000;
 
-inline constexpr GridZone kUtmZones[] = {{1, "1", 9, 500000, 23032}, {2, "2", 15, 500000, 23033}};
+// UTM's false easting is the one gauss_constants.h holds for the screens.
+inline constexpr GridZone kUtmZones[] = {{1, "1", 9, falseEasting, 23032},
+                                         {2, "2", 15, falseEasting, 23033}};
 inline constexpr GridZone kBoagaZones[] = {{1, "1", 9, 1500000, 3003},
                                            {2, "2", 15, 2520000, 3004}};
 
+// The scale of the central meridian that the stored constants of Gauss's
+// method multiply in.
+inline constexpr double kGaussScale = 0.9996;
+
 // Both grids by Gauss's method on the international ellipsoid of 1924 with
-// the constants gauss_constants.h stores for it and the scale 0.9996.
+// the constants gauss_constants.h stores for it.
 inline constexpr Grid kGrids[] = {
-    {"utm", "UTM", "international 1924", 6378388, 297, 0.9996, 0, Datum::ed50, kUtmZones,
-     {12, 0}, {kItalianEastingOffset, kGaussPoleNorthing}},
-    {"boaga", "Gauss-Boaga", "international 1924", 6378388, 297, 0.9996, 0, Datum::roma40,
-     kBoagaZones, {12, 2000000}, {kItalianEastingOffset, kGaussPoleNorthing}},
+    {"utm", "UTM", "international 1924", kInternationalRadius, kInternationalFlattening,
+     kGaussScale, 0, Datum::ed50, kUtmZones, {12, 0},
+     {kItalianEastingOffset, kGaussPoleNorthing}},
+    {"boaga", "Gauss-Boaga", "international 1924", kInternationalRadius,
+     kInternationalFlattening, kGaussScale, 0, Datum::roma40, kBoagaZones, {12, 2000000},
+     {kItalianEastingOffset, kGaussPoleNorthing}},
 };
 inline constexpr auto kGridNames = namesOf(kGrids);
 
