@@ -99,12 +99,13 @@ LineReader::Found LineReader::lineEnd(std::size_t from, std::size_t to) const {
 
 // The first line end in [from, to) outside quoted cells, `q` telling where
 // the record stands at `from` and then where the scan stopped (none: `at`
-// is that place).
+// is that place). A quoted cell is followed kFollow bytes from its quote.
 LineReader::Found LineReader::quotedEnd(std::size_t from, std::size_t to, Quoting& q) const {
   // A quote opens a quoted cell only as the cell's first byte (41°54'10"N
   // is a plain cell); inside, two quotes stand for one and one closes it.
   std::size_t i = from;
-  for (; i < to; ++i) {
+  std::size_t stop = q.quoted ? std::min(to, q.openAt + kFollow) : to;
+  for (; i < stop; ++i) {
     const char c = data_[i];
     if (q.quoted) {
       if (c != '"') continue;
@@ -113,17 +114,21 @@ LineReader::Found LineReader::quotedEnd(std::size_t from, std::size_t to, Quotin
         ++i;
       } else {
         q.quoted = false;
+        stop = to;
       }
     } else if (c == '\n' || c == '\r') {
       return endAt(i);
     } else {
       q.quoted = q.cellStart && c == '"';
-      if (q.quoted) q.openAt = i;
+      if (q.quoted) {
+        q.openAt = i;
+        stop = std::min(to, i + kFollow);
+      }
       q.cellStart = c == separator_;
       if (q.cellStart) ++q.cell;
     }
   }
-  return {i, 0};  // past `to` when two quotes stand across it
+  return {i, 0};  // past `stop` when two quotes stand across it
 }
 
 // A carriage return that waits for the next byte ends its line now when
@@ -203,40 +208,38 @@ LineReader::Outcome LineReader::next(std::string_view& text, std::string_view& e
 
 // A record that does not end within kMaxLine bytes, or that a quote left
 // open at the end of the input, followed by the quoting rules from `q` at
-// `at`: to its end (too long: one refused row), or until a quote is still
-// open kBuffer bytes after the bytes kept (the record's start, or the quote
-// when it opened past kMaxLine) or at the end of the input.
+// `at`: to its end (too long: one refused row), or to a quote still open
+// kFollow bytes on or at the end of the input. The record's bytes are kept
+// while the quote open in its first kMaxLine bytes is, for the row it ends.
 LineReader::Outcome LineReader::followRecord(Quoting q, std::size_t at, std::string_view& text,
                                              std::string_view& ending) {
-  std::size_t record = start_;
+  std::size_t first = q.quoted ? q.openAt : kUnknown;  // that quote, while it is open
   for (;;) {
-    const std::size_t far = std::min(end_, start_ + kBuffer);
-    const Found found = quotedEnd(at, far, q);
+    const Found found = quotedEnd(at, end_, q);
     Found answered = found;
-    answerNow(answered, far);
+    answerNow(answered, end_);
     if (answered.length > 0) {
       ending = endingOf(answered);
       start_ = rowsFrom_ = rowsTo_ = answered.at + answered.length;
       return tooLong;
     }
-    const bool stop = found.at >= far && (far == start_ + kBuffer || (ended_ && !failed_));
-    if (stop && q.quoted) return openRow(q, start_ == record, text, ending);
-    if (stop && ended_ && !failed_) {
+    if (!q.quoted || q.openAt != first) first = kUnknown;
+    if (q.quoted && (found.at - q.openAt >= kFollow || (ended_ && !failed_)))
+      return openRow(q, first != kUnknown, text, ending);
+    if (ended_ && !failed_) {
       ending = lastEnding_;
       start_ = rowsFrom_ = rowsTo_ = end_;
       return tooLong;
     }
-    // Kept: the record while a quote in its first kMaxLine bytes is open,
-    // a quote opened later, or the byte that waits.
+    // Else kept: an open quote, or the byte that waits.
     at = found.at;
-    const bool whole = start_ == record && q.quoted && q.openAt - record <= kMaxLine;
-    start_ = whole ? record : q.quoted ? q.openAt : std::min(at, end_);
+    if (first == kUnknown) start_ = q.quoted ? q.openAt : std::min(at, end_);
     const std::size_t before = start_;
     if (!fill() && failed_) return failed;
     const std::size_t moved = before - start_;
     at -= moved;
-    q.openAt -= q.quoted ? moved : 0;
-    record = whole ? start_ : kUnknown;
+    if (q.quoted) q.openAt -= moved;
+    if (first != kUnknown) first -= moved;
   }
 }
 

@@ -37,11 +37,12 @@ class LineReader {
   // "\r"); a last line without one takes the end of the line before it (the
   // first line: "\n"). A line longer than kMaxLine is skipped up to its end
   // (with a separator, the end of its record by the quoting rules) and
-  // reported as tooLong. A quoted cell still open 64 KiB into its record,
-  // or at the end of the input, is unterminated: its row is the record up
-  // to the line end after its quote (openField tells which cell), and
-  // reading goes on after it. A byte-order mark at the start of the input
-  // is no part of the first line.
+  // reported as tooLong. A quoted cell still open kFollow bytes after its
+  // quote, or at the end of the input, is unterminated: its row is the
+  // record up to the line end after that quote (openField tells which
+  // cell), and reading goes on after it; when that row is too long, or the
+  // quote opened past kMaxLine, it is tooLong. A byte-order mark at the
+  // start of the input is no part of the first line.
   // A carriage return that is the last byte come while the input waits
   // (a pipe, a terminal) ends its line at once; a line feed that follows
   // it is then returned alone, as lineFeed.
@@ -90,6 +91,13 @@ class LineReader {
   static constexpr std::size_t kUnknown = ~std::size_t{0};
   mutable std::size_t cr_ = kUnknown;
   static constexpr std::size_t kBuffer = 65536;
+ public:
+  // How far a quoted cell is followed for its closing quote: the buffer
+  // holds a record's first kMaxLine bytes and that much after its quote.
+  static constexpr std::size_t kFollow = 48 * 1024;
+  static_assert(kMaxLine + 1 + kFollow <= kBuffer);
+
+ private:
   std::unique_ptr<char[]> buffer_;  // reading a file
   const char* data_;                // the buffer, or the bytes given
 };
