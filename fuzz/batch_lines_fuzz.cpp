@@ -80,17 +80,25 @@ Read readLine(LineReader& reader) {
           outcome == LineReader::unterminated ? reader.openField() : 0};
 }
 
+constexpr std::size_t kNone = std::string_view::npos;
+
 // Where a scan by the quoting rules stands.
 struct Quoting {
-  bool quoted = false, cellStart = true;
+  bool quoted = false, cellStart = true, stray = false;
   std::size_t cell = 1, openAt = 0;
 };
 
-constexpr std::size_t kNone = std::string_view::npos;
+// Whether the quote at `at` leaves the quoted cell open: the cell holds a
+// line end and the quote stands before neither the separator nor a line end.
+bool strayQuote(std::string_view s, char separator, std::size_t at, std::size_t openAt) {
+  const std::size_t next = s.find_first_not_of(separator == '\t' ? " " : " \t", at + 1);
+  if (next == kNone || s[next] == separator || s[next] == '\n' || s[next] == '\r') return false;
+  return s.substr(openAt, at - openAt).find_first_of("\r\n") != kNone;
+}
 
 // From `i` to `to` by the quoting rules: the place of the first line end
-// outside quotes, or kNone with `i` where the scan stopped (`to`, or a quote
-// open for kFollow bytes).
+// outside quotes, or kNone with `i` where the scan stopped (`to`, a quote
+// open for kFollow bytes, or a stray one).
 std::size_t recordEnd(std::string_view s, char separator, std::size_t& i, std::size_t to,
                       Quoting& q) {
   for (; i < to; ++i) {
@@ -100,6 +108,9 @@ std::size_t recordEnd(std::string_view s, char separator, std::size_t& i, std::s
       if (c != '"') continue;
       if (i + 1 < s.size() && s[i + 1] == '"') {
         ++i;
+      } else if (strayQuote(s, separator, i, q.openAt)) {
+        q.stray = true;
+        return kNone;
       } else {
         q.quoted = false;
       }
@@ -122,7 +133,7 @@ std::string_view endingAt(std::string_view s, std::size_t at) {
 // The rows of the whole input by the quoting rules: a record that ends
 // within kMaxLine bytes is a line; one that does not is followed to its
 // end, one refused row; a quote open at the end of the input or kFollow
-// bytes after it, one opened in the record's first kMaxLine bytes, makes
+// bytes after it or stray, one opened in the record's first kMaxLine bytes, makes
 // the record up to the line end after it unterminated (too long when that
 // is longer than kMaxLine); any other quote left open ends its record at
 // the line end after it.
@@ -152,7 +163,7 @@ std::vector<Read> quotedRows(std::string_view s, char separator) {
       break;
     }
     const std::size_t first = q.quoted ? q.openAt : kNone;
-    at = recordEnd(s, separator, i, s.size(), q);
+    at = q.stray ? kNone : recordEnd(s, separator, i, s.size(), q);
     if (at != kNone) {
       last = endingAt(s, at);
       out.push_back({LineReader::tooLong, "", last});

@@ -112,10 +112,16 @@ LineReader::Found LineReader::quotedEnd(std::size_t from, std::size_t to, Quotin
       if (i + 1 == end_ && !ended_) return {i, 0};  // the next byte decides
       if (i + 1 < end_ && data_[i + 1] == '"') {
         ++i;
-      } else {
-        q.quoted = false;
-        stop = to;
+        continue;
       }
+      const Close close = closeAt(i, q.openAt);
+      if (close == Close::waits) return {i, 0};
+      if (close == Close::stray) {
+        q.stray = true;
+        return {i, 0};
+      }
+      q.quoted = false;
+      stop = to;
     } else if (c == '\n' || c == '\r') {
       return endAt(i);
     } else {
@@ -129,6 +135,20 @@ LineReader::Found LineReader::quotedEnd(std::size_t from, std::size_t to, Quotin
     }
   }
   return {i, 0};  // past `stop` when two quotes stand across it
+}
+
+// Whether the quote at `at` closes the quoted cell opened at `openAt`. A
+// cell over lines closes only before the separator or a line end (blanks
+// between): a quote left open does not take in the rows after it up to the
+// next quote, which opens a later cell or stands in one.
+LineReader::Close LineReader::closeAt(std::size_t at, std::size_t openAt) const {
+  std::size_t i = at + 1;
+  while (i < end_ && (data_[i] == ' ' || data_[i] == '\t') && data_[i] != separator_) ++i;
+  if (i == end_) return ended_ ? Close::closes : Close::waits;
+  const char c = data_[i];
+  if (c == separator_ || c == '\n' || c == '\r') return Close::closes;
+  const std::string_view inside(data_ + openAt, at - openAt);
+  return inside.find_first_of("\r\n") == std::string_view::npos ? Close::closes : Close::stray;
 }
 
 // A carriage return that waits for the next byte ends its line now when
@@ -183,6 +203,10 @@ LineReader::Outcome LineReader::next(std::string_view& text, std::string_view& e
       hold(found.at + found.length);
       return line;
     }
+    if (q.stray) {
+      passRows();
+      return openRow(q, true, text, ending);
+    }
     const bool limit = found.at >= to && to - start_ == kMaxLine + 1;
     if (separator_ != 0 && (limit || (q.quoted && ended_ && !failed_))) {
       passRows();
@@ -209,7 +233,7 @@ LineReader::Outcome LineReader::next(std::string_view& text, std::string_view& e
 // A record that does not end within kMaxLine bytes, or that a quote left
 // open at the end of the input, followed by the quoting rules from `q` at
 // `at`: to its end (too long: one refused row), or to a quote still open
-// kFollow bytes on or at the end of the input. The record's bytes are kept
+// kFollow bytes on, at the end of the input, or stray. The record's bytes are kept
 // while the quote open in its first kMaxLine bytes is, for the row it ends.
 LineReader::Outcome LineReader::followRecord(Quoting q, std::size_t at, std::string_view& text,
                                              std::string_view& ending) {
@@ -224,7 +248,7 @@ LineReader::Outcome LineReader::followRecord(Quoting q, std::size_t at, std::str
       return tooLong;
     }
     if (!q.quoted || q.openAt != first) first = kUnknown;
-    if (q.quoted && (found.at - q.openAt >= kFollow || (ended_ && !failed_)))
+    if (q.quoted && (q.stray || found.at - q.openAt >= kFollow || (ended_ && !failed_)))
       return openRow(q, first != kUnknown, text, ending);
     if (ended_ && !failed_) {
       ending = lastEnding_;

@@ -38,7 +38,9 @@ class LineReader {
   // first line: "\n"). A line longer than kMaxLine is skipped up to its end
   // (with a separator, the end of its record by the quoting rules) and
   // reported as tooLong. A quoted cell still open kFollow bytes after its
-  // quote, or at the end of the input, is unterminated: its row is the
+  // quote or at the end of the input, or one over lines whose next quote
+  // stands before neither the separator nor a line end (the quote of a
+  // later cell, or one inside it), is unterminated: its row is the
   // record up to the line end after that quote (openField tells which
   // cell), and reading goes on after it; when that row is too long, or the
   // quote opened past kMaxLine, it is tooLong. A byte-order mark at the
@@ -58,11 +60,14 @@ class LineReader {
     std::size_t length;  // the length of its end; 0: not in the buffer yet
   };
   // Where a record stands in its quoting: in a quoted cell (opened at
-  // openAt), at a cell's first byte, in which cell (1 on).
+  // openAt), at a cell's first byte, in which cell (1 on); `stray`: the
+  // quoted cell met a quote that does not close it and leaves it open.
   struct Quoting {
-    bool quoted = false, cellStart = true;
+    bool quoted = false, cellStart = true, stray = false;
     std::size_t cell = 1, openAt = 0;
   };
+  enum class Close { closes, waits, stray };
+  Close closeAt(std::size_t at, std::size_t openAt) const;
   Found lineEnd(std::size_t from, std::size_t to) const;
   Found quotedEnd(std::size_t from, std::size_t to, Quoting& q) const;
   Found endAt(std::size_t at) const;

@@ -366,6 +366,12 @@ TEST(BatchSheets, QuotesThatDoNotFit) {
   const Case cases[] = {
       {"a stray quote", {"-b", "-d", ";", "-c", "2,3"}, "x;1;2\n\"x;1;2\ny;1;2\ny;1;4\n",
        "x;1;2;1.000;.5\n\"x;1;2;error: unterminated quote in field 1\ny;1;2;1.000;.5\ny;1;4;1.000;.25\n", 4},
+      {"a stray quote before a quoted cell over lines", {"-b", "-d", ";", "-c", "2,3"},
+       "\"x;1;2\ny;1;2\n\"Reggio\nCalabria\";1;4\n5\" pipe;1;2\n\"z;1;2\n5\" pipe;1;4\n",
+       "\"x;1;2;error: unterminated quote in field 1\ny;1;2;1.000;.5\n\"Reggio\nCalabria\";1;4;1.000;.25\n"
+       "5\" pipe;1;2;1.000;.5\n\"z;1;2;error: unterminated quote in field 1\n5\" pipe;1;4;1.000;.25\n", 4},
+      {"blanks after a closing quote", {"-b", "-d", ";", "-c", "2,3"}, "\"a\nb\"  ;1;2\n",
+       "\"a\nb\"  ;1;2;1.000;.5\n", 0},
       {"a stray quote in a later cell, CR LF", {"-b", "-d", ";"}, "1;\"2\r\n1;4\r\n",
        "error: unterminated quote in field 2\r\n1.000;.25\r\n", 4},
       {"a stray quote on the last line", {"-b", "-d", ";"}, "1;2\r\"1;2",

@@ -37,13 +37,16 @@ std::string configure(const Options&, LineSetup& setup) {
 const Program kProgram = {{}, configure, ""};
 
 // Lines of every kind, `count` of them: results, refusals by the reader and
-// by the program, faults, comments, blank and long lines, line ends of both kinds.
+// by the program, faults, comments, blank and long lines, line ends of both
+// kinds, quotes left open and long quoted cells.
 std::string mixedLines(int count, unsigned seed) {
   const std::string kinds[] = {"1 2\n",      "45.5;-3\r\n", "x 1\n",       "91 1\n",
                                "# note\n",   "\n",          "0 1\n",       "1e-300 1e300\n",
                                "13 1\n",     "1 2 3\n",     std::string(5000, '7') + "\n",
                                "-90 0,25\n", "2\n",         "\xEF\xBB\xBF" "1 2\n",
-                               "1;2;\"a\r\nquoted; cell\"\r",     "\"3\";\"\"\r\n"};
+                               "1;2;\"a\r\nquoted; cell\"\r",     "\"3\";\"\"\r\n",
+                               "\"7;1\n",  // a quote left open
+                               "\"" + std::string(5000, 'a') + "\nb\";1\r\n"};
   std::string text;
   for (int i = 0; i < count; ++i) {
     seed = seed * 1103515245 + 12345;
