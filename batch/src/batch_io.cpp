@@ -114,7 +114,8 @@ LineReader::Found LineReader::quotedEnd(std::size_t from, std::size_t to, Quotin
         ++i;
         continue;
       }
-      const Close close = closeAt(i, q.openAt);
+      const Close close =
+          i + 1 < end_ && data_[i + 1] == separator_ ? Close::closes : closeAt(i, q.openAt);
       if (close == Close::waits) return {i, 0};
       if (close == Close::stray) {
         q.stray = true;
@@ -162,10 +163,6 @@ void LineReader::answerNow(Found& found, std::size_t to) {
   lineFeedDue_ = true;
 }
 
-std::string_view LineReader::endingOf(Found found) {
-  return lastEnding_ = found.length == 2 ? "\r\n" : data_[found.at] == '\r' ? "\r" : "\n";
-}
-
 // Spreadsheets may begin a UTF-8 export with one; it does not count toward
 // the first line's length.
 bool LineReader::skipByteOrderMark() {
@@ -196,8 +193,8 @@ LineReader::Outcome LineReader::next(std::string_view& text, std::string_view& e
     const std::size_t to = std::min(end_, start_ + kMaxLine + 1);
     Quoting q;
     Found found = separator_ != 0 ? quotedEnd(start_, to, q) : lineEnd(start_, to);
-    answerNow(found, to);
-    if (found.length > 0) {
+    if (found.length == 0) answerNow(found, to);
+    if (found.length > 0) [[likely]] {
       text = std::string_view(data_ + start_, found.at - start_);
       ending = endingOf(found);
       hold(found.at + found.length);

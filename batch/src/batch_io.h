@@ -72,7 +72,9 @@ class LineReader {
   Found quotedEnd(std::size_t from, std::size_t to, Quoting& q) const;
   Found endAt(std::size_t at) const;
   void answerNow(Found& found, std::size_t to);
-  std::string_view endingOf(Found found);
+  std::string_view endingOf(Found found) {
+    return lastEnding_ = found.length == 2 ? "\r\n" : data_[found.at] == '\r' ? "\r" : "\n";
+  }
   Outcome followRecord(Quoting q, std::size_t at, std::string_view& text, std::string_view& ending);
   Outcome openRow(Quoting q, bool kept, std::string_view& text, std::string_view& ending);
   Outcome skipLongLine(std::string_view& ending);
