@@ -88,10 +88,12 @@ struct Quoting {
   std::size_t cell = 1, openAt = 0;
 };
 
-// Whether the quote at `at` leaves the quoted cell open: the cell holds a
-// line end and the quote stands before neither the separator nor a line end.
+// Whether the quote at `at` leaves the quoted cell open: blanks after it
+// reach kFollow bytes from the cell's quote, or the cell holds a line end
+// and the quote stands before neither the separator nor a line end.
 bool strayQuote(std::string_view s, char separator, std::size_t at, std::size_t openAt) {
   const std::size_t next = s.find_first_not_of(separator == '\t' ? " " : " \t", at + 1);
+  if (std::min(next, s.size()) >= openAt + LineReader::kFollow) return true;
   if (next == kNone || s[next] == separator || s[next] == '\n' || s[next] == '\r') return false;
   return s.substr(openAt, at - openAt).find_first_of("\r\n") != kNone;
 }

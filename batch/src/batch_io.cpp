@@ -140,11 +140,14 @@ LineReader::Found LineReader::quotedEnd(std::size_t from, std::size_t to, Quotin
 
 // Whether the quote at `at` closes the quoted cell opened at `openAt`. A
 // cell over lines closes only before the separator or a line end (blanks
-// between): a quote left open does not take in the rows after it up to the
-// next quote, which opens a later cell or stands in one.
+// between, up to kFollow bytes from the cell's quote): a quote left open
+// does not take in the rows after it up to the next quote, which opens a
+// later cell or stands in one.
 LineReader::Close LineReader::closeAt(std::size_t at, std::size_t openAt) const {
+  const std::size_t last = std::min(end_, openAt + kFollow);
   std::size_t i = at + 1;
-  while (i < end_ && (data_[i] == ' ' || data_[i] == '\t') && data_[i] != separator_) ++i;
+  while (i < last && (data_[i] == ' ' || data_[i] == '\t') && data_[i] != separator_) ++i;
+  if (i >= openAt + kFollow) return Close::stray;
   if (i == end_) return ended_ ? Close::closes : Close::waits;
   const char c = data_[i];
   if (c == separator_ || c == '\n' || c == '\r') return Close::closes;
