@@ -264,7 +264,7 @@ void Run::lineFeed() {
 }
 
 // Why the rules of reading refuse a line, or the empty text: one too long,
-// or one a terminal may have cut.
+// a quote left open, or one a terminal may have cut.
 std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, bool typed,
                            std::size_t openField) {
   if (outcome == LineReader::tooLong) return "line longer than " + std::to_string(kMaxLine) + " bytes";
