@@ -3,22 +3,17 @@
 #include "angleconv_help.h"
 
 #include "angles.h"
+#include "options.h"
 #include "shown.h"
 
 namespace angleconv {
 namespace {
 
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
-constexpr const char* kNames[kUnits] = {"sex", "dec", "cent", "rad", "hours", "mils", "milsconv"};
-
-constexpr Option kOptions[] = {
-    {'u', Option::choice, "UNIT", kNames},
-};
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};

@@ -7,6 +7,7 @@
 #include "geodesy/legendre.h"
 #include "numbers/arith.h"
 #include "coordtransport_help.h"
+#include "options.h"
 #include "shown.h"
 
 namespace coordtransport {
@@ -73,7 +74,7 @@ std::string configure(const Options& given, LineSetup& setup) {
 }  // namespace
 
 const console::batch::Program batchProgram = {
-    geodesy::kEllipsoidAndExactOptions,
+    kOptions,
     configure,
     help::kBatchUsage,
 };

@@ -8,6 +8,7 @@
 #include "convert.h"
 #include "geodesy/gauss_direct.h"
 #include "grid.h"
+#include "options.h"
 #include "shown.h"
 #include "geodesy/datum_shift.h"
 #include "geodesy/gauss_inverse.h"
@@ -17,7 +18,6 @@ namespace {
 
 using console::batch::Angle;
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::LineSetup;
 using console::batch::Results;
@@ -26,7 +26,6 @@ using shown::kDegrees;
 using shown::kFromTimeZone;
 using shown::kMetres;
 
-constexpr const char* kZones[] = {"1", "2", "auto"};
 constexpr const char* kGrids[] = {"utm", "boaga"};
 
 // What the options choose.
@@ -55,12 +54,6 @@ const geodesy::DatumShift& lineShift(const Conversion& setup) {
   return *shift;
 }
 
-constexpr Option kOptions[] = {
-    {'z', Option::choice, "ZONE", kZones},
-    {'r', Option::flag, nullptr},
-    {'G', Option::word, "GRID", {}, "grid"},
-    {'D', Option::word, "DATUM", {}, "datum"},
-};
 constexpr Field kGeographic[] = {{.name = "lat", .low = -90, .high = 90, .angle = Angle::latitude},
                                  {.name = "long", .angle = Angle::longitude}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};

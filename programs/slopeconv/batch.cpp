@@ -2,6 +2,7 @@
 
 #include "slopeconv_help.h"
 
+#include "options.h"
 #include "shown.h"
 #include "slope.h"
 
@@ -9,14 +10,10 @@ namespace slopeconv {
 namespace {
 
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
-constexpr Option kOptions[] = {
-    {'r', Option::flag, nullptr},
-};
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
 constexpr const char* kSlopeNames[] = {"slope", "slopePct", "slopePerMille"};
