@@ -173,9 +173,6 @@ ext sqrt(ext x, Location where = Location::current());
 ext log(ext x, Location where = Location::current());
 // Power; a negative base with an exponent that is not whole is error 5.
 ext pow(ext base, ext exponent, Location where = Location::current());
-// Arc sine and arc cosine; an argument beyond [-1, 1] is error 5.
-ext asin(ext x, Location where = Location::current());
-ext acos(ext x, Location where = Location::current());
 
 // Hands the fault `error` at `where` to the handler in force, the flags
 // cleared first.
