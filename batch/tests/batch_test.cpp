@@ -145,7 +145,7 @@ TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
   }
 }
 
-// Caught: a table's 25th value of a line was dropped without a word.
+// Guards against dropping a table's 25th value of a line without a word.
 // A line's fields must fit the driver, which says so before reading a line;
 // a line may give any number of values.
 TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {

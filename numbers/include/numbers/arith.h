@@ -26,11 +26,13 @@
 namespace console {
 
 using ext = long double;
+// The digits of every formula are those of the x87 extended format, whose
+// flags the x87 and SSE instructions below clear: the suite builds for x86.
+static_assert(std::numeric_limits<ext>::digits == 64, "ext must be the x87 extended format");
 using Location = std::source_location;
 
 // The fault numbers: division by zero or 0 / 0, overflow, and an unsuitable
-// argument (of a square root, logarithm, power, arc sine or cosine, or of a
-// console operation).
+// argument (of a square root, logarithm or power, or of a console operation).
 inline constexpr int kDivisionByZero = 11;
 inline constexpr int kOverflow = 6;
 inline constexpr int kBadArgument = 5;
@@ -93,14 +95,10 @@ float storeFloat(ext value, Location where = Location::current());
 // Clears every exception flag, as feclearexcept(FE_ALL_EXCEPT) does, at a
 // fraction of its cost: for a caller that computes one problem after another.
 inline void clearFaultFlags() {
-#if defined(__x86_64__) || defined(__i386__)
   unsigned csr;
   asm volatile("fnclex\n\tstmxcsr %0" : "=m"(csr) : : "memory");
   csr &= ~0x3fu;
   asm volatile("ldmxcsr %0" : : "m"(csr) : "memory");
-#else
-  std::feclearexcept(FE_ALL_EXCEPT);
-#endif
 }
 
 // The least magnitude that rounds to an infinity in single precision: halfway
@@ -150,7 +148,6 @@ void blockStartsFrom(T&... inputs) {
 // -1 outside the range of normal doubles: near the overflow threshold and
 // among subnormals the rounding falls elsewhere.
 inline int unitsFromHalfway(ext x) {
-  static_assert(std::numeric_limits<ext>::digits == 64, "x87 extended format");
   std::uint64_t significand;
   std::uint16_t signAndExponent;
   std::memcpy(&significand, &x, sizeof significand);
