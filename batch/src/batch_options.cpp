@@ -166,7 +166,7 @@ std::string takeDriverOption(const Option& option, std::string_view argument, Co
     case 'C': out.decimalComma = true; return {};
     case 'd': return takeSeparator(argument, out);
     case 'c': return takeColumns(argument, out);
-    default: return takeJobs(argument, out);
+    default: return takeJobs(argument, out);  // -j
   }
 }
 
