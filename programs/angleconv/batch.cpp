@@ -14,6 +14,8 @@ using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
+static_assert(std::size(kUnitNames) == kUnits, "a name for each of the units");
+
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};

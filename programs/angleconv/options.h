@@ -1,13 +1,12 @@
 // angleconv's options in batch use, each with its help.
 #pragma once
 
-#include "angles.h"
 #include "batch/batch.h"
 
 namespace angleconv {
 
-inline constexpr const char* kUnitNames[kUnits] = {"sex",   "dec",  "cent",    "rad",
-                                                   "hours", "mils", "milsconv"};
+inline constexpr const char* kUnitNames[] = {"sex",   "dec",  "cent",    "rad",
+                                             "hours", "mils", "milsconv"};
 
 inline constexpr console::batch::Option kOptions[] = {
     {.letter = 'u',

@@ -14,6 +14,8 @@ using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
+static_assert(std::size(kScaleNames) == kScales, "a name for each of the scales");
+
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
 

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "batch/batch.h"
-#include "conversions.h"
 
 namespace tempconv {
 
-inline constexpr const char* kScaleNames[kScales] = {"C", "Re", "K", "Ra", "F"};
+inline constexpr const char* kScaleNames[] = {"C", "Re", "K", "Ra", "F"};
 
 inline constexpr console::batch::Option kOptions[] = {
     {.letter = 'u',
