@@ -26,9 +26,6 @@
 namespace console {
 
 using ext = long double;
-// The digits of every formula are those of the x87 extended format, whose
-// flags the x87 and SSE instructions below clear: the suite builds for x86.
-static_assert(std::numeric_limits<ext>::digits == 64, "ext must be the x87 extended format");
 using Location = std::source_location;
 
 // The fault numbers: division by zero or 0 / 0, overflow, and an unsuitable
@@ -91,6 +88,10 @@ inline double store(ext value, Location where = Location::current()) {
 // Rounds to single precision, then checks for a fault; a value beyond the
 // single-precision range is an overflow (error 6).
 float storeFloat(ext value, Location where = Location::current());
+
+// The digits of every formula are those of the x87 extended format, whose
+// flags the x87 and SSE instructions here clear: the suite builds for x86.
+static_assert(std::numeric_limits<ext>::digits == 64, "ext must be the x87 extended format");
 
 // Clears every exception flag, as feclearexcept(FE_ALL_EXCEPT) does, at a
 // fraction of its cost: for a caller that computes one problem after another.
