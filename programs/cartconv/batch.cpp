@@ -37,9 +37,12 @@ constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 const char* compute(const Conversion& conversion, std::span<const double> in, Results& out) {
   const Axes& axes = conversion.axes;
   if (conversion.inverse) {
-    if (!shown::isCentre(in[0], in[1], in[2]) && nearCentre(in[0], in[1], in[2], axes))
-      return "the point is within a e2 (42.9 km) of the centre, where it has no one latitude";
-    const Geographic g = shown::isCentre(in[0], in[1], in[2]) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
+    Geographic g{0, 0, 0};  // the centre itself: no data, as on the screen
+    if (!shown::isCentre(in[0], in[1], in[2])) {
+      if (nearCentre(in[0], in[1], in[2], axes))
+        return "the point lies within a e2 of the centre, where it has no one latitude";
+      g = cartesianToGeo(in[0], in[1], in[2], axes);
+    }
     out.add(g.lat, kDegrees);
     out.add(g.lon, kDegrees);
     out.add(g.alt, kMetres);

@@ -59,7 +59,8 @@ bool isPole(double lat);
 // pole, whatever its azimuth: it is not shorter than the least radius of
 // curvature of the meridian (a (1 - e2) when e2 >= 0) times the angle to the
 // pole, 90° - |lat| in radians by the program's `pi`. The meridian arc to
-// the pole is never shorter than that, and longer by up to 1% near a pole.
+// the pole is never shorter than that; near a pole it is longer by about
+// 1% on the Earth's ellipsoids.
 // Both transports' series are powers of about sigma / (its distance to the
 // pole) there, and mean nothing from 1 on.
 bool mayReachPole(double a, double e2, double lat, double sigma, double pi);

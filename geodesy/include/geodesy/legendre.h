@@ -73,9 +73,10 @@ using StepReport = std::function<void(double iterCount, double lat1, double long
 
 // Runs `nIter` steps of `sigma` metres from (`lat0`, `long0`) with azimuth
 // `alfa0`, each by quickLegendreStep. `nIter` must be a whole number of at
-// least 1. It stops before a step that leaves the domain (Outside), without
-// reporting it or computing any result. Without `screenValues` only the end point, the end azimuth and the
-// count are computed (the radii, latm, sigma01 and Clairaut's constants stay 0).
+// least 1. It stops at a step that leaves the domain (Outside), without
+// reporting that step or computing any result. Without `screenValues` only
+// the end point, the end azimuth and the count are computed (the radii,
+// latm, sigma01 and Clairaut's constants stay 0).
 TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double lat0,
                                      double long0, double sigma, double alfa0, double nIter,
                                      const StepReport& onStep, const StepNotice& beforeCheck = {},

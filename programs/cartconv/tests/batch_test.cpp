@@ -107,10 +107,10 @@ TEST(CartBatch, EllipsoidOptionsAndRefusedLines) {
       {{"-r"}, "0 1e-50 6356911.946\n1e-300 0 -6356911.946\n",
        "90.000000000 90.000000000 -0.000\n-90.000000000 0.000000000 -0.000\n", 0},
       {{"-r"}, "1 1 1\n42879 0 0\n0 0 -42879.7\n30000 0 30000\n",
-       "error: the point is within a e2 (42.9 km) of the centre, where it has no one latitude\n"
-       "error: the point is within a e2 (42.9 km) of the centre, where it has no one latitude\n"
-       "error: the point is within a e2 (42.9 km) of the centre, where it has no one latitude\n"
-       "error: the point is within a e2 (42.9 km) of the centre, where it has no one latitude\n", 4},
+       "error: the point lies within a e2 of the centre, where it has no one latitude\n"
+       "error: the point lies within a e2 of the centre, where it has no one latitude\n"
+       "error: the point lies within a e2 of the centre, where it has no one latitude\n"
+       "error: the point lies within a e2 of the centre, where it has no one latitude\n", 4},
       {{"-r"}, "42880 0 0\n0 0 -42880\n0 0 0\n",
        "0.000000000 0.000000000 -6335508.000\n-90.000000000 0.000000000 -6314031.946\n"
        "0.000000000 0.000000000 0.000\n", 0},
