@@ -53,8 +53,11 @@ double latitude(ext numerator, ext denominator) {
 
 }  // namespace
 
+// The evolute reaches (a^2 - b^2) / a from the centre in the equator's plane
+// and (a^2 - b^2) / b along the axis: a^2 |e2| over the shorter semi-axis
+// bounds both.
 bool nearCentre(double X, double Y, double Z, const Axes& axes) {
-  const ext reach = ext(axes.a) * axes.e2;
+  const ext reach = sq(axes.a) * std::fabs(ext(axes.e2)) / std::fmin(axes.a, axes.b);
   return sq(X) + sq(Y) + sq(Z) <= sq(reach);
 }
 

@@ -40,7 +40,7 @@ const char* compute(const Conversion& conversion, std::span<const double> in, Re
     Geographic g{0, 0, 0};  // the centre itself: no data, as on the screen
     if (!shown::isCentre(in[0], in[1], in[2])) {
       if (nearCentre(in[0], in[1], in[2], axes))
-        return "the point lies within a e2 of the centre, where it has no one latitude";
+        return "the point lies so near the centre that it has no one latitude";
       g = cartesianToGeo(in[0], in[1], in[2], axes);
     }
     out.add(g.lat, kDegrees);

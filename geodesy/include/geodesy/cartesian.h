@@ -49,11 +49,14 @@ struct Cartesian {
 Cartesian geoToCartesian(double lat, double lon, double alt,
                          const Axes& axes = international1924);
 
-// Whether a point lies within |a e2| of the centre (42880 m on the 1924
-// ellipsoid), where cartesianToGeo has no meaningful answer: the region holds
-// the evolute of the meridian, inside which a point is on the normals of
-// several points of the surface, and the denominator of Bowring's latitude
-// turns negative there, which puts the latitude in the other hemisphere.
+// Whether a point lies within a^2 |e2| / b of the centre (43025 m on the 1924
+// ellipsoid), where cartesianToGeo has no meaningful answer: that sphere
+// holds the evolute of the meridian, inside which a point is on the normals
+// of several points of the surface, and every point where the denominator of
+// Bowring's latitude turns negative, which puts the latitude in the other
+// hemisphere. Farther out the answer is one, and Bowring's is off by up to
+// 60° just outside, 15° at 50 km from the centre, 1° at 100 km, 0.03° at
+// 300 km (against GeographicLib's CartConvert).
 bool nearCentre(double X, double Y, double Z, const Axes& axes = international1924);
 
 // Closed form through an auxiliary angle, without iteration.
