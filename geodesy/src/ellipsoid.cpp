@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geodesy/pi.h"
 #include "numbers/arith.h"
 
 namespace geodesy {
@@ -17,7 +18,7 @@ using console::store;
 // (the astronomical constants of 1976) 1/298.257; GRS80 1/298.257222101;
 // WGS84 1/298.257223563.
 const std::array<Ellipsoid, 8> ellipsoidCatalogue = {{
-    {"IRE24", 6378388, 0.003367003367},
+    {"IRE24", kInternationalRadius, kInternationalFlattening},
     {"WGS60", 6378165, 0.00335233},
     {"WGS66", 6378145, 0.003352892},
     {"IUGG67", 6378160, 0.003352923713},
@@ -78,7 +79,7 @@ bool formulasDefined(double a, double s) {
   return leastRadius(a, e2) > std::ldexp(ext(1), -1075);
 }
 
-bool mayReachPole(double a, double e2, double lat, double sigma, double pi) {
+bool mayReachPole(double a, double e2, double lat, double sigma) {
   const ext toPole = (ext(pi) / 180) * (90 - std::fabs(ext(lat)));
   return !(std::fabs(ext(sigma)) < leastRadius(a, e2) * toPole);
 }

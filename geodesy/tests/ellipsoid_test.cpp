@@ -79,7 +79,6 @@ TEST(Radii, FormulasDefined) {
 // equator when oblate, a / sqrt(1 - e2) at the poles when prolate (s = -0.5,
 // e2 = -1.25). At the edge, and for either sign of the arc.
 TEST(Radii, ArcsThatMayReachAPole) {
-  const double pi = 3.141592653589793;
   const double ire24 = geodesy::eccentricitySquared(0.003367003367);
   struct Case {
     double e2, lat, sigma;
@@ -91,7 +90,7 @@ TEST(Radii, ArcsThatMayReachAPole) {
       {0, 0, 1e300, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(geodesy::mayReachPole(6378388, c.e2, c.lat, c.sigma, pi), c.reaches)
+    EXPECT_EQ(geodesy::mayReachPole(6378388, c.e2, c.lat, c.sigma), c.reaches)
         << c.e2 << " " << c.lat << " " << c.sigma;
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-using coordtransport::transportCoordinates;
-using coordtransport::TransportResult;
+using geodesy::transportCoordinates;
+using geodesy::TransportResult;
 
 const geodesy::Ellipsoid ire24{"IRE24", 6378388, 0.003367003367};
 
@@ -19,7 +19,7 @@ TransportResult transport(double lat0, double long0, double sigma, double alfa0,
                               [](double, double, double, double) {});
 }
 
-TEST(Legendre, CoefficientIsFixed) { EXPECT_EQ(coordtransport::k, 0.0203045107133); }
+TEST(Legendre, CoefficientIsFixed) { EXPECT_EQ(geodesy::k, 0.0203045107133); }
 
 // Every quantity at the precision the results screen shows, in one text per
 // group: angles, radii, then Clairaut's constants and their difference.
@@ -91,7 +91,7 @@ TEST(Legendre, StepsReportTheirEndPoints) {
 // step is reported, and gives no values: northwards from 80° the twelfth step
 // of 100 km starts 16 km from the pole.
 TEST(Legendre, StopsWhereTheStepsLeaveTheDomain) {
-  using coordtransport::Outside;
+  using geodesy::Outside;
   const struct {
     double lat0, long0, sigma, alfa0, nIter;
     Outside outside;
@@ -105,8 +105,9 @@ TEST(Legendre, StopsWhereTheStepsLeaveTheDomain) {
   };
   for (const auto& c : cases) {
     int reported = 0;
-    const TransportResult r = transportCoordinates(ire24, c.lat0, c.long0, c.sigma, c.alfa0,
-                                                   c.nIter, [&](double, double, double, double) { ++reported; });
+    const TransportResult r =
+        transportCoordinates(ire24, c.lat0, c.long0, c.sigma, c.alfa0, c.nIter,
+                             [&](double, double, double, double) { ++reported; });
     EXPECT_EQ(r.outside, c.outside) << c.lat0 << " " << c.nIter;
     EXPECT_EQ(reported, c.reported) << c.lat0 << " " << c.nIter;
     if (c.outside != Outside::no) EXPECT_EQ(r.lat1, 0);

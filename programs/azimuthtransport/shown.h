@@ -25,7 +25,7 @@ inline bool takesLatitude(double lat) { return kLat.takes(lat) && !geodesy::isPo
 // need (geodesy::mayReachPole); the prompt asks again for one that does not.
 inline bool takesArc(const geodesy::Ellipsoid& ellipsoid, double lat, double sigma) {
   return !geodesy::mayReachPole(ellipsoid.a, geodesy::eccentricitySquared(ellipsoid.s), lat,
-                                sigma, pi);
+                                sigma);
 }
 
 // The mask of the azimuths on the results screen and of alfa2 on a line.

@@ -37,6 +37,8 @@ TEST(AzimuthBatch, LinesAgreeWithTheResultsScreen) {
 // overflow. Arcs that may reach a pole overflowed on both, or printed an
 // azimuth of -7e10 (89.99 100000 45); now the line is refused and the
 // prompt asks for the arc again, and the arcs left fault on neither.
+constexpr const char* kMayReachPole = "the arc may reach a pole, where the series mean nothing";
+
 TEST(AzimuthBatch, ThePromptRefusesTheArcsTheLinesRefuse) {
   int refused = 0;
   for (const char* lat : {"45", "89.99", "89.999999999"})
@@ -45,8 +47,9 @@ TEST(AzimuthBatch, ThePromptRefusesTheArcsTheLinesRefuse) {
         const std::string line = std::string(lat) + " " + sigma + " " + alfa;
         const auto r = console::testing::run(run, std::string("a") + lat + "\r" + sigma + "\r" + alfa + "\rc");
         const auto b = console::testing::runBatch(batchProgram, {"-b"}, line + "\n");
-        const bool askedAgain = r.screen.rowText(6).find("arco") == 1 && r.screen.rowText(7).find("arco") == 1;
-        EXPECT_EQ(askedAgain, b.out == "error: the arc may reach a pole, where the series mean nothing\n") << line;
+        const bool askedAgain =
+            r.screen.rowText(6).find("arco") == 1 && r.screen.rowText(7).find("arco") == 1;
+        EXPECT_EQ(askedAgain, b.out == std::string("error: ") + kMayReachPole + "\n") << line;
         EXPECT_EQ(console::testing::lineFault(b.out), 0) << line;
         EXPECT_EQ(console::testing::screenFault(r.screen), 0) << line;
         refused += askedAgain;

@@ -57,7 +57,8 @@ TEST(AzimuthTransportFlow, ResultsScreen) {
 // A latitude beyond ±90 or at a pole, where the series have no answer,
 // brings two empty rows and the prompt again; the arc is not checked.
 TEST(AzimuthTransportFlow, DataEntryAndLatitudeCheck) {
-  const auto screen = run(azimuthtransport::run, "a91\r-91\r90\r-90\r-87.5\r300000\r250000\r30\r").screen;
+  const auto screen =
+      run(azimuthtransport::run, "a91\r-91\r90\r-90\r-87.5\r300000\r250000\r30\r").screen;
   const std::vector<std::string> expected = {
       "",
       " Trasporto dell'azimut lungo un arco di geodetica",

@@ -71,9 +71,11 @@ TEST(TransportBatch, StepsStayShortOfThePoles) {
       {"-89.1 0 99518 180", pole},
   };
   for (const auto& [line, out] : cases)
-    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, std::string(line) + "\n").out, out) << line;
+    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, std::string(line) + "\n").out, out)
+        << line;
   // The exact geodesic beside it does not make a line that leaves the domain good.
-  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "--exact"}, "80 0 100000 0 100\n").out, pole);
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "--exact"}, "80 0 100000 0 100\n").out,
+            pole);
 }
 
 // The entry screen and a batch line take and refuse the same values: each
