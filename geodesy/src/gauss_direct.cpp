@@ -17,13 +17,6 @@ namespace {
 using console::ext;
 using console::store;
 
-// Arc series of the northing, metres: 0.9996 times the coefficients of sin 2φ,
-// 4φ and 6φ in the meridian arc of the 1924 ellipsoid, a / (1 + n) times
-// 3/2 (n - n^3/8), 15/16 (n^2 - n^4/4) and 35/48 n^3 (n = f / (2 - f)).
-constexpr double arcSin2 = 16100.59187;
-constexpr double arcSin4 = 16.96942;
-constexpr double arcSin6 = 0.02226;
-
 // ln(sqrt(q^2 + 1) + q), the inverse hyperbolic sine of q. Within a hair of a
 // longitude difference of 90 degrees west q is so large and negative that the
 // sum cancels to nothing; there the mirrored form -ln(sqrt(q^2 + 1) - q) gives
@@ -34,11 +27,11 @@ double inverseHyperbolicSine(double q) {
   return store(-console::log(root - q));
 }
 
-double meridianArc(double phiAux, double phiAuxDegrees) {
+double meridianArc(double phiAux, double phiAuxDegrees, const GaussConstants& k) {
   auto sines = arcSineRoutes(phiAux);
   return sines.store([&](const auto& t) {
-    return ((phiAuxDegrees * ext(metresPerDegree) - t.s2 * arcSin2) + t.s4 * arcSin4) -
-           t.s6 * arcSin6;
+    return ((phiAuxDegrees * ext(k.metresPerDegree) - t.s2 * k.arcSin2) + t.s4 * k.arcSin4) -
+           t.s6 * k.arcSin6;
   });
 }
 
@@ -50,39 +43,39 @@ struct Rotation {
   decltype(console::angleRoutes(ext(0))) latitude;
   double v;
 };
-Rotation rotation(double lat, double longRel) {
+Rotation rotation(double lat, double longRel, double e2) {
   const double lambdaR = store(ext(pi) * longRel / 180);
   const double phi = store(ext(pi) / 180 * lat);
   auto latitude = console::angleRoutes(phi);
-  const double v = curvatureRatio(latitude);
+  const double v = curvatureRatio(latitude, e2);
   return {lambdaR, phi, latitude, v};
 }
 
 }  // namespace
 
-bool directDefined(double lat, double longRel) {
+bool directDefined(double lat, double longRel, const GaussConstants& k) {
   if (!(std::fabs(longRel) < 90)) return false;
   // V is at most sqrt(1 + e'^2) = 1.0034: below 89.6 degrees the rotated
   // difference stays short of a right angle whatever the latitude.
   if (std::fabs(longRel) < 89.6) return true;
-  const Rotation r = rotation(lat, longRel);
+  const Rotation r = rotation(lat, longRel, k.secondEccentricity2);
   return std::fabs(ext(r.lambdaR) * r.v) < std::numbers::pi_v<ext> / 2;
 }
 
-GaussCoordinates gaussDirect(double lat, double longRel, double east) {
-  auto [lambdaR, phi, latitude, v] = rotation(lat, longRel);
+GaussCoordinates gaussDirect(double lat, double longRel, double east, const GaussConstants& k) {
+  auto [lambdaR, phi, latitude, v] = rotation(lat, longRel, k.secondEccentricity2);
   const double phiAux = latitude.store(
       [&](const auto& a) { return a.atan(a.t / a.cos(ext(lambdaR) * v)); });
   const double phiAuxDegrees = store(180 * ext(phiAux) / pi);
   auto auxiliary = console::angleRoutes(phiAux);
-  const double vAux = curvatureRatio(auxiliary);
+  const double vAux = curvatureRatio(auxiliary, k.secondEccentricity2);
   const double q = auxiliary.store(
       [&](const auto& a) { return a.tan(ext(lambdaR)) * a.c / vAux; });
   const double psi = inverseHyperbolicSine(q);
-  const double x = store(ext(psi) * polarRadius);
+  const double x = store(ext(psi) * k.polarRadius);
   GaussCoordinates result;
   result.coordE = store(ext(east) + x);
-  result.coordN = meridianArc(phiAux, phiAuxDegrees);
+  result.coordN = meridianArc(phiAux, phiAuxDegrees, k);
   return result;
 }
 

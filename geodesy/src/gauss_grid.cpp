@@ -10,16 +10,16 @@ double longitudeFromMeridian(double longGw, double longMC) {
   return console::store(console::ext(longGw) - longMC);
 }
 
-void planeToGeographic(GaussPoint& p, double east) {
-  const GeographicCoordinates g = gaussInverse(p.coordE, p.coordN, east);
+void planeToGeographic(GaussPoint& p, double east, const GaussConstants& k) {
+  const GeographicCoordinates g = gaussInverse(p.coordE, p.coordN, east, k);
   p.lat = g.lat;
   p.longRel = g.longRel;
   p.longGw = console::store(console::ext(p.longMC) + p.longRel);
 }
 
-void geographicToPlane(GaussPoint& p, double east) {
+void geographicToPlane(GaussPoint& p, double east, const GaussConstants& k) {
   p.longRel = longitudeFromMeridian(p.longGw, p.longMC);
-  const GaussCoordinates g = gaussDirect(p.lat, p.longRel, east);
+  const GaussCoordinates g = gaussDirect(p.lat, p.longRel, east, k);
   p.coordE = g.coordE;
   p.coordN = g.coordN;
 }

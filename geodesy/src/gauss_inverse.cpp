@@ -18,20 +18,15 @@ using console::ext;
 using console::Estimate;
 using console::store;
 
-// Foot-point series, degrees: the inverse of the meridian arc, 180/π times
-// 3/2 n - 27/32 n^3, 21/16 n^2 and 151/96 n^3 for the 1924 ellipsoid
-// (n = f / (2 - f) = 0.0016863406).
-constexpr double footSin2 = 0.1449300705;
-constexpr double footSin4 = 0.0002138508;
-constexpr double footSin6 = 4.322e-07;
 // The base of natural logarithms as this program keeps it, to 13 digits.
 constexpr double e = 2.718281828459;
 
-double footPointDegrees(double mu) {
+// The foot-point latitude, degrees, by the series of the constants `k`.
+double footPointDegrees(double mu, const GaussConstants& k) {
   const ext u = mu;
   auto sines = arcSineRoutes(mu);
   return sines.store([&](const auto& t) {
-    return ((t.s2 * footSin2 + 180 * u / pi) + t.s4 * footSin4) + t.s6 * footSin6;
+    return ((t.s2 * k.footSin2 + 180 * u / pi) + t.s4 * k.footSin4) + t.s6 * k.footSin6;
   });
 }
 
@@ -109,16 +104,17 @@ double hyperbolicSine(double x) {
 
 bool eastingUsable(double coordE) { return std::fabs(coordE - falseEasting) <= maxEastingOffset; }
 
-GeographicCoordinates gaussInverse(double coordE, double coordN, double east) {
-  const double muDegrees = store(ext(coordN) / metresPerDegree);
+GeographicCoordinates gaussInverse(double coordE, double coordN, double east,
+                                   const GaussConstants& k) {
+  const double muDegrees = store(ext(coordN) / k.metresPerDegree);
   const double mu = store(ext(pi) / 180 * muDegrees);
   const double d = store(ext(coordE) - east);
-  const double xPrime = store(ext(d) / polarRadius);
+  const double xPrime = store(ext(d) / k.polarRadius);
   const double sigma = hyperbolicSine(xPrime);
-  const double phi1Degrees = footPointDegrees(mu);
+  const double phi1Degrees = footPointDegrees(mu, k);
   const double phi1 = store(ext(pi) / 180 * phi1Degrees);
   auto footLatitude = console::angleRoutes(phi1);
-  const double v1 = curvatureRatio(footLatitude);
+  const double v1 = curvatureRatio(footLatitude, k.secondEccentricity2);
   const double lambdaR =
       footLatitude.store([&](const auto& a) { return a.atan(ext(sigma) * v1 / a.c); });
   GeographicCoordinates result;

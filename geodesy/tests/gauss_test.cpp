@@ -4,6 +4,8 @@
 #include <string>
 
 #include "numbers/format.h"
+#include "geodesy/ellipsoid.h"
+#include "geodesy/gauss_constants.h"
 #include "geodesy/gauss_direct.h"
 #include "geodesy/gauss_inverse.h"
 
@@ -15,6 +17,30 @@ std::string fixed(double value, int decimals) {
   const std::string mask = "##########." + std::string(decimals, '#');
   const std::string text = console::formatMasked(mask, {value});
   return text.substr(text.find_first_not_of(' '));
+}
+
+// The constants computed for the 1924 ellipsoid and the scale 0.9996 agree
+// with the stored ones within a unit of each one's last stored digit.
+TEST(GaussConstants, ComputedAgreeWithStoredToTheirLastDigit) {
+  const GaussConstants computed =
+      gaussConstants(kInternationalRadius, kInternationalFlattening, 0.9996);
+  const struct {
+    const char* name;
+    double GaussConstants::*member;
+    double unit;
+  } rows[] = {
+      {"metresPerDegree", &GaussConstants::metresPerDegree, 1e-4},
+      {"arcSin2", &GaussConstants::arcSin2, 1e-5},
+      {"arcSin4", &GaussConstants::arcSin4, 1e-5},
+      {"arcSin6", &GaussConstants::arcSin6, 1e-5},
+      {"polarRadius", &GaussConstants::polarRadius, 1e-3},
+      {"secondEccentricity2", &GaussConstants::secondEccentricity2, 1e-12},
+      {"footSin2", &GaussConstants::footSin2, 1e-10},
+      {"footSin4", &GaussConstants::footSin4, 1e-10},
+      {"footSin6", &GaussConstants::footSin6, 1e-10},
+  };
+  for (const auto& row : rows)
+    EXPECT_NEAR(computed.*row.member, kHayfordGauss.*row.member, row.unit) << row.name;
 }
 
 struct DirectCase {

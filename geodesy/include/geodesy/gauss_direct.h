@@ -26,14 +26,16 @@ struct GaussCoordinates {
 
 // `lat` in decimal degrees north, `longRel` in decimal degrees east of the
 // zone's central meridian; `east` is the false easting (that of the grid, see
-// grids.h), 500000 on the results screen.
-GaussCoordinates gaussDirect(double lat, double longRel, double east = falseEasting);
+// grids.h), 500000 on the results screen; `k` the constants of the grid's
+// ellipsoid and scale.
+GaussCoordinates gaussDirect(double lat, double longRel, double east = falseEasting,
+                             const GaussConstants& k = kHayfordGauss);
 
 // Whether gaussDirect keeps the point on its side of the equator and of the
 // central meridian: where the rotated longitude difference (longRel times V,
 // the curvature ratio at `lat`) reaches a right angle, 90 degrees off the
 // central meridian at the poles and 89.7 at the equator, the auxiliary
 // latitude turns over and the plane coordinates change sign.
-bool directDefined(double lat, double longRel);
+bool directDefined(double lat, double longRel, const GaussConstants& k = kHayfordGauss);
 
 }  // namespace geodesy

@@ -3,6 +3,8 @@
 // zone's central meridian on the way. Pure.
 #pragma once
 
+#include "geodesy/gauss_constants.h"
+
 namespace geodesy {
 
 // The quantities of one conversion, all 0 until set.
@@ -19,10 +21,11 @@ struct GaussPoint {
 double longitudeFromMeridian(double longGw, double longMC);
 
 // From `coordE`, `coordN` and `longMC`: `lat`, `longRel` and `longGw`, on the
-// grid whose zone has the false easting `east`.
-void planeToGeographic(GaussPoint& p, double east);
+// grid whose zone has the false easting `east` and whose ellipsoid and scale
+// give the constants `k`.
+void planeToGeographic(GaussPoint& p, double east, const GaussConstants& k = kHayfordGauss);
 
 // From `lat`, `longGw` and `longMC`: `longRel`, `coordE` and `coordN`.
-void geographicToPlane(GaussPoint& p, double east);
+void geographicToPlane(GaussPoint& p, double east, const GaussConstants& k = kHayfordGauss);
 
 }  // namespace geodesy

@@ -34,7 +34,9 @@ bool eastingUsable(double coordE);
 double hyperbolicSine(double x);
 
 // `coordE` with the false easting `east` included (that of the grid, see
-// grids.h; 500000 on the results screen), `coordN` from the equator.
-GeographicCoordinates gaussInverse(double coordE, double coordN, double east = falseEasting);
+// grids.h; 500000 on the results screen), `coordN` from the equator; `k`
+// the constants of the grid's ellipsoid and scale.
+GeographicCoordinates gaussInverse(double coordE, double coordN, double east = falseEasting,
+                                   const GaussConstants& k = kHayfordGauss);
 
 }  // namespace geodesy
