@@ -119,11 +119,19 @@ TEST(BatchParallel, AThreadHeldUpChangesNothing) {
 }
 
 TEST(BatchParallel, TheNumberOfJobsIsAWholeNumber) {
-  for (const char* wrong : {"-1", "1.5", "x", "1025", ""}) {
+  for (const char* wrong : {"-1", "1.5", "x", "1025", "", "2,0", "1e3", "+2", " 2", "2 ",
+                            "0x2", "99999999999999999999999"}) {
     const testing::BatchResult r = runBatch(kProgram, {"-b", "-j", wrong}, "1 2\n");
     EXPECT_EQ(r.status, kExitTrouble) << wrong;
     EXPECT_NE(r.err.find("-j takes a whole number of jobs"), std::string::npos) << r.err;
   }
+  for (const std::vector<std::string>& twice : {std::vector<std::string>{"-b", "-j", "4", "-j", "1"},
+                                                {"-bj2", "-j2"}, {"-j", "0", "-bj0"}}) {
+    const testing::BatchResult r = runBatch(kProgram, twice, "1 2\n");
+    EXPECT_EQ(r.status, kExitTrouble) << twice[1];
+    EXPECT_NE(r.err.find("-j is given twice"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(runBatch(kProgram, {"-b", "-j", "0015"}, "1 2\n").out, "1.000 2\n");
   EXPECT_EQ(runBatch(kProgram, {"-bj1"}, "1 2\n").out, "1.000 2\n");
   EXPECT_EQ(runBatch(kProgram, {"-j0", "-b"}, "1 2\n").out, "1.000 2\n");
 }
