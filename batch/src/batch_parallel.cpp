@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <chrono>
+#include <new>
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -40,6 +41,7 @@ void Block::Results::clear() {
   ends.clear();
   messages.clear();
   refused = false;
+  outOfMemory = false;
 }
 
 void Block::clear() {
@@ -134,8 +136,14 @@ void BlockPool::lookAgain() const {
 }
 
 // The copy done first is the one written; the other stops where it sees that.
+// Memory that runs out while a block is computed ends the run, which the
+// writer tells from the block's results: it never ends a thread.
 void BlockPool::computeCopy(Slot& slot, int copy, std::size_t worker) {
-  compute_(slot.block, slot.copies[copy], worker, slot.decided);
+  try {
+    compute_(slot.block, slot.copies[copy], worker, slot.decided);
+  } catch (const std::bad_alloc&) {
+    slot.copies[copy].outOfMemory = true;
+  }
   int neither = 0;
   slot.decided.compare_exchange_strong(neither, copy + 1);
   slot.computing.fetch_sub(1, std::memory_order_release);

@@ -38,6 +38,7 @@ struct Block {
     std::vector<std::uint32_t> ends;  // where each line's results end in `out`
     std::vector<Message> messages;
     bool refused = false;
+    bool outOfMemory = false;  // the block could not be computed for want of it
     void clear();
   };
 

@@ -29,7 +29,7 @@ const char* compute(std::span<const double> in, Results& out) {
   out.add(in[1], "#.#");
   return nullptr;
 }
-std::string configure(const Options&, LineSetup& setup) {
+console::Refusal configure(const Options&, LineSetup& setup) {
   setup = {kFields, compute};
   return {};
 }
@@ -100,7 +100,7 @@ const char* computeHeldUp(std::span<const double> in, Results& out) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return compute(in, out);
 }
-std::string configureHeldUp(const Options&, LineSetup& setup) {
+console::Refusal configureHeldUp(const Options&, LineSetup& setup) {
   setup = {kFields, computeHeldUp};
   return {};
 }

@@ -29,7 +29,7 @@ GeosuiteGeodesic* create(double a, double f) {
       return new GeosuiteGeodesic{GeographicLib::Geodesic(a, f)};
     }
     return new GeosuiteGeodesic{GeographicLib::GeodesicExact(a, f)};
-  } catch (...) {  // GeographicErr: a radius that is not positive
+  } catch (const GeographicLib::GeographicErr&) {  // a radius that is not positive
     return nullptr;
   }
 }

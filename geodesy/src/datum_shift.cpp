@@ -3,9 +3,9 @@
 #include <dlfcn.h>
 #include <proj.h>
 
-#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <new>
 
 #include "numbers/arith.h"
 
@@ -62,9 +62,6 @@ const Proj& proj() {
   return loaded;
 }
 
-
-std::atomic<unsigned long> shiftsMade{0};
-
 const DatumName& named(Datum datum) {
   for (const DatumName& d : kDatums)
     if (d.datum == datum) return d;
@@ -84,8 +81,8 @@ struct DatumShift::Steps {
     if (said.empty() && message != nullptr) said = message;
   }
 
-  // The operation from `from` to `to`, longitude first; why not, or "".
-  std::string add(Datum from, Datum to) {
+  // The operation from `from` to `to`, longitude first, or why not.
+  console::Refusal add(Datum from, Datum to) {
     const Proj& p = proj();
     said.clear();
     PJ* source = p.create(context, named(from).crs);
@@ -108,54 +105,59 @@ struct DatumShift::Steps {
   }
 };
 
-DatumShift::DatumShift() : identity_(++shiftsMade) {}
-
-// PROJ's library and a context of this object's own; false, with the
-// trouble said, when either cannot be had.
-bool DatumShift::startContext() {
+// PROJ's library and a context of this object's own, or why either cannot
+// be had.
+console::Refusal DatumShift::startContext() {
   const Proj& p = proj();
-  if (!p.trouble.empty()) {
-    trouble_ = p.trouble;
-    return false;
-  }
+  if (!p.trouble.empty()) return p.trouble;
   steps_ = std::make_unique<Steps>();
   steps_->context = p.contextCreate();
-  if (steps_->context == nullptr) {
-    trouble_ = "PROJ cannot make a context";
-    return false;
-  }
+  if (steps_->context == nullptr) return "PROJ cannot make a context";
   p.logFunction(steps_->context, steps_.get(), Steps::hear);
-  return true;
+  return {};
 }
 
-DatumShift::DatumShift(Datum from, Datum to) : DatumShift() {
+// PROJ is C++ behind its C functions: memory it cannot have comes through
+// them as std::bad_alloc, which ends only the making of the shift.
+constexpr const char* kNoMemory = "PROJ cannot have the memory it needs for the shift";
+
+console::Result<std::unique_ptr<DatumShift>> DatumShift::make(Datum from, Datum to) {
   const console::ForeignArithmetic aside;
-  if (!startContext() || from == to) return;
-  if (from == Datum::wgs84 || to == Datum::wgs84) {
-    trouble_ = steps_->add(from, to);
-  } else {
-    trouble_ = steps_->add(from, Datum::wgs84);
-    if (trouble_.empty()) trouble_ = steps_->add(Datum::wgs84, to);
+  try {
+    std::unique_ptr<DatumShift> made(new DatumShift());
+    console::Refusal why = made->startContext();
+    if (!why && from != to) {
+      if (from == Datum::wgs84 || to == Datum::wgs84) {
+        why = made->steps_->add(from, to);
+      } else {
+        why = made->steps_->add(from, Datum::wgs84);
+        if (!why) why = made->steps_->add(Datum::wgs84, to);
+      }
+    }
+    if (why) return why;
+    return made;
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
   }
 }
 
-std::unique_ptr<DatumShift> DatumShift::copy() const {
+console::Result<std::unique_ptr<DatumShift>> DatumShift::copy() const {
   static std::mutex oneAtATime;  // the original's operations are read while copied
   const std::lock_guard lock(oneAtATime);
   const console::ForeignArithmetic aside;
-  std::unique_ptr<DatumShift> made(new DatumShift());
-  made->trouble_ = trouble_;
-  if (!trouble_.empty() || !made->startContext()) return made;
-  const Proj& p = proj();
-  for (int i = 0; i < steps_->count; ++i) {
-    PJ* step = p.clone(made->steps_->context, steps_->step[i]);
-    if (step == nullptr) {
-      made->trouble_ = "PROJ cannot copy its shift for another thread";
-      return made;
+  try {
+    std::unique_ptr<DatumShift> made(new DatumShift());
+    if (console::Refusal why = made->startContext()) return why;
+    const Proj& p = proj();
+    for (int i = 0; i < steps_->count; ++i) {
+      PJ* step = p.clone(made->steps_->context, steps_->step[i]);
+      if (step == nullptr) return "PROJ cannot copy its shift for another thread";
+      made->steps_->step[made->steps_->count++] = step;
     }
-    made->steps_->step[made->steps_->count++] = step;
+    return made;
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
   }
-  return made;
 }
 
 DatumShift::~DatumShift() {
@@ -166,8 +168,8 @@ DatumShift::~DatumShift() {
   if (steps_->context != nullptr) p.contextDestroy(steps_->context);
 }
 
-bool DatumShift::shift(double& lat, double& lon, bool back) const {
-  if (!trouble_.empty()) return false;
+console::Refusal DatumShift::shift(double& lat, double& lon, bool back) const {
+  constexpr const char* kNotShifted = "PROJ cannot shift this point to the other datum";
   const console::ForeignArithmetic aside;
   const Proj& p = proj();
   PJ_COORD c;
@@ -181,11 +183,11 @@ bool DatumShift::shift(double& lat, double& lon, bool back) const {
     PJ* step = steps_->step[back ? steps_->count - 1 - i : i];
     c = p.trans(step, back ? PJ_INV : PJ_FWD, c);
     // PROJ says it could not by HUGE_VAL.
-    if (!std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) return false;
+    if (!std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) return kNotShifted;
   }
   lon = c.xy.x;
   lat = c.xy.y;
-  return true;
+  return {};
 }
 
 }  // namespace geodesy

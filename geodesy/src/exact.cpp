@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <new>
 
 #include "exact_module.h"
 #include "numbers/arith.h"
@@ -51,23 +52,30 @@ const GeosuiteExactModule* loadModule(std::string& why) {
 
 }  // namespace
 
-std::unique_ptr<const ExactGeodesic> ExactGeodesic::open(double a, double s, std::string& why) {
+console::Result<std::unique_ptr<const ExactGeodesic>> ExactGeodesic::open(double a, double s) {
+  std::string why;
   const GeosuiteExactModule* module = loadModule(why);
-  if (module == nullptr) return nullptr;
-  if (!std::isfinite(a) || !std::isfinite(s) || !(a > 0) || !(s < 1)) {
-    why = "the exact geodesic needs an ellipsoid with positive radii";
-    return nullptr;
+  if (module == nullptr) return why;
+  constexpr const char* kNoRadii = "the exact geodesic needs an ellipsoid with positive radii";
+  if (!std::isfinite(a) || !std::isfinite(s) || !(a > 0) || !(s < 1)) return kNoRadii;
+  try {
+    GeosuiteGeodesic* solver = nullptr;
+    {
+      const console::ForeignArithmetic foreign;
+      solver = module->create(a, s);
+    }
+    if (solver == nullptr) return kNoRadii;
+    std::unique_ptr<const ExactGeodesic> made;
+    try {
+      made.reset(new ExactGeodesic(module, solver));
+    } catch (const std::bad_alloc&) {
+      module->destroy(solver);
+      throw;
+    }
+    return made;
+  } catch (const std::bad_alloc&) {
+    return "the exact geodesic cannot have the memory it needs";
   }
-  GeosuiteGeodesic* solver = nullptr;
-  {
-    const console::ForeignArithmetic foreign;
-    solver = module->create(a, s);
-  }
-  if (solver == nullptr) {
-    why = "the exact geodesic needs an ellipsoid with positive radii";
-    return nullptr;
-  }
-  return std::unique_ptr<const ExactGeodesic>(new ExactGeodesic(module, solver));
 }
 
 ExactGeodesic::~ExactGeodesic() { module_->destroy(solver_); }

@@ -44,7 +44,7 @@ const char* compute(Unit from, std::span<const double> in, Results& out) {
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
+console::Refusal configure(const Options& given, LineSetup& setup) {
   const Unit from = static_cast<Unit>(given.choice('u').value_or(0));
   setup.fields = kValue;
   if (from == Unit::sexagesimal) setup.fields = kSexagesimal;

@@ -36,8 +36,8 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
-  const std::string wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+console::Refusal configure(const Options& given, LineSetup& setup) {
+  const console::Refusal wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
   setup.columns = {given.has('x') ? kNamesExact : kNames};
   return wrong;
 }

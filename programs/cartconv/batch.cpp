@@ -52,12 +52,12 @@ const char* compute(const Conversion& conversion, std::span<const double> in, Re
 
 // The ellipsoid of -e or -a and -s; the program's own constants of the
 // international ellipsoid of 1924 when none is given or -e chooses it.
-std::string configure(const Options& given, LineSetup& setup) {
+console::Refusal configure(const Options& given, LineSetup& setup) {
   Conversion conversion;
   conversion.inverse = given.has('r');
   geodesy::Ellipsoid chosen;
-  const std::string wrong = geodesy::chooseEllipsoid(given, chosen);
-  if (!wrong.empty()) return wrong;
+  const console::Refusal wrong = geodesy::chooseEllipsoid(given, chosen);
+  if (wrong) return wrong;
   const bool own = given.has('a');
   conversion.axes = !own && chosen.name == geodesy::ellipsoidCatalogue[0].name
                         ? international1924

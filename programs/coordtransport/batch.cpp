@@ -46,9 +46,12 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (geodesy::isPole(in[0])) return "lat0 at a pole, where the series divide by cos lat0 = 0";
   const double nIter = shown::steps(in[4]);
+  // Each step is told, for the driver's progress line on a long line.
+  const auto told = [&out, nIter](double step, double, double, double) {
+    out.stepsDone(step, nIter);
+  };
   const TransportResult r = transportCoordinates(ellipsoid, in[0], in[1], in[2], in[3], nIter,
-                                                 [](double, double, double, double) {}, {},
-                                                 out.wantsExtras());
+                                                 told, {}, out.wantsExtras());
   out.add(r.lat1, shown::kAngle);
   out.add(r.long1, shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);
@@ -64,8 +67,8 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
-  const std::string wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+console::Refusal configure(const Options& given, LineSetup& setup) {
+  const console::Refusal wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
   setup.columns = {given.has('x') ? kNamesExact : kNames, kExtras};
   return wrong;
 }

@@ -38,22 +38,10 @@ struct Conversion {
   // shifted between them when they differ.
   geodesy::Datum datum = geodesy::Datum::ed50, gridDatum = geodesy::Datum::ed50;
   bool shifted() const { return datum != gridDatum; }
-  // The shift as configured, kept only to be copied by each thread.
+  // The shift of the lines: the configured one for one job, a copy of it
+  // for each job of -j (a PROJ context belongs to one thread).
   std::shared_ptr<const geodesy::DatumShift> shift;
 };
-
-// The shift of this thread's lines: a copy of the configured one, made when
-// the thread first needs it (a PROJ context belongs to one thread) and again
-// for another configuration.
-const geodesy::DatumShift& lineShift(const Conversion& setup) {
-  thread_local std::unique_ptr<geodesy::DatumShift> shift;
-  thread_local unsigned long madeFrom = 0;
-  if (!shift || madeFrom != setup.shift->identity()) {
-    shift = setup.shift->copy();
-    madeFrom = setup.shift->identity();
-  }
-  return *shift;
-}
 
 constexpr Option kOptions[] = {
     {'z', Option::choice, "ZONE", kZones},
@@ -74,7 +62,7 @@ constexpr const char* kZoneName[] = {"zone"};
 
 // The datums of --datum and of the grid; when they differ, whether PROJ can
 // shift between them.
-std::string chooseDatum(const Options& given, Conversion& setup) {
+console::Refusal chooseDatum(const Options& given, Conversion& setup) {
   setup.gridDatum = setup.grid == Grid::boaga ? geodesy::Datum::roma40 : geodesy::Datum::ed50;
   setup.datum = setup.gridDatum;
   const auto datum = given.word('D');
@@ -85,12 +73,14 @@ std::string chooseDatum(const Options& given, Conversion& setup) {
   if (!found) return "--datum takes wgs84, etrf2000, roma40 or ed50";
   setup.datum = geodesy::kDatums[*found].datum;
   if (!setup.shifted()) return {};
-  setup.shift = std::make_shared<const geodesy::DatumShift>(setup.datum, setup.gridDatum);
-  return setup.shift->trouble();
+  auto made = geodesy::DatumShift::make(setup.datum, setup.gridDatum);
+  if (!made) return made.refusal();
+  setup.shift = std::move(*made);
+  return {};
 }
 
 // The options into `setup`; what is wrong with them, or the empty text.
-std::string choose(const Options& given, Conversion& setup) {
+console::Refusal choose(const Options& given, Conversion& setup) {
   const std::size_t zone = *given.choice('z');
   setup.zone = zone == 2 ? 0 : static_cast<int>(zone) + 1;
   if (const auto grid = given.word('G')) {
@@ -111,8 +101,6 @@ void addParts(const LongitudeParts& p, Results& out) {
   out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, time.whole, time.minutes, time.seconds);
 }
 
-constexpr const char* kNotShifted = "PROJ cannot shift this point to the other datum";
-
 // Why an easting more than maxGridOffset from the false easting `east` is
 // refused; a UTM easting that would fit a Gauss-Boaga grid says so.
 const char* eastingTooFar(const Conversion& setup, double coordE, double east) {
@@ -127,7 +115,7 @@ const char* eastingTooFar(const Conversion& setup, double coordE, double east) {
 }
 
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
-const char* inverse(const Conversion& setup, double coordE, double coordN, Values& v,
+console::Refusal inverse(const Conversion& setup, double coordE, double coordN, Values& v,
                     bool extras) {
   const int zone = setup.zone != 0 ? setup.zone : zoneOfBoagaEasting(coordE);
   const double east = gridFalseEasting(setup.grid, zone);
@@ -141,7 +129,7 @@ const char* inverse(const Conversion& setup, double coordE, double coordN, Value
     return nullptr;
   }
   convertInverse(v, false, east);
-  if (!lineShift(setup).shift(v.lat, v.longGw, true)) return kNotShifted;
+  if (console::Refusal why = setup.shift->shift(v.lat, v.longGw, true)) return why;
   if (extras) v.timeZone = timeZoneLongitude(v.longGw);
   return nullptr;
 }
@@ -149,12 +137,13 @@ const char* inverse(const Conversion& setup, double coordE, double coordN, Value
 // The direct conversion of one line into `v`; why it is refused, or nullptr.
 // A shifted point is projected on the grid's datum; the results screen's
 // other values stay those of the longitude as given.
-const char* direct(const Conversion& setup, double lat, double longGw, Values& v, bool extras) {
+console::Refusal direct(const Conversion& setup, double lat, double longGw, Values& v, bool extras) {
   const double typedLat = lat, typedLong = longGw;
   const int zone = setup.zone != 0 ? setup.zone : zoneOfLongitude(longGw);
   v.fuso = zone;
   v.longMC = centralMeridian(zone);
-  if (setup.shifted() && !lineShift(setup).shift(lat, longGw)) return kNotShifted;
+  if (setup.shifted())
+    if (console::Refusal why = setup.shift->shift(lat, longGw)) return why;
   if (!directDefined(lat, console::store(console::ext(longGw) - v.longMC)))
     return zone == 1 ? "long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)"
                      : "long is too far from the central meridian 15° E: 90° or more (89.7° at the equator)";
@@ -169,12 +158,12 @@ const char* direct(const Conversion& setup, double lat, double longGw, Values& v
   return nullptr;
 }
 
-const char* compute(const Conversion& setup, std::span<const double> in, Results& out) {
+console::Refusal compute(const Conversion& setup, std::span<const double> in, Results& out) {
   Values v;
   const bool extras = out.wantsExtras();
-  const char* refused = setup.inverse ? inverse(setup, in[0], in[1], v, extras)
-                                      : direct(setup, in[0], in[1], v, extras);
-  if (refused != nullptr) return refused;
+  console::Refusal refused = setup.inverse ? inverse(setup, in[0], in[1], v, extras)
+                                           : direct(setup, in[0], in[1], v, extras);
+  if (refused) return refused;
   if (setup.inverse) {
     out.add(v.lat, kDegrees);
     out.add(v.longGw, kDegrees);
@@ -194,14 +183,28 @@ const char* compute(const Conversion& setup, std::span<const double> in, Results
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
+// Lines computed with `c`.
+console::batch::Compute computeWith(Conversion c) {
+  return [c](std::span<const double> in, Results& out) { return compute(c, in, out); };
+}
+
+// Each job of -j shifts on a copy of the configured shift.
+console::Result<console::batch::Compute> computeForJob(const Conversion& c) {
+  auto copy = c.shift->copy();
+  if (!copy) return copy.refusal();
+  Conversion own = c;
+  own.shift = std::move(*copy);
+  return computeWith(std::move(own));
+}
+
+console::Refusal configure(const Options& given, LineSetup& setup) {
   Conversion c;
-  const std::string wrong = choose(given, c);
-  setup = {c.inverse ? kPlane : kGeographic,
-           [c](std::span<const double> in, Results& out) { return compute(c, in, out); },
+  console::Refusal wrong = choose(given, c);
+  setup = {c.inverse ? kPlane : kGeographic, computeWith(c),
            // -z auto adds the zone after everything else.
            {c.inverse ? std::span<const char* const>(kGeographicNames) : std::span<const char* const>(kPlaneNames), kExtras,
             c.zone == 0 ? std::span<const char* const>(kZoneName) : std::span<const char* const>{}}};
+  if (c.shift) setup.computeForJob = [c] { return computeForJob(c); };
   return wrong;
 }
 

@@ -42,7 +42,7 @@ const char* compute(bool fromPercent, std::span<const double> in, Results& out) 
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
+console::Refusal configure(const Options& given, LineSetup& setup) {
   const bool fromPercent = given.has('r');
   setup = {fromPercent ? kSlope : kInclination, [fromPercent](std::span<const double> in, Results& out) {
              return compute(fromPercent, in, out);

@@ -29,7 +29,7 @@ const char* compute(Scale from, std::span<const double> in, Results& out) {
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
+console::Refusal configure(const Options& given, LineSetup& setup) {
   const Scale from = static_cast<Scale>(given.choice('u').value_or(0));
   setup = {kFields, [from](std::span<const double> in, Results& out) { return compute(from, in, out); },
            {kNames}};

@@ -24,14 +24,13 @@ inline constexpr console::batch::Option kExactOption = {
 inline constexpr console::batch::Option kEllipsoidAndExactOptions[] = {
     kEllipsoidOptions[0], kEllipsoidOptions[1], kEllipsoidOptions[2], kExactOption};
 
-// The ellipsoid the options choose into `chosen`; what is wrong with them, or
-// the empty text.
-std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen);
+// The ellipsoid the options choose into `chosen`, or what is wrong with them.
+console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen);
 
 // The same, and with --exact the exact geodesic on it into `exact` (nullptr
 // without).
-std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
-                            std::unique_ptr<const ExactGeodesic>& exact);
+console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
+                                 std::shared_ptr<const ExactGeodesic>& exact);
 
 // What a line is computed on: the ellipsoid the options choose and, with
 // --exact, the exact geodesic on it (none without).
@@ -41,11 +40,12 @@ struct LineEllipsoid {
 };
 
 // Sets up lines of `fields` computed by `compute` on the ellipsoid the
-// options choose; what is wrong with the options, or the empty text.
+// options choose, each job of -j with an exact geodesic of its own; what is
+// wrong with the options, or no refusal.
 using ComputeOn = const char* (*)(const LineEllipsoid& on, std::span<const double> fields,
                                   console::batch::Results& out);
-std::string setUpOnEllipsoid(const console::batch::Options& given,
-                             std::span<const console::batch::Field> fields, ComputeOn compute,
-                             console::batch::LineSetup& setup);
+console::Refusal setUpOnEllipsoid(const console::batch::Options& given,
+                                  std::span<const console::batch::Field> fields,
+                                  ComputeOn compute, console::batch::LineSetup& setup);
 
 }  // namespace geodesy

@@ -1,0 +1,182 @@
+#include "batch_jobs.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace console::batch {
+namespace {
+
+bool editsLines(int fd) {
+  termios mode{};
+  return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
+}
+
+void flushOutput(void* reading) { static_cast<Reading*>(reading)->flush(); }
+
+}  // namespace
+
+Reading::Reading(const char* name, const CommandLine& line, Streams io, Progress* progress)
+    : name_(name), line_(line), io_(io), progress_(progress), out_(io.out) {
+  struct stat status {};
+  if (fstat(io.out, &status) == 0 && S_ISREG(status.st_mode)) output_ = status;
+}
+
+void Reading::say(const std::string& text) {
+  if (progress_ != nullptr) return progress_->say(io_.err, text);
+  writeAll(io_.err, text);
+}
+
+void Reading::complain(const std::string& text) { say(std::string(name_) + ": " + text + "\n"); }
+
+bool Reading::input(int fd, std::string_view fileName) {
+  file_ = fileName;
+  lineNumber_ = 0;
+  interactive_ = isatty(fd) != 0;
+  const bool typed = interactive_ && editsLines(fd);
+  // A regular file never makes the reader wait: its output stays buffered.
+  struct stat status {};
+  const bool mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+  // Reading the file the results go to would read them back without end.
+  if (!mayWait && output_ && status.st_dev == output_->st_dev && status.st_ino == output_->st_ino) {
+    complain(std::string(fileName) + ": not read: it is the output file");
+    return false;
+  }
+  if (progress_ != nullptr) progress_->reading(mayWait ? -1 : fd, status.st_size);
+  LineReader reader(fd, mayWait ? flushOutput : nullptr, this, line_.separator);
+  startReading(reader);
+  // A spreadsheet reads its own export back: the mark that says UTF-8 stays.
+  const bool sheet = line_.separator != 0 || line_.header || !line_.columns.empty();
+  for (;;) {
+    std::string_view text, ending;
+    const LineReader::Outcome outcome = reader.next(text, ending);
+    if (outcome == LineReader::end) break;
+    if (outcome == LineReader::failed) {
+      endReading();
+      complain(std::string(fileName) + ": cannot be read: " + std::strerror(errno));
+      return false;
+    }
+    ++lineNumber_;
+    unsigned flags = 0;
+    if (lineNumber_ == 1 && sheet && reader.hadByteOrderMark()) flags |= Block::kByteOrderMark;
+    if (lineNumber_ == 1 && line_.header) flags |= Block::kHeader;
+    take(outcome, text, ending, flags, typed);
+    if (!writable()) break;
+  }
+  endReading();
+  if (progress_ != nullptr) progress_->reading(-1, 0);
+  return true;
+}
+
+OneJob::OneJob(const LineSetup& setup, Compute compute, const char* name,
+               const CommandLine& line, Streams io, Progress* progress)
+    : Reading(name, line, io, progress),
+      work_(setup, std::move(compute), name, line, out_, *this) {
+  if (progress != nullptr) work_.reportSteps(Progress::steps, progress);
+}
+
+void OneJob::take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
+                  unsigned flags, bool typed) {
+  work_.at(file_, lineNumber_, interactive_);
+  work_.handleRead(outcome, text, ending, flags, typed);
+  refused_ |= work_.takeRefused();
+  if (progress_ != nullptr) progress_->linesDone(1);
+}
+
+void Reader::complain(const std::string& text) {
+  flush();  // after the messages of the lines before
+  Reading::complain(text);
+}
+
+bool Reader::flush() {
+  if (reader_ != nullptr) reader_->passRows();
+  pool_.drain(writeBlocks_);
+  return out_.flush();
+}
+
+void Reader::startReading(LineReader& reader) {
+  reader.passRowsTo(gatherRows);
+  reader_ = &reader;
+}
+
+void Reader::endReading() {
+  reader_->passRows();
+  reader_ = nullptr;
+}
+
+// The line is counted in the filling block; its bytes come from the reader
+// many lines at a time (gatherRows), and a line too long, which the reader
+// skipped, stands as its first kMaxLine + 1 bytes. The thread that computes
+// the block reads its lines again by the same rules.
+void Reader::take(LineReader::Outcome outcome, std::string_view, std::string_view ending,
+                  unsigned flags, bool typed) {
+  if (pool_.filling().lines > 0 && pool_.filling().file.data() != file_.data())
+    pool_.submit(writeBlocks_);
+  Block& block = pool_.filling();
+  if (block.lines == 0) {
+    block.file = file_;
+    block.firstNumber = lineNumber_;
+    block.firstFlags = flags;
+    block.endingBefore = lineNumber_ == 1 ? "\n" : lastEnding_;
+    block.typed = typed;
+  }
+  if (outcome == LineReader::tooLong) block.text.append(kMaxLine + 1, 'x').append(ending);
+  lastEnding_ = ending;
+  ++block.lines;
+  if (pool_.full(reader_->rowsHeld())) {
+    reader_->passRows();
+    pool_.submit(writeBlocks_);
+  }
+}
+
+// Each line's results as one job puts them, then its messages; after a write
+// that failed nothing more is written, as one job stops there, nor after a
+// block that memory ran out for.
+void Reader::writeBlock(const Block::Results& results) {
+  stopped_ |= results.outOfMemory;
+  if (stopped_) return;
+  refused_ |= results.refused;
+  std::size_t at = 0;
+  auto message = results.messages.begin();
+  for (const std::uint32_t end : results.ends) {
+    if (!out_.ok()) return;
+    out_.put(std::string_view(results.out).substr(at, end - at));
+    at = end;
+    for (; message != results.messages.end() && message->at <= at; ++message) {
+      if (interactive_) out_.flush();
+      say(message->text);
+    }
+  }
+  if (progress_ != nullptr) progress_->linesDone(results.ends.size());
+}
+
+Worker::Worker(const LineSetup& setup, Compute compute, const char* name,
+               const CommandLine& line, Streams io, Progress* progress)
+    : separator_(line.separator), out_(io.out),
+      work_(setup, std::move(compute), name, line, out_, *this) {
+  if (progress != nullptr) work_.reportSteps(Progress::steps, progress);
+}
+
+void Worker::say(const std::string& text) { into_->messages.push_back({into_->out.size(), text}); }
+
+void Worker::computeBlock(const Block& block, Block::Results& into,
+                          const std::atomic<int>& decided) {
+  into_ = &into;
+  out_.captureInto(&into.out);
+  LineReader lines(block.text, block.endingBefore, separator_);
+  for (std::size_t i = 0; i < block.lines; ++i) {
+    if (i % 16 == 0 && decided.load(std::memory_order_relaxed) != 0) break;
+    std::string_view text, ending;
+    const LineReader::Outcome outcome = lines.next(text, ending);
+    work_.at(block.file, block.firstNumber + i, false);
+    work_.handleRead(outcome, text, ending, i == 0 ? block.firstFlags : 0, block.typed);
+    into.ends.push_back(static_cast<std::uint32_t>(into.out.size()));
+  }
+  into.refused = work_.takeRefused();
+  out_.captureInto(nullptr);
+  into_ = nullptr;
+}
+
+}  // namespace console::batch

@@ -1,0 +1,64 @@
+// A run's progress on a terminal: when standard error is one and the run has
+// lasted over a second, one line there, redrawn in place some times a
+// second: the lines done, the share of a regular file read, the rate and the
+// time left, and inside a line of many steps its steps. It is cleared
+// before every message and at the end.
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "batch/batch.h"
+
+namespace console::batch {
+
+class Progress {
+ public:
+  using Clock = std::chrono::steady_clock;
+  // The progress of a run of `name`, or nullptr where it is not shown: when
+  // standard error is not a terminal, or the results go to a terminal too
+  // (they are then a sign of life of their own).
+  static std::unique_ptr<Progress> on(Streams io, const char* name);
+  Progress(int fd, const char* name) : fd_(fd), name_(name), started_(Clock::now()) {}
+  ~Progress() { clear(); }
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  // The input read from now on: `fd` a regular file of `size` bytes, or -1.
+  void reading(int fd, off_t size);
+  // From the reading thread: `count` more lines done.
+  void linesDone(std::uint64_t count);
+  // From any thread (Results::StepHook, `progress` this): step `done` of
+  // `total` of the line being computed.
+  static void steps(void* progress, double done, double total);
+  // A message on `fd`, the progress line cleared first.
+  void say(int fd, const std::string& text);
+  void clear();
+
+ private:
+  void drawIfDue(Clock::time_point now);  // with mutex_ held
+  std::string text(Clock::time_point now) const;
+
+  const int fd_;
+  const char* name_;
+  const Clock::time_point started_;
+  std::mutex mutex_;
+  std::atomic<std::uint64_t> lines_ = 0;
+  std::uint64_t sinceLook_ = 0;  // lines since the clock was last looked at
+  // What mutex_ guards.
+  Clock::time_point nextDraw_ = started_ + std::chrono::seconds(1);
+  bool shown_ = false;
+  int input_ = -1;
+  off_t inputSize_ = 0;
+  Clock::time_point inputStarted_ = started_;
+  double stepsDone_ = 0, stepsTotal_ = 0;
+  Clock::time_point stepsStarted_ = started_, stepsSeen_ = started_;
+};
+
+}  // namespace console::batch
