@@ -62,7 +62,7 @@ int trouble(const char* name, Streams io, const std::string& text) {
   return kExitTrouble;
 }
 
-constexpr const char* kNoMemory = "the run cannot have the memory it needs";
+constexpr const char* kNoMemory = "out of memory: the run ends here";
 
 // Every file of the command line, each read to its end; whether one could
 // not be opened or read.
@@ -89,7 +89,12 @@ bool readFiles(Reading& run, const CommandLine& line, Streams io) {
 
 // The exit status once every file is read.
 int finish(Reading& run, bool trouble) {
-  if (!run.flush()) {
+  const bool written = run.flush();
+  if (run.outOfMemory()) {
+    run.complain(kNoMemory);
+    return kExitTrouble;
+  }
+  if (!written) {
     run.complain(std::string("the results cannot be written: ") + std::strerror(run.writeError()));
     return kExitNoOutput;
   }
@@ -123,10 +128,7 @@ int runJobs(const LineSetup& setup, std::size_t jobs, const char* name, const Co
   }
   Reader reader(*pool, name, line, io, progress);
   const bool troubled = readFiles(reader, line, io);
-  const int status = finish(reader, troubled);
-  if (!reader.outOfMemory()) return status;
-  if (progress != nullptr) progress->clear();
-  return trouble(name, io, kNoMemory);
+  return finish(reader, troubled);
 }
 
 // The setup the options make, or what is wrong with them.

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace console::batch {
 namespace {
@@ -80,7 +81,11 @@ OneJob::OneJob(const LineSetup& setup, Compute compute, const char* name,
 void OneJob::take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
                   unsigned flags, bool typed) {
   work_.at(file_, lineNumber_, interactive_);
-  work_.handleRead(outcome, text, ending, flags, typed);
+  try {
+    work_.handleRead(outcome, text, ending, flags, typed);
+  } catch (const std::bad_alloc&) {
+    outOfMemory_ = true;
+  }
   refused_ |= work_.takeRefused();
   if (progress_ != nullptr) progress_->linesDone(1);
 }
@@ -135,8 +140,8 @@ void Reader::take(LineReader::Outcome outcome, std::string_view, std::string_vie
 // that failed nothing more is written, as one job stops there, nor after a
 // block that memory ran out for.
 void Reader::writeBlock(const Block::Results& results) {
-  stopped_ |= results.outOfMemory;
-  if (stopped_) return;
+  outOfMemory_ |= results.outOfMemory;
+  if (outOfMemory_) return;
   refused_ |= results.refused;
   std::size_t at = 0;
   auto message = results.messages.begin();

@@ -31,9 +31,12 @@ class Reading {
   // Writes every result so far.
   virtual bool flush() { return out_.flush(); }
   bool refused() const { return refused_; }
-  // Whether more may be written: false after a write failed, or when the
-  // run cannot go on.
-  bool writable() const { return out_.ok() && !stopped_; }
+  // Whether more may be written: false after a write failed, or once memory
+  // ran out.
+  bool writable() const { return out_.ok() && !outOfMemory_; }
+  // Whether a line could not be computed for want of memory: the run ends
+  // after the results of the lines before it.
+  bool outOfMemory() const { return outOfMemory_; }
   int writeError() const { return out_.error(); }
   // "NAME: TEXT" on standard error.
   virtual void complain(const std::string& text);
@@ -57,7 +60,7 @@ class Reading {
   unsigned long lineNumber_ = 0;
   bool interactive_ = false;  // the input is a terminal
   bool refused_ = false;
-  bool stopped_ = false;
+  bool outOfMemory_ = false;
 
  private:
   std::optional<struct stat> output_;  // standard output, when it is a regular file
@@ -82,8 +85,6 @@ class Reader final : public Reading {
       : Reading(name, line, io, progress), pool_(pool) {}
   bool flush() override;
   void complain(const std::string& text) override;
-  // Whether a block could not be computed for want of memory.
-  bool outOfMemory() const { return stopped_; }
 
  private:
   void take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,

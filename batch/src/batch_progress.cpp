@@ -12,12 +12,16 @@ namespace console::batch {
 namespace {
 
 constexpr auto kRedraw = std::chrono::milliseconds(250);
-// The clock is looked at once in this many lines, and a line's steps are
-// looked at once in this many: either costs the run nothing to speak of.
-constexpr std::uint64_t kLinesPerLook = 256;
+// The clock is looked at some hundred times a second whatever a line takes:
+// once in so many reports of lines done, a number doubled or halved after
+// each look. A line's steps are looked at once in this many.
+constexpr auto kLookEvery = std::chrono::milliseconds(10);
+constexpr std::uint64_t kMostReportsPerLook = 4096;
 constexpr double kStepsPerLook = 4096;
 // Steps reported within this long ago mean that a long line is being computed.
 constexpr auto kStepsFresh = std::chrono::seconds(1);
+// A rate is told once measured over this long (seconds).
+constexpr double kLeastForRate = 0.2;
 
 constexpr const char* kClear = "\r\x1b[K";
 
@@ -61,10 +65,12 @@ void Progress::reading(int fd, off_t size) {
 
 void Progress::linesDone(std::uint64_t count) {
   lines_.fetch_add(count, std::memory_order_relaxed);
-  sinceLook_ += count;
-  if (sinceLook_ < kLinesPerLook) return;
+  if (++sinceLook_ < reportsPerLook_) return;
   sinceLook_ = 0;
   const Clock::time_point now = Clock::now();
+  if (now - lastLook_ < kLookEvery / 2 && reportsPerLook_ < kMostReportsPerLook) reportsPerLook_ *= 2;
+  if (now - lastLook_ > kLookEvery * 2 && reportsPerLook_ > 1) reportsPerLook_ /= 2;
+  lastLook_ = now;
   const std::lock_guard lock(mutex_);
   drawIfDue(now);
 }
@@ -75,7 +81,10 @@ void Progress::steps(void* progress, double done, double total) {
   const std::unique_lock lock(p.mutex_, std::try_to_lock);
   if (!lock.owns_lock()) return;
   const Clock::time_point now = Clock::now();
-  if (done < p.stepsDone_ || now - p.stepsSeen_ > kStepsFresh) p.stepsStarted_ = now;
+  if (done < p.stepsDone_ || now - p.stepsSeen_ > kStepsFresh) {
+    p.stepsStarted_ = now;
+    p.stepsFirst_ = done;
+  }
   p.stepsDone_ = done;
   p.stepsTotal_ = total;
   p.stepsSeen_ = now;
@@ -105,30 +114,29 @@ void Progress::drawIfDue(Clock::time_point now) {
   shown_ = true;
 }
 
-// "NAME: 120000 lines, 45% of the file, 50000 lines/s, 3 s left", or inside
-// a long line "..., line 13: step 4096000 of 1000000000, 2000000 steps/s,
-// 8 min 18 s left".
+// "NAME: 120000 lines, 45% of the file, 3 s left, 50000 lines/s", or inside
+// a long line "NAME: 12 lines, step 4096000 of 1000000000, 8 min 18 s
+// left, 2000000 steps/s": cut to the terminal's width, the time left stays.
 std::string Progress::text(Clock::time_point now) const {
   const double lines = static_cast<double>(lines_.load(std::memory_order_relaxed));
-  const double elapsed = secondsBetween(started_, now);
   std::string out = std::string(name_) + ": " + number(lines) + (lines == 1 ? " line" : " lines");
   if (now - stepsSeen_ <= kStepsFresh && stepsTotal_ > 0) {
-    const double rate = stepsDone_ / std::max(secondsBetween(stepsStarted_, now), 1e-3);
-    return out + ", line " + number(lines + 1) + ": step " + number(stepsDone_) + " of " +
-           number(stepsTotal_) + ", " + number(rate) + " steps/s, " +
-           duration((stepsTotal_ - stepsDone_) / rate) + " left";
+    out += ", step " + number(stepsDone_) + " of " + number(stepsTotal_);
+    const double seconds = secondsBetween(stepsStarted_, stepsSeen_);
+    if (seconds < kLeastForRate) return out;
+    const double rate = (stepsDone_ - stepsFirst_) / seconds;
+    return out + ", " + duration((stepsTotal_ - stepsDone_) / rate) + " left, " + number(rate) +
+           " steps/s";
   }
   const off_t read = input_ >= 0 ? lseek(input_, 0, SEEK_CUR) : -1;
-  const double share = read >= 0 && inputSize_ > 0
-                           ? std::min(1.0, static_cast<double>(read) / inputSize_)
-                           : -1;
+  const double share =
+      read >= 0 && inputSize_ > 0
+          ? std::min(1.0, static_cast<double>(read) / static_cast<double>(inputSize_))
+          : -1;
   if (share >= 0) out += ", " + number(std::floor(share * 100)) + "% of the file";
-  out += ", " + number(lines / std::max(elapsed, 1e-3)) + " lines/s";
-  if (share > 0) {
-    const double inFile = secondsBetween(inputStarted_, now);
-    out += ", " + duration(inFile * (1 - share) / share) + " left";
-  }
-  return out;
+  if (share > 0)
+    out += ", " + duration(secondsBetween(inputStarted_, now) * (1 - share) / share) + " left";
+  return out + ", " + number(lines / secondsBetween(started_, now)) + " lines/s";
 }
 
 }  // namespace console::batch

@@ -50,14 +50,16 @@ class Progress {
   const Clock::time_point started_;
   std::mutex mutex_;
   std::atomic<std::uint64_t> lines_ = 0;
-  std::uint64_t sinceLook_ = 0;  // lines since the clock was last looked at
+  // Of the reading thread: how often the clock is looked at.
+  std::uint64_t sinceLook_ = 0, reportsPerLook_ = 1;
+  Clock::time_point lastLook_ = started_;
   // What mutex_ guards.
   Clock::time_point nextDraw_ = started_ + std::chrono::seconds(1);
   bool shown_ = false;
   int input_ = -1;
   off_t inputSize_ = 0;
   Clock::time_point inputStarted_ = started_;
-  double stepsDone_ = 0, stepsTotal_ = 0;
+  double stepsFirst_ = 0, stepsDone_ = 0, stepsTotal_ = 0;
   Clock::time_point stepsStarted_ = started_, stepsSeen_ = started_;
 };
 
