@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "io/write_all.h"
+#include "numbers/arith.h"
 
 namespace console::batch {
 namespace {
@@ -68,9 +69,11 @@ void Progress::linesDone(std::uint64_t count) {
   if (++sinceLook_ < reportsPerLook_) return;
   sinceLook_ = 0;
   const Clock::time_point now = Clock::now();
-  if (now - lastLook_ < kLookEvery / 2 && reportsPerLook_ < kMostReportsPerLook) reportsPerLook_ *= 2;
+  if (now - lastLook_ < kLookEvery / 2 && reportsPerLook_ < kMostReportsPerLook)
+    reportsPerLook_ *= 2;
   if (now - lastLook_ > kLookEvery * 2 && reportsPerLook_ > 1) reportsPerLook_ /= 2;
   lastLook_ = now;
+  const ForeignArithmetic aside;
   const std::lock_guard lock(mutex_);
   drawIfDue(now);
 }
@@ -80,6 +83,8 @@ void Progress::steps(void* progress, double done, double total) {
   Progress& p = *static_cast<Progress*>(progress);
   const std::unique_lock lock(p.mutex_, std::try_to_lock);
   if (!lock.owns_lock()) return;
+  // Told in the middle of a line: the line's fault flags stay its own.
+  const ForeignArithmetic aside;
   const Clock::time_point now = Clock::now();
   if (done < p.stepsDone_ || now - p.stepsSeen_ > kStepsFresh) {
     p.stepsStarted_ = now;

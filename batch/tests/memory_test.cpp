@@ -114,7 +114,8 @@ TEST(BatchMemory, RunningOutEndsTheRunWithAMessage) {
     EXPECT_EQ(run.result.status, kExitTrouble) << name;
     EXPECT_EQ(run.result.err, c.err) << name;
     if (c.prefix) {
-      EXPECT_TRUE(std::string_view(c.out).starts_with(run.result.out)) << name << ": " << run.result.out;
+      EXPECT_TRUE(std::string_view(c.out).starts_with(run.result.out))
+          << name << ": " << run.result.out;
     } else {
       EXPECT_EQ(run.result.out, c.out) << name;
     }

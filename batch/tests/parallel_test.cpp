@@ -125,8 +125,9 @@ TEST(BatchParallel, TheNumberOfJobsIsAWholeNumber) {
     EXPECT_EQ(r.status, kExitTrouble) << wrong;
     EXPECT_NE(r.err.find("-j takes a whole number of jobs"), std::string::npos) << r.err;
   }
-  for (const std::vector<std::string>& twice : {std::vector<std::string>{"-b", "-j", "4", "-j", "1"},
-                                                {"-bj2", "-j2"}, {"-j", "0", "-bj0"}}) {
+  const std::vector<std::string> givenTwice[] = {
+      {"-b", "-j", "4", "-j", "1"}, {"-bj2", "-j2"}, {"-j", "0", "-bj0"}};
+  for (const std::vector<std::string>& twice : givenTwice) {
     const testing::BatchResult r = runBatch(kProgram, twice, "1 2\n");
     EXPECT_EQ(r.status, kExitTrouble) << twice[1];
     EXPECT_NE(r.err.find("-j is given twice"), std::string::npos) << r.err;

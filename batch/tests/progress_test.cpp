@@ -107,6 +107,8 @@ TEST(BatchProgress, ShownOnATerminalAlone) {
     for (const char* part : {" lines, ", "% of the file, ", " left, ", " lines/s", ", step ",
                              " of 2000000, ", " steps/s"})
       EXPECT_NE(run.find(part), std::string::npos) << args << ": no '" << part << "' in " << run;
+    // Drawn in the middle of the long line, it leaves the line's fault flags alone.
+    EXPECT_EQ(run.find("arithmetic fault"), std::string::npos) << args << ": " << run;
     // The message stands on a line of its own, after the progress line is cleared.
     const std::size_t said = run.find("program: " + file + ":" + std::to_string(count - 9) +
                                       ": n is not a number: 'x'\r\n");

@@ -51,7 +51,8 @@ TEST(ExactComparison, RefusesEllipsoidsWithoutPositiveRadii) {
   for (const auto& [a, s] : {std::pair{0.0, 0.0}, std::pair{-6378388.0, 0.003}, std::pair{6378388.0, 1.0}}) {
     const auto opened = geodesy::ExactGeodesic::open(a, s);
     EXPECT_FALSE(opened) << a << " " << s;
-    EXPECT_EQ(opened.refusal().reason(), "the exact geodesic needs an ellipsoid with positive radii");
+    EXPECT_EQ(opened.refusal().reason(),
+              "the exact geodesic needs an ellipsoid with positive radii");
   }
 }
 

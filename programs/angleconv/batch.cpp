@@ -30,7 +30,7 @@ void addParts(const Parts& p, const char* secondsMask, Results& out) {
   out.addParts({p.whole, p.minutes, p.seconds}, nullptr, nullptr, secondsMask);
 }
 
-const char* compute(Unit from, std::span<const double> in, Results& out) {
+console::Refusal compute(Unit from, std::span<const double> in, Results& out) {
   const Angle a = from == Unit::sexagesimal ? fromSexagesimal({in[0], in[1], in[2]})
                   : from == Unit::hours     ? fromHours({in[0], in[1], in[2]})
                                             : fromValue(from, in[0]);

@@ -23,7 +23,8 @@ constexpr const char* kShown[] = {"alfa2"};
 constexpr const char* kShownExact[] = {"alfa2", "alfa2Exact", "errAlfa2"};
 constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
 
-const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
+console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const double> in,
+                         Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
   const double alfa2 = transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;

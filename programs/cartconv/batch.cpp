@@ -34,7 +34,7 @@ using shown::kGeographic;
 constexpr const char* kGeographicNames[] = {"lat", "long", "h"};
 constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 
-const char* compute(const Conversion& conversion, std::span<const double> in, Results& out) {
+console::Refusal compute(const Conversion& conversion, std::span<const double> in, Results& out) {
   const Axes& axes = conversion.axes;
   if (conversion.inverse) {
     const Geographic g = shown::isCentre(in[0], in[1], in[2]) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);

@@ -42,7 +42,8 @@ void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, doub
   out.add(e.errAlfa1, shown::kExactArcSeconds);
 }
 
-const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
+console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const double> in,
+                         Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (geodesy::isPole(in[0])) return "lat0 at a pole, where the series divide by cos lat0 = 0";
   const double nIter = shown::steps(in[4]);

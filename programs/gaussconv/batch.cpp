@@ -137,7 +137,8 @@ console::Refusal inverse(const Conversion& setup, double coordE, double coordN, 
 // The direct conversion of one line into `v`; why it is refused, or nullptr.
 // A shifted point is projected on the grid's datum; the results screen's
 // other values stay those of the longitude as given.
-console::Refusal direct(const Conversion& setup, double lat, double longGw, Values& v, bool extras) {
+console::Refusal direct(const Conversion& setup, double lat, double longGw, Values& v,
+                        bool extras) {
   const double typedLat = lat, typedLong = longGw;
   const int zone = setup.zone != 0 ? setup.zone : zoneOfLongitude(longGw);
   v.fuso = zone;

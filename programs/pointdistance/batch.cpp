@@ -36,7 +36,7 @@ constexpr const char* kShownExact[] = {"dSphere", "dEllipsoid", "dGeodesic", "az
                                        "az2",     "errEllipsoid", "errSphere"};
 constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
 
-const char* compute(const Parameters& parameters, std::span<const double> in, Results& out) {
+console::Refusal compute(const Parameters& parameters, std::span<const double> in, Results& out) {
   const geodesy::ExactGeodesic* exact = parameters.exact.get();
   double dSphere = 0, dEllipsoid = 0;
   if (!shown::noPoints(in[0], in[1], in[2], in[3])) {

@@ -25,7 +25,7 @@ constexpr const char* kExtras[] = {"coef"};
 
 
 // The masks of the two results screens.
-const char* compute(bool fromPercent, std::span<const double> in, Results& out) {
+console::Refusal compute(bool fromPercent, std::span<const double> in, Results& out) {
   if (fromPercent) {
     const InclinationResult r = fromSlope(in[0]);
     out.add(r.inclOut, shown::kInclination);

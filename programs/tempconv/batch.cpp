@@ -22,7 +22,7 @@ constexpr Option kOptions[] = {
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
 
-const char* compute(Scale from, std::span<const double> in, Results& out) {
+console::Refusal compute(Scale from, std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
   const Temperatures t = convert(from, console::storeFloat(in[0]));
   for (const float value : t) out.addSingle(value, shown::kTemperature);

@@ -42,8 +42,8 @@ struct LineEllipsoid {
 // Sets up lines of `fields` computed by `compute` on the ellipsoid the
 // options choose, each job of -j with an exact geodesic of its own; what is
 // wrong with the options, or no refusal.
-using ComputeOn = const char* (*)(const LineEllipsoid& on, std::span<const double> fields,
-                                  console::batch::Results& out);
+using ComputeOn = console::Refusal (*)(const LineEllipsoid& on, std::span<const double> fields,
+                                       console::batch::Results& out);
 console::Refusal setUpOnEllipsoid(const console::batch::Options& given,
                                   std::span<const console::batch::Field> fields,
                                   ComputeOn compute, console::batch::LineSetup& setup);
