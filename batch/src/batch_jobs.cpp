@@ -45,7 +45,7 @@ bool Reading::input(int fd, std::string_view fileName) {
     complain(std::string(fileName) + ": not read: it is the output file");
     return false;
   }
-  if (progress_ != nullptr) progress_->reading(mayWait ? -1 : fd, status.st_size);
+  if (progress_ != nullptr) progress_->reading(mayWait ? -1 : fd, status.st_size, interactive_);
   LineReader reader(fd, mayWait ? flushOutput : nullptr, this, line_.separator);
   startReading(reader);
   // A spreadsheet reads its own export back: the mark that says UTF-8 stays.
@@ -67,7 +67,7 @@ bool Reading::input(int fd, std::string_view fileName) {
     if (!writable()) break;
   }
   endReading();
-  if (progress_ != nullptr) progress_->reading(-1, 0);
+  if (progress_ != nullptr) progress_->reading(-1, 0, false);
   return true;
 }
 

@@ -57,8 +57,11 @@ std::unique_ptr<Progress> Progress::on(Streams io, const char* name) {
   return std::make_unique<Progress>(io.err, name);
 }
 
-void Progress::reading(int fd, off_t size) {
+void Progress::reading(int fd, off_t size, bool typed) {
   const std::lock_guard lock(mutex_);
+  if (typed && shown_) writeAll(fd_, kClear);
+  shown_ = shown_ && !typed;
+  typed_ = typed;
   input_ = fd;
   inputSize_ = size;
   inputStarted_ = Clock::now();
@@ -110,8 +113,9 @@ void Progress::clear() {
 }
 
 void Progress::drawIfDue(Clock::time_point now) {
-  if (now < nextDraw_) return;
+  if (now < nextDraw_ || typed_) return;
   nextDraw_ = now + kRedraw;
+  if (tcgetpgrp(fd_) != getpgrp()) return;  // a job in the background
   std::string line = text(now);
   const std::size_t room = columns(fd_) - 1;
   if (line.size() > room) line.resize(room);

@@ -2,7 +2,8 @@
 // lasted over a second, one line there, redrawn in place some times a
 // second: the lines done, the share of a regular file read, the rate and the
 // time left, and inside a line of many steps its steps. It is cleared
-// before every message and at the end.
+// before every message and at the end, and not drawn while the lines are
+// typed at the terminal or the run is not in the terminal's foreground.
 #pragma once
 
 #include <sys/types.h>
@@ -30,8 +31,9 @@ class Progress {
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
 
-  // The input read from now on: `fd` a regular file of `size` bytes, or -1.
-  void reading(int fd, off_t size);
+  // The input read from now on: `fd` a regular file of `size` bytes, or -1;
+  // nothing is drawn while it is a terminal, where the lines are typed.
+  void reading(int fd, off_t size, bool typed);
   // From the reading thread: `count` more lines done.
   void linesDone(std::uint64_t count);
   // From any thread (Results::StepHook, `progress` this): step `done` of
@@ -56,6 +58,7 @@ class Progress {
   // What mutex_ guards.
   Clock::time_point nextDraw_ = started_ + std::chrono::seconds(1);
   bool shown_ = false;
+  bool typed_ = false;
   int input_ = -1;
   off_t inputSize_ = 0;
   Clock::time_point inputStarted_ = started_;

@@ -124,6 +124,18 @@ TEST(BatchProgress, ShownOnATerminalAlone) {
   const std::string sent = onTerminal("-b", quick);
   EXPECT_EQ(sent.find("\rprogram: "), std::string::npos) << sent;
   EXPECT_NE(sent.find("program: " + quick + ":2: n is not a number: 'x'\r\n"), std::string::npos);
+  // Nor does a run whose lines are typed at the terminal, however long.
+  setenv(kArgsVariable, "-b", 1);
+  testing::PtyProgram typed({self(), "--gtest_filter=BatchProgress.SlowRun"}, {"xterm", false, true});
+  unsetenv(kArgsVariable);
+  for (int i = 0; i < 8; ++i) {
+    typed.type("300\n");
+    typed.readUntilQuiet(std::chrono::milliseconds(200));
+  }
+  typed.type("\x04");
+  EXPECT_TRUE(typed.waitExit());
+  EXPECT_EQ(typed.exitStatus(), kExitNormal);
+  EXPECT_EQ(typed.output().find("\rprogram: "), std::string::npos) << typed.output();
   // Nor does a run whose standard error is not a terminal.
   const testing::BatchResult r = testing::runBatch(kSlow, {"-b"}, slowLines(180, 10));
   EXPECT_EQ(r.err, "program: -:171: n is not a number: 'x'\n");
