@@ -10,7 +10,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <system_error>
 #include <vector>
 
 #include "batch_io.h"
@@ -115,18 +114,14 @@ int runJobs(const LineSetup& setup, std::size_t jobs, const char* name, const Co
         std::make_unique<Worker>(setup, std::move(*compute), name, line, io, progress));
   }
   const ThreadSetup threadSetup;
-  std::unique_ptr<BlockPool> pool;
-  try {
-    pool = std::make_unique<BlockPool>(
-        jobs, [threadSetup](std::size_t) { threadSetup.begin(); },
-        [&workers](const Block& b, Block::Results& into, std::size_t worker,
-                   const std::atomic<int>& decided) {
-          workers[worker]->computeBlock(b, into, decided);
-        });
-  } catch (const std::system_error& e) {
-    return trouble(name, io, std::to_string(jobs - 1) + " threads cannot be started: " + e.what());
-  }
-  Reader reader(*pool, name, line, io, progress);
+  const Result<std::unique_ptr<BlockPool>> pool = BlockPool::start(
+      jobs, [threadSetup](std::size_t) { threadSetup.begin(); },
+      [&workers](const Block& b, Block::Results& into, std::size_t worker,
+                 const std::atomic<int>& decided) {
+        workers[worker]->computeBlock(b, into, decided);
+      });
+  if (!pool) return trouble(name, io, std::string(pool.refusal().reason()));
+  Reader reader(**pool, name, line, io, progress);
   const bool troubled = readFiles(reader, line, io);
   return finish(reader, troubled);
 }

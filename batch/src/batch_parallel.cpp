@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <new>
+#include <system_error>
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -62,12 +63,19 @@ BlockPool::BlockPool(std::size_t jobs, ThreadHook begin, Compute compute)
       limit_(jobs * kBlocksPerJob + 2) {
   fillingSlot_ = spare();
   threads_.reserve(self_);
+}
+
+Result<std::unique_ptr<BlockPool>> BlockPool::start(std::size_t jobs, ThreadHook begin,
+                                                    Compute compute) {
+  std::unique_ptr<BlockPool> pool(new BlockPool(jobs, std::move(begin), std::move(compute)));
   try {
-    for (std::size_t i = 0; i < self_; ++i) threads_.emplace_back([this, i] { work(i); });
-  } catch (...) {
-    stop();  // the threads that did start
-    throw;
+    for (std::size_t i = 0; i < pool->self_; ++i)
+      pool->threads_.emplace_back([p = pool.get(), i] { p->work(i); });
+  } catch (const std::system_error& e) {
+    // The threads that did start end with the pool.
+    return std::to_string(pool->self_) + " threads cannot be started: " + e.what();
   }
+  return pool;
 }
 
 BlockPool::~BlockPool() { stop(); }

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "numbers/refusal.h"
+
 namespace console::batch {
 
 struct Block {
@@ -65,8 +67,9 @@ class BlockPool {
   using Compute = std::function<void(const Block&, Block::Results&, std::size_t worker,
                                      const std::atomic<int>& decided)>;
   using Write = std::function<void(const Block::Results&)>;
-  // Throws std::system_error when a thread cannot be started.
-  BlockPool(std::size_t jobs, ThreadHook begin, Compute compute);
+  // The pool with its threads started, or why they cannot be.
+  static Result<std::unique_ptr<BlockPool>> start(std::size_t jobs, ThreadHook begin,
+                                                 Compute compute);
   ~BlockPool();
   BlockPool(const BlockPool&) = delete;
   BlockPool& operator=(const BlockPool&) = delete;
@@ -90,6 +93,7 @@ class BlockPool {
     std::atomic<int> computing = 0;  // threads computing it
     void clear();
   };
+  BlockPool(std::size_t jobs, ThreadHook begin, Compute compute);
   void work(std::size_t worker);
   void stop();  // ends and joins the threads
   void handOver();
