@@ -118,6 +118,49 @@ TEST(BatchParallel, AThreadHeldUpChangesNothing) {
   }
 }
 
+// A job's own state (a PROJ context in gaussconv) is made for each job before
+// any thread starts, and each is used by one thread alone; a factory that
+// refuses ends the run with its reason before a line is read.
+struct JobState {
+  std::thread::id user;  // the one thread that computes with it
+  bool shared = false;   // another thread computed with it too
+};
+std::vector<std::shared_ptr<JobState>> statesMade;
+std::atomic<int> linesComputed = 0;
+bool refuseJobs = false;
+Refusal configureWithJobState(const Options&, LineSetup& setup) {
+  setup = {kFields, compute};
+  setup.computeForJob = []() -> Result<Compute> {
+    if (refuseJobs) return "no state for this job";
+    EXPECT_EQ(linesComputed.load(), 0) << "made after lines were computed";
+    auto state = std::make_shared<JobState>();
+    statesMade.push_back(state);
+    return Compute([state](std::span<const double> in, Results& out) {
+      ++linesComputed;
+      if (state->user == std::thread::id()) state->user = std::this_thread::get_id();
+      state->shared |= state->user != std::this_thread::get_id();
+      return compute(in, out);
+    });
+  };
+  return {};
+}
+
+TEST(BatchParallel, EachJobComputesWithStateOfItsOwn) {
+  const Program withState = {{}, configureWithJobState, ""};
+  const std::string lines = mixedLines(20000, 5);
+  const testing::BatchResult expected = runBatch(kProgram, {"-b"}, lines);
+  const testing::BatchResult r = runBatch(withState, {"-b", "-j", "4"}, lines);
+  EXPECT_EQ(r.out, expected.out);
+  EXPECT_EQ(r.err, expected.err);
+  ASSERT_EQ(statesMade.size(), 4u);
+  for (const auto& state : statesMade) EXPECT_FALSE(state->shared);
+  refuseJobs = true;
+  const testing::BatchResult refused = runBatch(withState, {"-b", "-j", "4"}, lines);
+  EXPECT_EQ(refused.status, kExitTrouble);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "program: no state for this job\n");
+}
+
 TEST(BatchParallel, TheNumberOfJobsIsAWholeNumber) {
   for (const char* wrong : {"-1", "1.5", "x", "1025", "", "2,0", "1e3", "+2", " 2", "2 ",
                             "0x2", "99999999999999999999999"}) {
