@@ -21,6 +21,8 @@ void flushOutput(void* reading) { static_cast<Reading*>(reading)->flush(); }
 
 Reading::Reading(const char* name, const CommandLine& line, Streams io, Progress* progress)
     : name_(name), line_(line), io_(io), progress_(progress), out_(io.out) {
+  if (progress != nullptr && progress->sharesTheTerminal())
+    out_.beforeWrites(Progress::clearing, progress);
   struct stat status {};
   if (fstat(io.out, &status) == 0 && S_ISREG(status.st_mode)) output_ = status;
 }

@@ -53,8 +53,8 @@ std::size_t columns(int fd) {
 }  // namespace
 
 std::unique_ptr<Progress> Progress::on(Streams io, const char* name) {
-  if (isatty(io.err) == 0 || isatty(io.out) != 0) return nullptr;
-  return std::make_unique<Progress>(io.err, name);
+  if (isatty(io.err) == 0) return nullptr;
+  return std::make_unique<Progress>(io.err, name, isatty(io.out) != 0);
 }
 
 void Progress::reading(int fd, off_t size, bool typed) {

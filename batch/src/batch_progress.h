@@ -22,11 +22,15 @@ namespace console::batch {
 class Progress {
  public:
   using Clock = std::chrono::steady_clock;
-  // The progress of a run of `name`, or nullptr where it is not shown: when
-  // standard error is not a terminal, or the results go to a terminal too
-  // (they are then a sign of life of their own).
+  // The progress of a run of `name` on standard error, or nullptr when that
+  // is not a terminal.
   static std::unique_ptr<Progress> on(Streams io, const char* name);
-  Progress(int fd, const char* name) : fd_(fd), name_(name), started_(Clock::now()) {}
+  // Whether the results go to a terminal too, and the line is to be cleared
+  // before each write of them (`clearing` as Output::beforeWrites wants it).
+  bool sharesTheTerminal() const { return sharesTheTerminal_; }
+  static void clearing(void* progress) { static_cast<Progress*>(progress)->clear(); }
+  Progress(int fd, const char* name, bool sharesTheTerminal)
+      : fd_(fd), name_(name), sharesTheTerminal_(sharesTheTerminal), started_(Clock::now()) {}
   ~Progress() { clear(); }
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
@@ -49,6 +53,7 @@ class Progress {
 
   const int fd_;
   const char* name_;
+  const bool sharesTheTerminal_;
   const Clock::time_point started_;
   std::mutex mutex_;
   std::atomic<std::uint64_t> lines_ = 0;

@@ -50,9 +50,11 @@ std::string slowLines(int count, int ms) {
 }
 
 constexpr const char* kArgsVariable = "BATCH_PROGRESS_ARGS";
+constexpr const char* kResultsVariable = "BATCH_PROGRESS_RESULTS_SHOWN";
 
 // The child: runs kSlow with the arguments of kArgsVariable (blank
-// separated), the results to /dev/null, standard error the terminal.
+// separated), the results to /dev/null (to the terminal with
+// kResultsVariable), standard error the terminal.
 TEST(BatchProgress, SlowRun) {
   const char* given = std::getenv(kArgsVariable);
   if (given == nullptr) GTEST_SKIP() << "started only by ShownOnATerminalAlone";
@@ -60,8 +62,8 @@ TEST(BatchProgress, SlowRun) {
   for (const std::string& w : testing::words(given)) words.push_back(w);
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
-  const int null = ::open("/dev/null", O_WRONLY);
-  std::_Exit(run(kSlow, "program", static_cast<int>(argv.size()), argv.data(), {0, null, 2}));
+  const int out = std::getenv(kResultsVariable) != nullptr ? 1 : ::open("/dev/null", O_WRONLY);
+  std::_Exit(run(kSlow, "program", static_cast<int>(argv.size()), argv.data(), {0, out, 2}));
 }
 
 std::string self() {
@@ -71,10 +73,13 @@ std::string self() {
 }
 
 // What the terminal was sent by a slow run of `args` on `file`.
-std::string onTerminal(const std::string& args, const std::string& file) {
+std::string onTerminal(const std::string& args, const std::string& file,
+                       bool resultsShown = false) {
   setenv(kArgsVariable, (args + " " + file).c_str(), 1);
+  if (resultsShown) setenv(kResultsVariable, "1", 1);
   testing::PtyProgram pty({self(), "--gtest_filter=BatchProgress.SlowRun"}, {"xterm", false, true});
   unsetenv(kArgsVariable);
+  unsetenv(kResultsVariable);
   EXPECT_TRUE(pty.waitExit(std::chrono::seconds(30))) << args;
   EXPECT_EQ(pty.exitStatus(), kExitRefused) << args;
   return pty.output();
@@ -91,14 +96,16 @@ std::string written(const std::string& text) {
 TEST(BatchProgress, ShownOnATerminalAlone) {
   constexpr std::string_view kClear = "\r\x1b[K";
   // With -j the lines done are counted as each block of them is written.
+  // The results on the same terminal are written after the line is cleared.
   const struct {
     const char* args;
     int count;
     int ms;
-  } runs[] = {{"-b", 180, 10}, {"-b -j 3", 6000, 1}};
-  for (const auto& [args, count, ms] : runs) {
+    bool resultsShown;
+  } runs[] = {{"-b", 180, 10, false}, {"-b -j 3", 6000, 1, false}, {"-b", 180, 10, true}};
+  for (const auto& [args, count, ms, resultsShown] : runs) {
     const std::string file = written(slowLines(count, ms));
-    const std::string sent = onTerminal(args, file);
+    const std::string sent = onTerminal(args, file, resultsShown);
     unlink(file.c_str());
     // gtest's own lines aside, the run's bytes begin with its first progress line.
     const std::size_t start = sent.find("\rprogram: ");
@@ -118,6 +125,10 @@ TEST(BatchProgress, ShownOnATerminalAlone) {
     for (std::size_t at = 0; (at = run.find("\rprogram: ", at)) != std::string::npos; ++at)
       EXPECT_LT(run.find("\x1b[K", at) - at, 81u) << args;
     EXPECT_NE(run.find(kClear, run.rfind("\rprogram: ")), std::string::npos) << args << ": " << run;
+    if (!resultsShown) continue;
+    const std::size_t results = run.find("10\r\n10\r\n");
+    ASSERT_NE(results, std::string::npos) << run;
+    EXPECT_EQ(run.substr(results - kClear.size(), kClear.size()), kClear);
   }
   // A run over within a second shows nothing.
   const std::string quick = written("1\nx\n");
