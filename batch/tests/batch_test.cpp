@@ -169,7 +169,7 @@ TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
                           return console::Refusal();
                         }, ""};
   std::string thirty;
-  for (int i = 0; i < 30; ++i) thirty += (i == 0 ? "" : " ") + std::to_string(i);
+  for (int i = 0; i < 30; ++i) thirty.append(i == 0 ? "" : " ").append(std::to_string(i));
   EXPECT_EQ(runBatch(many, {"-b"}, "0\n0\n").out, thirty + "\n" + thirty + "\n");
 }
 

@@ -30,10 +30,10 @@ constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExac
 
 // The geodesic over the whole distance, nIter × sigma, beside the series' end.
 void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, double nIter,
-              const TransportResult& r, Results& out) {
+              const geodesy::TransportResult& r, Results& out) {
   const double distance = console::store(console::ext(nIter) * in[2]);
-  const ExactTransport e =
-      compareTransport(*on.exact, on.ellipsoid, in[0], in[1], in[3], distance, r);
+  const geodesy::ExactTransport e =
+      geodesy::compareTransport(*on.exact, on.ellipsoid, in[0], in[1], in[3], distance, r);
   out.add(e.lat1, shown::kAngle);
   out.add(e.long1, shown::kLongitude);
   out.add(e.alfa1, shown::kAngle);
@@ -51,8 +51,8 @@ console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const doubl
   const auto told = [&out, nIter](double step, double, double, double) {
     out.stepsDone(step, nIter);
   };
-  const TransportResult r = transportCoordinates(ellipsoid, in[0], in[1], in[2], in[3], nIter,
-                                                 told, {}, out.wantsExtras());
+  const geodesy::TransportResult r = geodesy::transportCoordinates(
+      ellipsoid, in[0], in[1], in[2], in[3], nIter, told, {}, out.wantsExtras());
   out.add(r.lat1, shown::kAngle);
   out.add(r.long1, shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);

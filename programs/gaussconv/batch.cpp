@@ -145,7 +145,7 @@ console::Refusal direct(const Conversion& setup, double lat, double longGw, Valu
   v.longMC = centralMeridian(zone);
   if (setup.shifted())
     if (console::Refusal why = setup.shift->shift(lat, longGw)) return why;
-  if (!directDefined(lat, console::store(console::ext(longGw) - v.longMC)))
+  if (!geodesy::directDefined(lat, console::store(console::ext(longGw) - v.longMC)))
     return zone == 1 ? "long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)"
                      : "long is too far from the central meridian 15° E: 90° or more (89.7° at the equator)";
   v.lat = lat;
