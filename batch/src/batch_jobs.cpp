@@ -23,11 +23,14 @@ Reading::Reading(const char* name, const CommandLine& line, Streams io, Progress
     : name_(name), line_(line), io_(io), progress_(progress), out_(io.out) {
   if (progress != nullptr && progress->sharesTheTerminal())
     out_.beforeWrites(Progress::clearing, progress);
-  struct stat status {};
+  struct stat status {}, err {};
   if (fstat(io.out, &status) == 0 && S_ISREG(status.st_mode)) output_ = status;
+  together_ = fstat(io.out, &status) == 0 && fstat(io.err, &err) == 0 &&
+              status.st_dev == err.st_dev && status.st_ino == err.st_ino;
 }
 
 void Reading::say(const std::string& text) {
+  if (interactive_ || together_) out_.flush();
   if (progress_ != nullptr) return progress_->say(io_.err, text);
   writeAll(io_.err, text);
 }
@@ -50,8 +53,6 @@ bool Reading::input(int fd, std::string_view fileName) {
   if (progress_ != nullptr) progress_->reading(mayWait ? -1 : fd, status.st_size, interactive_);
   LineReader reader(fd, mayWait ? flushOutput : nullptr, this, line_.separator);
   startReading(reader);
-  // A spreadsheet reads its own export back: the mark that says UTF-8 stays.
-  const bool sheet = line_.separator != 0 || line_.header || !line_.columns.empty();
   for (;;) {
     std::string_view text, ending;
     const LineReader::Outcome outcome = reader.next(text, ending);
@@ -61,16 +62,33 @@ bool Reading::input(int fd, std::string_view fileName) {
       complain(std::string(fileName) + ": cannot be read: " + std::strerror(errno));
       return false;
     }
+    if (outcome == LineReader::lineFeed) {
+      lineFeed();
+      continue;
+    }
     ++lineNumber_;
-    unsigned flags = 0;
-    if (lineNumber_ == 1 && sheet && reader.hadByteOrderMark()) flags |= Block::kByteOrderMark;
-    if (lineNumber_ == 1 && line_.header) flags |= Block::kHeader;
-    take(outcome, text, ending, flags, typed);
+    const unsigned flags = lineNumber_ == 1 ? firstLineFlags(reader, outcome, text) : 0;
+    take(outcome, text, ending, flags, typed, reader.openField());
     if (!writable()) break;
   }
   endReading();
   if (progress_ != nullptr) progress_->reading(-1, 0, false);
   return true;
+}
+
+// A spreadsheet reads its own export back: the byte-order mark that says
+// UTF-8 stays, at the start of the output alone, and the header is written
+// once: a later file's is read, and refused when it differs from the first.
+unsigned Reading::firstLineFlags(const LineReader& reader, LineReader::Outcome outcome,
+                                 std::string_view text) {
+  const bool sheet = line_.separator != 0 || line_.header || !line_.columns.empty();
+  unsigned flags = !started_ && sheet && reader.hadByteOrderMark() ? Block::kByteOrderMark : 0;
+  started_ = true;
+  if (!line_.header) return flags;
+  if (header_ && outcome == LineReader::line)
+    return flags | (text == *header_ ? Block::kHeaderAgain : Block::kOtherHeader);
+  if (outcome == LineReader::line) header_ = std::string(text);
+  return flags | Block::kHeader;
 }
 
 OneJob::OneJob(const LineSetup& setup, Compute compute, const char* name,
@@ -81,10 +99,10 @@ OneJob::OneJob(const LineSetup& setup, Compute compute, const char* name,
 }
 
 void OneJob::take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
-                  unsigned flags, bool typed) {
-  work_.at(file_, lineNumber_, interactive_);
+                  unsigned flags, bool typed, std::size_t openField) {
+  work_.at(file_, lineNumber_);
   try {
-    work_.handleRead(outcome, text, ending, flags, typed);
+    work_.handleRead(outcome, text, ending, flags, typed, openField);
   } catch (const std::bad_alloc&) {
     outOfMemory_ = true;
   }
@@ -113,12 +131,18 @@ void Reader::endReading() {
   reader_ = nullptr;
 }
 
+void Reader::lineFeed() {
+  flush();
+  Reading::lineFeed();
+  lastEnding_ = "\r\n";
+}
+
 // The line is counted in the filling block; its bytes come from the reader
 // many lines at a time (gatherRows), and a line too long, which the reader
 // skipped, stands as its first kMaxLine + 1 bytes. The thread that computes
 // the block reads its lines again by the same rules.
 void Reader::take(LineReader::Outcome outcome, std::string_view, std::string_view ending,
-                  unsigned flags, bool typed) {
+                  unsigned flags, bool typed, std::size_t) {
   if (pool_.filling().lines > 0 && pool_.filling().file.data() != file_.data())
     pool_.submit(writeBlocks_);
   Block& block = pool_.filling();
@@ -132,7 +156,9 @@ void Reader::take(LineReader::Outcome outcome, std::string_view, std::string_vie
   if (outcome == LineReader::tooLong) block.text.append(kMaxLine + 1, 'x').append(ending);
   lastEnding_ = ending;
   ++block.lines;
-  if (pool_.full(reader_->rowsHeld())) {
+  // The row of a quote left open ends its block, so that the thread finds
+  // it open at the block's end as the reader found it.
+  if (outcome == LineReader::unterminated || pool_.full(reader_->rowsHeld())) {
     reader_->passRows();
     pool_.submit(writeBlocks_);
   }
@@ -151,10 +177,8 @@ void Reader::writeBlock(const Block::Results& results) {
     if (!out_.ok()) return;
     out_.put(std::string_view(results.out).substr(at, end - at));
     at = end;
-    for (; message != results.messages.end() && message->at <= at; ++message) {
-      if (interactive_) out_.flush();
+    for (; message != results.messages.end() && message->at <= at; ++message)
       say(message->text);
-    }
   }
   if (progress_ != nullptr) progress_->linesDone(results.ends.size());
 }
@@ -177,8 +201,9 @@ void Worker::computeBlock(const Block& block, Block::Results& into,
     if (i % 16 == 0 && decided.load(std::memory_order_relaxed) != 0) break;
     std::string_view text, ending;
     const LineReader::Outcome outcome = lines.next(text, ending);
-    work_.at(block.file, block.firstNumber + i, false);
-    work_.handleRead(outcome, text, ending, i == 0 ? block.firstFlags : 0, block.typed);
+    work_.at(block.file, block.firstNumber + i);
+    work_.handleRead(outcome, text, ending, i == 0 ? block.firstFlags : 0, block.typed,
+                     lines.openField());
     into.ends.push_back(static_cast<std::uint32_t>(into.out.size()));
   }
   into.refused = work_.takeRefused();

@@ -45,10 +45,14 @@ class Reading {
   ~Reading() = default;
   // A line read, with its place already in file_ and lineNumber_.
   virtual void take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
-                    unsigned flags, bool typed) = 0;
+                    unsigned flags, bool typed, std::size_t openField) = 0;
   virtual void startReading(LineReader&) {}
   virtual void endReading() {}
-  // A message line, the progress line cleared first.
+  // The line feed of a carriage return whose line was answered at once: it
+  // follows that line's results.
+  virtual void lineFeed() { out_.put('\n'); }
+  // A message line, after the results of the lines before it where both are
+  // seen together (a terminal, one file), the progress line cleared first.
   void say(const std::string& text);
 
   const char* name_;
@@ -61,9 +65,14 @@ class Reading {
   bool interactive_ = false;  // the input is a terminal
   bool refused_ = false;
   bool outOfMemory_ = false;
+  bool together_ = false;  // standard output and standard error are one file
 
  private:
+  unsigned firstLineFlags(const LineReader& reader, LineReader::Outcome outcome,
+                          std::string_view text);
   std::optional<struct stat> output_;  // standard output, when it is a regular file
+  bool started_ = false;               // a line was read: the output is no longer at its start
+  std::optional<std::string> header_;  // the first file's header line (--header)
 };
 
 class OneJob final : public Reading, Messages {
@@ -73,7 +82,7 @@ class OneJob final : public Reading, Messages {
 
  private:
   void take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
-            unsigned flags, bool typed) override;
+            unsigned flags, bool typed, std::size_t openField) override;
   void say(const std::string& text) override { Reading::say(text); }
   LineWork work_;
 };
@@ -88,9 +97,10 @@ class Reader final : public Reading {
 
  private:
   void take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
-            unsigned flags, bool typed) override;
+            unsigned flags, bool typed, std::size_t openField) override;
   void startReading(LineReader& reader) override;
   void endReading() override;
+  void lineFeed() override;
   // The reader's lines, as they stand in the input, into the filling block.
   static void gatherRows(void* reader, std::string_view rows) {
     static_cast<Reader*>(reader)->pool_.filling().text.append(rows);

@@ -25,9 +25,12 @@ constexpr std::size_t kTerminalLine = 4095;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Why the rules of reading refuse a line, or the empty text: one too long,
-// or one a terminal may have cut.
-std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, bool typed) {
+// a quote left open, or one a terminal may have cut.
+std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, bool typed,
+                           std::size_t openField) {
   if (outcome == LineReader::tooLong) return "line longer than " + std::to_string(kMaxLine) + " bytes";
+  if (outcome == LineReader::unterminated)
+    return "unterminated quote in field " + std::to_string(openField);
   if (typed && text.size() >= kTerminalLine)
     return "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
            " bytes)";
@@ -45,9 +48,10 @@ LineWork::LineWork(const LineSetup& setup, Compute compute, const char* name,
 }
 
 void LineWork::handleRead(LineReader::Outcome outcome, std::string_view text,
-                          std::string_view ending, unsigned flags, bool typed) {
+                          std::string_view ending, unsigned flags, bool typed,
+                          std::size_t openField) {
   handle(outcome == LineReader::tooLong ? std::string_view() : text, ending, flags,
-         readingRefusal(outcome, text, typed));
+         readingRefusal(outcome, text, typed, openField));
 }
 
 void LineWork::handle(std::string_view text, std::string_view ending, unsigned flags,
@@ -55,6 +59,9 @@ void LineWork::handle(std::string_view text, std::string_view ending, unsigned f
   if ((flags & Block::kByteOrderMark) != 0) out_.put(kByteOrderMark);
   if (!refusal.empty()) return refuse(text, refusal, ending);
   if ((flags & Block::kHeader) != 0) return writeHeader(text, ending);
+  if ((flags & Block::kHeaderAgain) != 0) return;
+  if ((flags & Block::kOtherHeader) != 0)
+    return refuse(text, "header unlike the first file's: " + quote(text), ending);
   process(text, ending);
 }
 
@@ -92,7 +99,6 @@ void LineWork::refuse(std::string_view text, std::string_view reason, std::strin
   }
   text_ += ending;
   out_.put(text_);
-  if (interactive_) out_.flush();  // the error line before the message, on a terminal
   messages_.say(std::string(name_) + ": " + std::string(file_) + ":" +
                 std::to_string(lineNumber_) + ": " + std::string(reason) + "\n");
 }
@@ -137,10 +143,8 @@ bool LineWork::read(std::string_view text, double* values, std::size_t& count) {
                           ? splitFields(text, line_.commaSeparates(), cells_)
                           : splitCells(text, line_.separator, cells_, scratch_);
   if (!line_.columns.empty()) return readColumns(split, values, count);
-  std::size_t given = split.count;
   // A spreadsheet pads a row with empty cells up to its longest row.
-  if (line_.separator != 0)
-    while (given > 0 && given <= std::size(cells_) && cells_[given - 1].empty()) --given;
+  const std::size_t given = line_.separator != 0 ? split.filled : split.count;
   if (split.empty != 0 && split.empty <= given)
     return wrong("field " + std::to_string(split.empty) + " is empty");
   const auto expected = [&] {

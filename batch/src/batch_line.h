@@ -33,16 +33,14 @@ class LineWork {
   LineWork(const LineWork&) = delete;
   LineWork& operator=(const LineWork&) = delete;
 
-  // Where the next line comes from: for its message, and whether the input
-  // is a terminal (a refusal's line then shows before its message).
-  void at(std::string_view file, unsigned long number, bool interactive) {
-    file_ = file, lineNumber_ = number, interactive_ = interactive;
-  }
+  // Where the next line comes from, for its message.
+  void at(std::string_view file, unsigned long number) { file_ = file, lineNumber_ = number; }
   // A line as the rules of reading leave it (`typed`: from a terminal that
-  // edits lines): its text, or a refusal. `flags` (Block::kHeader,
-  // Block::kByteOrderMark) say what else a file's first line is.
+  // edits lines; `openField`: the cell an unterminated row left open): its
+  // text, or a refusal. `flags` (Block::kHeader, ...) say what else a file's
+  // first line is.
   void handleRead(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
-                  unsigned flags, bool typed);
+                  unsigned flags, bool typed, std::size_t openField);
   // Whether a line was refused since the last call.
   bool takeRefused() {
     const bool was = refused_;
@@ -84,7 +82,6 @@ class LineWork {
   std::string_view file_;
   unsigned long lineNumber_ = 0;
   bool refused_ = false;
-  bool interactive_ = false;  // the input is a terminal
   Results results_;
   std::string text_;  // the output line, its room kept from line to line
   std::string_view cells_[kMaxColumn];

@@ -116,11 +116,16 @@ TEST(BatchProgress, ShownOnATerminalAlone) {
       EXPECT_NE(run.find(part), std::string::npos) << args << ": no '" << part << "' in " << run;
     // Drawn in the middle of the long line, it leaves the line's fault flags alone.
     EXPECT_EQ(run.find("arithmetic fault"), std::string::npos) << args << ": " << run;
-    // The message stands on a line of its own, after the progress line is cleared.
+    // The message stands on a line of its own, after the progress line is
+    // cleared (and with the results on the terminal too, after theirs).
     const std::size_t said = run.find("program: " + file + ":" + std::to_string(count - 9) +
                                       ": n is not a number: 'x'\r\n");
     ASSERT_NE(said, std::string::npos) << args << ": " << run;
-    EXPECT_EQ(run.substr(said - kClear.size(), kClear.size()), kClear) << args;
+    const std::size_t drawn = run.rfind("\rprogram: ", said);
+    ASSERT_NE(drawn, std::string::npos) << args << ": " << run;
+    const std::size_t cleared = run.find(kClear, drawn);
+    EXPECT_LT(cleared, said) << args << ": " << run;
+    if (!resultsShown) EXPECT_EQ(cleared + kClear.size(), said) << args << ": " << run;
     // Every line fits the terminal's 80 columns, and the last is cleared.
     for (std::size_t at = 0; (at = run.find("\rprogram: ", at)) != std::string::npos; ++at)
       EXPECT_LT(run.find("\x1b[K", at) - at, 81u) << args;
