@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <proj.h>
+#include <sys/mman.h>
 
 #include <cmath>
 #include <mutex>
@@ -19,7 +20,6 @@ struct Proj {
   decltype(&proj_log_func) logFunction = nullptr;
   decltype(&proj_create) create = nullptr;
   decltype(&proj_create_crs_to_crs_from_pj) crsToCrs = nullptr;
-  decltype(&proj_normalize_for_visualization) normalize = nullptr;
   decltype(&proj_destroy) destroy = nullptr;
   decltype(&proj_clone) clone = nullptr;
   decltype(&proj_trans) trans = nullptr;
@@ -47,7 +47,6 @@ Proj load() {
       !find(library, "proj_log_func", p.logFunction) ||
       !find(library, "proj_create", p.create) ||
       !find(library, "proj_create_crs_to_crs_from_pj", p.crsToCrs) ||
-      !find(library, "proj_normalize_for_visualization", p.normalize) ||
       !find(library, "proj_destroy", p.destroy) || !find(library, "proj_clone", p.clone) ||
       !find(library, "proj_trans", p.trans) ||
       !find(library, "proj_context_errno", p.contextErrno) ||
@@ -60,6 +59,19 @@ Proj load() {
 const Proj& proj() {
   static const Proj loaded = load();
   return loaded;
+}
+
+// PROJ's database queries (SQLite's) do not survive memory that runs out in
+// their middle: a shift is made only while this much more address space
+// could be had, some three times what making one takes.
+constexpr std::size_t kRoomForDatabase = std::size_t{32} << 20;
+
+bool roomForDatabase() {
+  void* room = mmap(nullptr, kRoomForDatabase, PROT_NONE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (room == MAP_FAILED) return false;
+  munmap(room, kRoomForDatabase);
+  return true;
 }
 
 const DatumName& named(Datum datum) {
@@ -81,7 +93,10 @@ struct DatumShift::Steps {
     if (said.empty() && message != nullptr) said = message;
   }
 
-  // The operation from `from` to `to`, longitude first, or why not.
+  // The operation from `from` to `to`, or why not. It takes the datums' own
+  // axis order, latitude first: PROJ's reordering for longitude first
+  // (proj_normalize_for_visualization) dereferences an object it could not
+  // make when memory runs out, and only swaps the two.
   console::Refusal add(Datum from, Datum to) {
     const Proj& p = proj();
     said.clear();
@@ -91,16 +106,15 @@ struct DatumShift::Steps {
     PJ* operation = source != nullptr && target != nullptr
                         ? p.crsToCrs(context, source, target, nullptr, options)
                         : nullptr;
-    PJ* ordered = operation != nullptr ? p.normalize(context, operation) : nullptr;
-    for (PJ* made : {source, target, operation})
+    for (PJ* made : {source, target})
       if (made != nullptr) p.destroy(made);
-    if (ordered == nullptr) {
+    if (operation == nullptr) {
       const int error = p.contextErrno(context);
       return std::string("PROJ cannot shift from ") + named(from).shown + " to " +
              named(to).shown + ": " +
              (!said.empty() ? said : error != 0 ? p.errnoString(context, error) : "no operation");
     }
-    step[count++] = ordered;
+    step[count++] = operation;
     return {};
   }
 };
@@ -123,6 +137,7 @@ constexpr const char* kNoMemory = "PROJ cannot have the memory it needs for the 
 
 console::Result<std::unique_ptr<DatumShift>> DatumShift::make(Datum from, Datum to) {
   const console::ForeignArithmetic aside;
+  if (!roomForDatabase()) return kNoMemory;
   try {
     std::unique_ptr<DatumShift> made(new DatumShift());
     console::Refusal why = made->startContext();
@@ -173,8 +188,8 @@ console::Refusal DatumShift::shift(double& lat, double& lon, bool back) const {
   const console::ForeignArithmetic aside;
   const Proj& p = proj();
   PJ_COORD c;
-  c.v[0] = lon;
-  c.v[1] = lat;
+  c.v[0] = lat;
+  c.v[1] = lon;
   c.v[2] = 0;
   // No epoch: a shift that moves with time is taken at its own reference
   // epoch (a time of 0 would be the year 0).
@@ -185,8 +200,8 @@ console::Refusal DatumShift::shift(double& lat, double& lon, bool back) const {
     // PROJ says it could not by HUGE_VAL.
     if (!std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) return kNotShifted;
   }
-  lon = c.xy.x;
-  lat = c.xy.y;
+  lat = c.xy.x;
+  lon = c.xy.y;
   return {};
 }
 
