@@ -112,6 +112,8 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"comments and blank lines", {"-b"}, "# x y\n\n  \t\n  # indented\n1 2\n", "# x y\n\n  \t\n  # indented\n1.000 .5\n", 0},
       {"-v adds the rest", {"-bv"}, "1 2 3\n", "1.000 .5 4.0\n", 0},
       {"--full", {"--batch", "--full"}, "1.25 3\n", "1.25 0.3333333333333333\n", 0},
+      {"a flag of the driver takes no argument", {"-b", "--full=1"}, "1 2\n", "", 2},
+      {"the driver's options among the program's", {"-bqv", "--header", "-k2", "--full"}, "x y\n1.25 3\n", "x 1/y x+n\n1.25 0.3333333333333333 1.25\n", 0},
       {"overflow form keeps the decimals", {"-b"}, "-90 3\n", "-90.000 .3333333333333333\n", 0},
       {"options with their arguments", {"-b", "-k", "2", "-q", "-k3"}, "", "", 2},
       {"an option of the program", {"-b", "-k", "2", "-q"}, "1 2\n", "1.000 .5\n", 0},
@@ -145,7 +147,7 @@ TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
   }
 }
 
-// Caught: a table's 25th value of a line was dropped without a word.
+// Guards against dropping a table's 25th value of a line without a word.
 // A line's fields must fit the driver, which says so before reading a line;
 // a line may give any number of values.
 TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
@@ -514,7 +516,19 @@ TEST(BatchSheets, DegreesMinutesAndSeconds) {
       {"west", "W12°30'", "12.5"},
       {"az", "30°30'", "30.5"},
       {"lat", "41", "41"},
-      {"lat", "1D1", "10"},  // a number first: D is its exponent
+      // A D between digits is the degree mark, before a sign an exponent.
+      {"lat", "12d01", "12.016666666666667"},
+      {"lat", "4d01", "4.016666666666667"},
+      {"lat", "0d30", "0.5"},
+      {"lat", "41d54", "41.9"},
+      {"lat", "-1D1", "-1.0166666666666666"},
+      {"long", "12d30E", "12.5"},
+      {"az", "400d30", "400.5"},
+      {"lat", "1d-3", "0.001"},
+      {"lat", "2.5D+1", "25"},
+      {"lat", "1e1", "10"},
+      {"lat", "1.5d3", "lat is not a number: '1.5d3'"},
+      {"lat", "1d60", "lat has minutes or seconds of 60 or more: '1d60'"},
       {"lat", "12E", "lat has a hemisphere letter that does not fit it: '12E'"},
       {"long", "N12", "long has a hemisphere letter that does not fit it: 'N12'"},
       {"az", "30°N", "az has a hemisphere letter that does not fit it: '30°N'"},

@@ -7,6 +7,7 @@
 #include "geodesy/ellipsoid.h"
 #include "geodesy/exact_comparison.h"
 #include "geodesy/jadanza.h"
+#include "options.h"
 #include "shown.h"
 
 namespace azimuthtransport {
@@ -27,6 +28,8 @@ console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const doubl
                          Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
+  if (!shown::takesArc(ellipsoid, in[0], in[1]))
+    return "the arc may reach a pole, where the series mean nothing";
   const double alfa2 = geodesy::transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
   out.add(alfa2, shown::kAzimuth);
   if (on.exact) {
@@ -46,7 +49,7 @@ console::Refusal configure(const Options& given, LineSetup& setup) {
 }  // namespace
 
 const console::batch::Program batchProgram = {
-    geodesy::kEllipsoidAndExactOptions,
+    kOptions,
     configure,
     help::kBatchUsage,
 };

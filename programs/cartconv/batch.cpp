@@ -3,13 +3,13 @@
 #include "geodesy/cartesian.h"
 #include "ellipsoid_choice/batch.h"
 #include "cartconv_help.h"
+#include "options.h"
 #include "shown.h"
 
 namespace cartconv {
 namespace {
 
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
@@ -23,12 +23,6 @@ struct Conversion {
   geodesy::Axes axes = geodesy::international1924;
 };
 
-constexpr Option kOptions[] = {
-    {'r', Option::flag, nullptr},
-    geodesy::kEllipsoidOptions[0],
-    geodesy::kEllipsoidOptions[1],
-    geodesy::kEllipsoidOptions[2],
-};
 using shown::kCartesian;
 using shown::kGeographic;
 constexpr const char* kGeographicNames[] = {"lat", "long", "h"};
@@ -37,9 +31,12 @@ constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 console::Refusal compute(const Conversion& conversion, std::span<const double> in, Results& out) {
   const geodesy::Axes& axes = conversion.axes;
   if (conversion.inverse) {
-    const geodesy::Geographic g = shown::isCentre(in[0], in[1], in[2])
-                                      ? geodesy::Geographic{0, 0, 0}
-                                      : geodesy::cartesianToGeo(in[0], in[1], in[2], axes);
+    geodesy::Geographic g{0, 0, 0};  // the centre itself: no data, as on the screen
+    if (!shown::isCentre(in[0], in[1], in[2])) {
+      if (geodesy::nearCentre(in[0], in[1], in[2], axes))
+        return "the point lies so near the centre that it has no one latitude";
+      g = geodesy::cartesianToGeo(in[0], in[1], in[2], axes);
+    }
     out.add(g.lat, kDegrees);
     out.add(g.lon, kDegrees);
     out.add(g.alt, kMetres);

@@ -6,6 +6,7 @@
 #include "geodesy/exact_comparison.h"
 #include "geodesy/legendre.h"
 #include "coordtransport_help.h"
+#include "options.h"
 #include "shown.h"
 
 namespace coordtransport {
@@ -52,6 +53,10 @@ console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const doubl
   };
   const geodesy::TransportResult r = geodesy::transportCoordinates(
       ellipsoid, in[0], in[1], in[2], in[3], nIter, told, {}, out.wantsExtras());
+  if (r.outside == geodesy::Outside::pole)
+    return "a step may reach a pole, where the series mean nothing";
+  if (r.outside == geodesy::Outside::beyond)
+    return "a step ends beyond a pole or at a number that is not finite";
   out.add(r.lat1, shown::kAngle);
   out.add(r.long1, shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);
@@ -76,7 +81,7 @@ console::Refusal configure(const Options& given, LineSetup& setup) {
 }  // namespace
 
 const console::batch::Program batchProgram = {
-    geodesy::kEllipsoidAndExactOptions,
+    kOptions,
     configure,
     help::kBatchUsage,
 };
