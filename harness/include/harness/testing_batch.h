@@ -49,7 +49,9 @@ LimitedRun runBatchInLimitedMemory(const batch::Program& program,
 // What goes wrong when `args` run on `input` with the address space limited
 // to `rooms` more bytes each (from `fewest` to `most` by `step`): every run
 // must end by itself, with the results and the status of a run without the
-// limit, or with status 2 and a message. Empty when nothing does.
+// limit, or with status 2 and a message. Empty when nothing does. (With no
+// room at all the C++ runtime itself cannot throw: the loader resolving the
+// unwinder at the first exception may crash; start at some MiB.)
 std::string faultsWithoutMemory(const batch::Program& program,
                                 const std::vector<std::string>& args, std::string_view input,
                                 std::size_t fewest, std::size_t most, std::size_t step);

@@ -199,7 +199,8 @@ TEST(GaussDatums, LackOfMemoryEndsTheRunWithAMessage) {
   for (int i = 0; i < 3000; ++i)
     lines += std::to_string(36 + i % 11) + " " + std::to_string(6 + i % 12) + "\n";
   const std::vector<std::string> args = {"-b", "-z", "2", "--datum", "wgs84", "-j", "15"};
-  EXPECT_EQ(console::testing::faultsWithoutMemory(batchProgram, args, lines, 0, 320 << 20, 4 << 20),
+  EXPECT_EQ(console::testing::faultsWithoutMemory(batchProgram, args, lines, 8 << 20, 320 << 20,
+                                                  4 << 20),
             "");
 }
 

@@ -94,7 +94,8 @@ TEST(ExactDistance, LackOfMemoryEndsTheRunWithAMessage) {
   for (int i = 0; i < 3000; ++i)
     lines += std::to_string(i % 90) + " 7 41 " + std::to_string(i % 180) + "\n";
   const std::vector<std::string> args = {"-b", "--exact", "-j", "15"};
-  EXPECT_EQ(console::testing::faultsWithoutMemory(batchProgram, args, lines, 0, 320 << 20, 4 << 20),
+  EXPECT_EQ(console::testing::faultsWithoutMemory(batchProgram, args, lines, 8 << 20, 320 << 20,
+                                                  4 << 20),
             "");
 }
 
