@@ -7,6 +7,7 @@
 #include "geodesy/ellipsoid.h"
 #include "geodesy/exact_comparison.h"
 #include "geodesy/jadanza.h"
+#include "options.h"
 #include "shown.h"
 
 namespace azimuthtransport {
@@ -26,10 +27,12 @@ constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExac
 const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
-  const double alfa2 = transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
+  if (!shown::takesArc(ellipsoid, in[0], in[1]))
+    return "the arc may reach a pole, where the series mean nothing";
+  const double alfa2 = geodesy::transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
   out.add(alfa2, shown::kAzimuth);
   if (on.exact) {
-    const ExactAzimuth e = compareAzimuth(*on.exact, in[0], in[1], in[2], alfa2);
+    const geodesy::ExactAzimuth e = geodesy::compareAzimuth(*on.exact, in[0], in[1], in[2], alfa2);
     out.add(e.alfa2, shown::kAzimuth);
     out.add(e.errAlfa2, shown::kExactArcSeconds);
   }
@@ -45,7 +48,7 @@ std::string configure(const Options& given, LineSetup& setup) {
 }  // namespace
 
 const console::batch::Program batchProgram = {
-    geodesy::kEllipsoidAndExactOptions,
+    kOptions,
     configure,
     help::kBatchUsage,
 };

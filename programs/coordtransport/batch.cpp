@@ -5,8 +5,8 @@
 #include "ellipsoid_choice/batch.h"
 #include "geodesy/exact_comparison.h"
 #include "geodesy/legendre.h"
-#include "numbers/arith.h"
 #include "coordtransport_help.h"
+#include "options.h"
 #include "shown.h"
 
 namespace coordtransport {
@@ -30,10 +30,10 @@ constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExac
 
 // The geodesic over the whole distance, nIter × sigma, beside the series' end.
 void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, double nIter,
-              const TransportResult& r, Results& out) {
-  const double distance = console::store(console::ext(nIter) * in[2]);
-  const ExactTransport e =
-      compareTransport(*on.exact, on.ellipsoid, in[0], in[1], in[3], distance, r);
+              const geodesy::TransportResult& r, Results& out) {
+  const double distance = geodesy::transportDistance(nIter, in[2]);
+  const geodesy::ExactTransport e =
+      geodesy::compareTransport(*on.exact, on.ellipsoid, in[0], in[1], in[3], distance, r);
   out.add(e.lat1, shown::kAngle);
   out.add(e.long1, shown::kLongitude);
   out.add(e.alfa1, shown::kAngle);
@@ -46,9 +46,13 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (geodesy::isPole(in[0])) return "lat0 at a pole, where the series divide by cos lat0 = 0";
   const double nIter = shown::steps(in[4]);
-  const TransportResult r = transportCoordinates(ellipsoid, in[0], in[1], in[2], in[3], nIter,
-                                                 [](double, double, double, double) {}, {},
-                                                 out.wantsExtras());
+  const geodesy::TransportResult r = geodesy::transportCoordinates(
+      ellipsoid, in[0], in[1], in[2], in[3], nIter, [](double, double, double, double) {}, {},
+      out.wantsExtras());
+  if (r.outside == geodesy::Outside::pole)
+    return "a step may reach a pole, where the series mean nothing";
+  if (r.outside == geodesy::Outside::beyond)
+    return "a step ends beyond a pole or at a number that is not finite";
   out.add(r.lat1, shown::kAngle);
   out.add(r.long1, shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);
@@ -73,7 +77,7 @@ std::string configure(const Options& given, LineSetup& setup) {
 }  // namespace
 
 const console::batch::Program batchProgram = {
-    geodesy::kEllipsoidAndExactOptions,
+    kOptions,
     configure,
     help::kBatchUsage,
 };

@@ -5,13 +5,13 @@
 #include "geodesy/distance.h"
 #include "geodesy/exact_comparison.h"
 #include "pointdistance_help.h"
+#include "options.h"
 #include "shown.h"
 
 namespace pointdistance {
 namespace {
 
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
@@ -23,12 +23,6 @@ struct Parameters {
   std::shared_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
 };
 
-constexpr Option kOptions[] = {
-    {'R', Option::number, "RADIUS"},
-    {'a', Option::number, "RADIUS"},
-    {'s', Option::flattening, "FLATTENING"},
-    {'x', Option::flag, nullptr, {}, "exact"},
-};
 constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
 constexpr const char* kShown[] = {"dSphere", "dEllipsoid"};
 
@@ -40,14 +34,15 @@ const char* compute(const Parameters& parameters, std::span<const double> in, Re
   const geodesy::ExactGeodesic* exact = parameters.exact.get();
   double dSphere = 0, dEllipsoid = 0;
   if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
-    const Distances d =
-        distances(in[0], in[1], in[2], in[3], parameters.R, parameters.a, parameters.s);
+    const geodesy::Distances d =
+        geodesy::distances(in[0], in[1], in[2], in[3], parameters.R, parameters.a, parameters.s);
     dSphere = d.sphere, dEllipsoid = d.ellipsoid;
   }
   out.add(dSphere, shown::kDistance);
   out.add(dEllipsoid, shown::kDistance);
   if (exact) {
-    const ExactDistance e = compareDistance(*exact, in[0], in[1], in[2], in[3], dSphere, dEllipsoid);
+    const geodesy::ExactDistance e =
+        geodesy::compareDistance(*exact, in[0], in[1], in[2], in[3], dSphere, dEllipsoid);
     out.add(e.dGeodesic, shown::kExactMetres);
     out.add(e.az1, shown::kExactAzimuth);
     out.add(e.az2, shown::kExactAzimuth);

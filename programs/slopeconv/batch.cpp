@@ -2,21 +2,20 @@
 
 #include "slopeconv_help.h"
 
+#include "options.h"
 #include "shown.h"
-#include "slope.h"
+#include "geodesy/slope.h"
 
 namespace slopeconv {
 namespace {
 
+using namespace geodesy::slope;
+
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
-constexpr Option kOptions[] = {
-    {'r', Option::flag, nullptr},
-};
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
 constexpr const char* kSlopeNames[] = {"slope", "slopePct", "slopePerMille"};

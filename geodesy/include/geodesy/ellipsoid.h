@@ -14,6 +14,15 @@ struct Ellipsoid {
   double s = 0;        // flattening
 };
 
+// The international ellipsoid of 1924 (Hayford's), the catalogue's first
+// entry and the one a program takes when none is given: a = 6378388 m and
+// f = 1/297, stored to twelve decimals.
+inline constexpr double kInternationalRadius = 6378388;
+inline constexpr double kInternationalFlattening = 0.003367003367;
+// Its second eccentricity squared, e2 / (1 - e2), as the Gauss and the
+// cartesian conversions store it: to twelve decimals.
+inline constexpr double kInternationalSecondEccentricity2 = 0.006768170197;
+
 // The eight catalogue entries in key order "a" to "h", with their flattenings
 // stored as the decimals given, never derived from an inverse flattening.
 extern const std::array<Ellipsoid, 8> ellipsoidCatalogue;
@@ -54,6 +63,16 @@ double quickMeridianQuotient(long double numerator, long double term);
 // one, only makes it tiny, and the answer huge and meaningless: a pole is
 // refused as a starting latitude.
 bool isPole(double lat);
+
+// Whether an arc of `sigma` metres from latitude `lat` (degrees) may reach a
+// pole, whatever its azimuth: it is not shorter than the least radius of
+// curvature of the meridian (a (1 - e2) when e2 >= 0) times the angle to the
+// pole, 90° - |lat| in radians. The meridian arc to
+// the pole is never shorter than that; near a pole it is longer by about
+// 1% on the Earth's ellipsoids.
+// Both transports' series are powers of about sigma / (its distance to the
+// pole) there, and mean nothing from 1 on.
+bool mayReachPole(double a, double e2, double lat, double sigma);
 
 // Whether the transport formulas can work on this ellipsoid: a radius so
 // small (zero included) that a radius of curvature rounds to zero, and an

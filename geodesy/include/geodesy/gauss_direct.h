@@ -17,7 +17,7 @@
 
 #include "geodesy/gauss_constants.h"
 
-namespace gaussconv {
+namespace geodesy {
 
 struct GaussCoordinates {
   double coordE = 0;  // metres, false easting included
@@ -26,7 +26,7 @@ struct GaussCoordinates {
 
 // `lat` in decimal degrees north, `longRel` in decimal degrees east of the
 // zone's central meridian; `east` is the false easting (that of the grid, see
-// grid.h), 500000 on the results screen.
+// grids.h), 500000 on the results screen.
 GaussCoordinates gaussDirect(double lat, double longRel, double east = falseEasting);
 
 // Whether gaussDirect keeps the point on its side of the equator and of the
@@ -36,4 +36,4 @@ GaussCoordinates gaussDirect(double lat, double longRel, double east = falseEast
 // latitude turns over and the plane coordinates change sign.
 bool directDefined(double lat, double longRel);
 
-}  // namespace gaussconv
+}  // namespace geodesy

@@ -5,7 +5,8 @@
 // Source: N. Jadanza, "Guida al calcolo delle coordinate geodetiche",
 // Torino, 1891.
 // Domain: a series in arc / N, for arcs short beside the Earth's radius, at
-// any latitude short of the poles (tan lat; the program refuses a pole).
+// any latitude short of the poles (tan lat), the arc shorter than the way
+// to the nearer pole (geodesy::mayReachPole; the program refuses the rest).
 // Error, the far azimuth against exact geodesics (ACCURACY in man
 // azimuthtransport; the user manual's Accuracy): within 0.00001" for 10 km
 // up to latitude 80°; 0.00015" for 100 km up to 45°, 0.0015" up to 60°,
@@ -13,11 +14,9 @@
 #pragma once
 
 #include "geodesy/ellipsoid.h"
+#include "geodesy/pi.h"
 
-namespace azimuthtransport {
-
-// This program's pi: the double nearest to π.
-inline constexpr double pi = 3.141592653589793;
+namespace geodesy {
 
 struct AzimuthTransport {
   double dAlfa;  // change of the azimuth along the arc, degrees
@@ -26,7 +25,7 @@ struct AzimuthTransport {
 
 // From latitude `lat` and azimuth `alfa1` (degrees) at the start of an arc of
 // `sigma` metres. Neither the arc nor the azimuth is limited or reduced.
-AzimuthTransport transportAzimuth(const geodesy::Ellipsoid& ellipsoid, double lat, double sigma,
+AzimuthTransport transportAzimuth(const Ellipsoid& ellipsoid, double lat, double sigma,
                                   double alfa1);
 
-}  // namespace azimuthtransport
+}  // namespace geodesy

@@ -25,9 +25,9 @@ namespace {
 
 using console::ext;
 using console::store;
-using coordtransport::pi;
-using coordtransport::StepEnd;
-using coordtransport::TransportResult;
+using geodesy::pi;
+using geodesy::StepEnd;
+using geodesy::TransportResult;
 
 double toRadians(double degrees) { return store(static_cast<ext>(pi) / 180 * degrees); }
 double toDegrees(double radians) { return store(180 / static_cast<ext>(pi) * radians); }
@@ -41,7 +41,7 @@ StepEnd referenceStep(double a, double e2, double lat, double lon, double az, do
   const ext tp = std::tan(ext(phi)), cp = std::cos(ext(phi));
   const ext sin2a = std::sin(2 * ext(alpha)), sin3a = std::sin(3 * ext(alpha));
   const ext sg = sigma;
-  const double k = coordtransport::k;
+  const double k = geodesy::k;
 
   const double P1 = store((ca * sg) / RO);
   const double P2 = store(((sg * sg) * tp) / ((ext(RO) * 2) * N));
@@ -77,7 +77,7 @@ struct Case {
 
 using Step = StepEnd (*)(double a, double e2, double lat, double lon, double az, double sigma);
 
-TransportResult referenceTransport(const Case& c, const coordtransport::StepReport& onStep,
+TransportResult referenceTransport(const Case& c, const geodesy::StepReport& onStep,
                                    Step step = referenceStep) {
   const coordtransport::Inputs& in = c.in;
   const double a = c.ellipsoid.a;
@@ -85,11 +85,19 @@ TransportResult referenceTransport(const Case& c, const coordtransport::StepRepo
   const double alpha0 = toRadians(in.alfa0);
   const double e2 = geodesy::eccentricitySquared(c.ellipsoid.s);
   TransportResult r;
+  const auto stopped = [](geodesy::Outside why) {
+    TransportResult left;
+    left.outside = why;
+    return left;
+  };
   StepEnd end{};
   double lat = in.lat0, lon = in.long0, az = in.alfa0;
   while (r.iterCount != in.nIter) {
+    if (geodesy::mayReachPole(a, e2, lat, in.sigma)) return stopped(geodesy::Outside::pole);
     r.iterCount = store(ext(r.iterCount) + 1);
     end = step(a, e2, lat, lon, az, in.sigma);
+    if (!(std::fabs(end.lat1) <= 90 && std::isfinite(end.long1) && std::isfinite(end.az1)))
+      return stopped(geodesy::Outside::beyond);
     lat = end.lat1;
     lon = end.long1;
     az = end.az1;
@@ -184,12 +192,12 @@ TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
   std::mt19937_64 random(20261224);
   const char* asked = std::getenv("GEOSUITE_PROOF_TRANSPORTS");  // for a longer run
   const long transports = asked != nullptr ? std::atol(asked) : 3000;
-  long steps = 0;
+  long steps = 0, outside = 0;
   for (long i = 0; i < transports; ++i) {
     const TypedCase t = randomCase(random);
     const Case& c = t.c;
     Hash quickSteps;
-    const TransportResult quick = coordtransport::transportCoordinates(
+    const TransportResult quick = geodesy::transportCoordinates(
         c.ellipsoid, c.in.lat0, c.in.long0, c.in.sigma, c.in.alfa0, c.in.nIter,
         [&](double n, double lat1, double long1, double az1) {
           for (double x : {n, lat1, long1, az1}) quickSteps.add(x);
@@ -201,11 +209,18 @@ TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
     ASSERT_EQ(stepsHash(quick, quickSteps), flowSteps.h) << t.keys;
 
     const auto program = console::testing::run(coordtransport::run, t.keys);
+    if (quick.outside != geodesy::Outside::no) {  // the bell and the data entry again
+      ASSERT_EQ(program.bells, 1) << t.keys;
+      ASSERT_EQ(program.screen.rowText(5).find(" latitudine"), 0u) << t.keys;
+      ++outside;
+      continue;
+    }
     ASSERT_EQ(program.status, expected.status) << t.keys;
     ASSERT_EQ(program.screen.text(), expected.screen.text()) << t.keys;
     steps += static_cast<long>(c.in.nIter);
   }
   EXPECT_GT(steps, 250 * transports);
+  EXPECT_GT(outside, 0);
 }
 
 // The program's transport, each step's end values hashed and its rows
@@ -213,7 +228,7 @@ TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
 void quickComputation() {
   console::clearScreen();
   const Case& c = *flowCase;
-  const TransportResult r = coordtransport::transportCoordinates(
+  const TransportResult r = geodesy::transportCoordinates(
       c.ellipsoid, c.in.lat0, c.in.long0, c.in.sigma, c.in.alfa0, c.in.nIter,
       [](double n, double lat1, double long1, double az1) {
         for (double x : {n, lat1, long1, az1}) flowSteps.add(x);
@@ -252,7 +267,7 @@ TEST(QuickTransport, EdgesAsTheReference) {
           const auto quick = console::testing::run(quickComputation, "");
           const std::uint64_t quickHash = flowSteps.h;
           // The checked step of the program itself, whose fault report names its own line.
-          flowStep = coordtransport::legendreStep;
+          flowStep = geodesy::legendreStep;
           flowSteps = Hash{};
           const auto checked = console::testing::run(referenceComputation, "");
           ASSERT_EQ(quick.status, checked.status) << what;
@@ -273,27 +288,38 @@ TEST(QuickTransport, EdgesAsTheReference) {
   EXPECT_GT(faulted, 100);
 }
 
-// A typed ellipsoid with a tiny radius: the longitude grows by about 10^305
-// a step until its degrees overflow. The screen keeps the rows of the step
-// before, and the report names the statement, as with checked steps and the
-// rows printed after every step (the checked step is the program's own: the
-// report's location is its line).
-TEST(QuickTransport, FaultAtALaterStep) {
+// A typed ellipsoid with a tiny radius: each step may reach a pole, going
+// round the ellipsoid many times, and the program sounds the bell and asks
+// again, where the longitude grew by about 10^305 a step until its degrees
+// overflowed. The checked step itself still reports that overflow at the
+// same step, as the screen did.
+TEST(QuickTransport, TinyEllipsoidsLeaveTheDomain) {
   struct Fault {
-    const char *a, *sigma, *stepsDone;
-  } faults[] = {{"1e-96", "50000", "55"}, {"1e-97", "50000", "6"}, {"1e-97", "-100000", "2"}};
+    const char *a, *sigma;
+    int stepsDone;
+  } faults[] = {{"1e-96", "50000", 55}, {"1e-97", "50000", 6}, {"1e-97", "-100000", 2}};
   for (const Fault& f : faults) {
     const std::string keys = std::string("nx\r") + f.a + "\r0.0033\rc45\r10\r" + f.sigma + "\r30\r100000\rc";
-    const Case c{{"x", console::numberItem(f.a), 0.0033},
-                 {45, 10, console::numberItem(f.sigma), 30, 100000}};
-    flowCase = &c;
-    flowStep = coordtransport::legendreStep;
-    const auto expected = console::testing::run(referenceComputation, "");
     const auto program = console::testing::run(coordtransport::run, keys);
-    EXPECT_EQ(program.status, console::kExitFault) << keys;
-    EXPECT_EQ(program.screen.rowText(1), std::string(" numero iterazioni = ") + f.stepsDone) << keys;
-    EXPECT_NE(program.screen.text().find("\nError 6  at pgm-ctr: "), std::string::npos) << keys;
-    EXPECT_EQ(program.screen.text(), expected.screen.text()) << keys;
+    EXPECT_EQ(program.bells, 1) << keys;
+    EXPECT_EQ(program.screen.rowText(5).find(" latitudine"), 0u) << keys;
+
+    const double a = console::numberItem(f.a), e2 = geodesy::eccentricitySquared(0.0033);
+    const double sigma = console::numberItem(f.sigma);
+    EXPECT_TRUE(geodesy::mayReachPole(a, e2, 45, sigma));
+    const auto steps = console::testing::run(
+        [&] {
+          StepEnd end{0, 0, 0, 45, 10, 30};
+          for (int n = 1;; ++n) {
+            end = geodesy::legendreStep(a, e2, end.lat1, end.long1, end.az1, sigma);
+            console::clearScreen();
+            console::printNumber(n);
+          }
+        },
+        "");
+    EXPECT_EQ(steps.status, console::kExitFault) << keys;
+    EXPECT_EQ(steps.screen.rowText(1), " " + std::to_string(f.stepsDone)) << keys;
+    EXPECT_NE(steps.screen.text().find("\nError 6  at pgm-ctr: "), std::string::npos) << keys;
   }
 }
 
@@ -305,10 +331,10 @@ TEST(QuickTransport, FlagsRaisedBeforeAStepStay) {
   const double e2 = geodesy::eccentricitySquared(ire24.s);
   const console::FaultsAsErrors asErrors;
   console::resetFaults(FE_OVERFLOW);
-  const StepEnd quick = coordtransport::quickLegendreStep(ire24.a, e2, 45, 10, 30, 100000);
+  const StepEnd quick = geodesy::quickLegendreStep(ire24.a, e2, 45, 10, 30, 100000);
   EXPECT_EQ(console::faultFlags(), FE_OVERFLOW);
   console::resetFaults(0);
-  const StepEnd checked = coordtransport::legendreStep(ire24.a, e2, 45, 10, 30, 100000);
+  const StepEnd checked = geodesy::legendreStep(ire24.a, e2, 45, 10, 30, 100000);
   EXPECT_EQ(std::memcmp(&quick, &checked, sizeof quick), 0);
 }
 
