@@ -4,6 +4,7 @@
 #pragma once
 
 #include "batch/batch.h"
+#include "geodesy/distance.h"
 #include "geodesy/ellipsoid.h"
 
 namespace pointdistance::shown {
@@ -11,9 +12,8 @@ namespace pointdistance::shown {
 using console::batch::Field;
 
 // What a 0 (or nothing) at the prompts and in -R, -a, -s stands for: the
-// mean Earth radius of 6371 km (the IUGG mean radius 6371008.8 m, rounded),
-// and the international ellipsoid of 1924.
-inline constexpr double kDefaultRadius = 6371000;
+// mean Earth radius and the international ellipsoid of 1924.
+inline constexpr double kDefaultRadius = geodesy::kMeanEarthRadius;
 inline constexpr double kDefaultEquatorialRadius = geodesy::kInternationalRadius;
 inline constexpr double kDefaultFlattening = geodesy::kInternationalFlattening;
 
