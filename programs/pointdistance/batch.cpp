@@ -5,13 +5,13 @@
 #include "geodesy/distance.h"
 #include "geodesy/exact_comparison.h"
 #include "pointdistance_help.h"
+#include "options.h"
 #include "shown.h"
 
 namespace pointdistance {
 namespace {
 
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
@@ -23,12 +23,6 @@ struct Parameters {
   std::shared_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
 };
 
-constexpr Option kOptions[] = {
-    {'R', Option::number, "RADIUS"},
-    {'a', Option::number, "RADIUS"},
-    {'s', Option::flattening, "FLATTENING"},
-    {'x', Option::flag, nullptr, {}, "exact"},
-};
 constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
 constexpr const char* kShown[] = {"dSphere", "dEllipsoid"};
 

@@ -33,10 +33,9 @@ TEST(AzimuthBatch, LinesAgreeWithTheResultsScreen) {
   }
 }
 
-// Caught: batch named division by zero (error 11) where the screen reports an
-// overflow. Arcs that may reach a pole overflowed on both, or printed an
-// azimuth of -7e10 (89.99 100000 45); now the line is refused and the
-// prompt asks for the arc again, and the arcs left fault on neither.
+// Guards against arcs that may reach a pole, where the series overflow or give
+// an azimuth of -7e10 (89.99 100000 45): the line is refused and the prompt
+// asks for the arc again, and the arcs left fault on neither.
 constexpr const char* kMayReachPole = "the arc may reach a pole, where the series mean nothing";
 
 TEST(AzimuthBatch, ThePromptRefusesTheArcsTheLinesRefuse) {
@@ -69,7 +68,7 @@ TEST(AzimuthBatch, ArcsStayShortOfThePoles) {
             "error: the arc may reach a pole, where the series mean nothing\n");
 }
 
-// Caught: a line at a pole printed an azimuth of 5.5e49 with status 0.
+// Guards against a line at a pole printing an azimuth of 5.5e49 with status 0.
 // The prompt's range, and the poles, where the series have no answer.
 TEST(AzimuthBatch, LatitudesThePromptRefuses) {
   const auto b = console::testing::runBatch(batchProgram, {"-b"}, "91 1 1\n90 1 1\n-90 1 0\n");

@@ -97,10 +97,9 @@ TEST(TransportBatch, ThePromptsTakeWhatTheLinesTake) {
       batchProgram, cases);
 }
 
-// Caught: batch named division by zero (error 11) where the screen reports an
-// overflow. Steps that leave the domain overflowed on both; now the line is
-// refused and the screen brings the data entry back, and within the domain
-// even extreme azimuths and counts fault on neither.
+// Guards against steps that leave the domain, where the series overflow: the
+// line is refused and the screen brings the data entry back, and within the
+// domain even extreme azimuths and counts fault on neither.
 TEST(TransportBatch, TheScreenRefusesWhatTheLinesRefuse) {
   int refused = 0;
   for (const char* lat : {"45", "89.999999999", "-89.9"})

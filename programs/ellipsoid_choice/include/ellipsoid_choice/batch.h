@@ -2,6 +2,7 @@
 // catalogue entry, or -a RADIUS -s FLATTENING for one's own.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,16 +14,32 @@
 namespace geodesy {
 
 inline constexpr console::batch::Option kEllipsoidOptions[] = {
-    {'e', console::batch::Option::word, "KEY"},
-    {'a', console::batch::Option::number, "RADIUS"},
-    {'s', console::batch::Option::flattening, "FLATTENING"},
+    {.letter = 'e',
+     .kind = console::batch::Option::word,
+     .argument = "KEY",
+     .help = "a catalogue ellipsoid: key a-h or name (IRE24, WGS60, WGS66,\n"
+             "IUGG67, WGS72, IAU76, GRS80, WGS84); IRE24 when none is given"},
+    {.letter = 'a',
+     .kind = console::batch::Option::number,
+     .argument = "RADIUS",
+     .help = "equatorial radius of an ellipsoid of your own, metres"},
+    {.letter = 's',
+     .kind = console::batch::Option::flattening,
+     .argument = "FLATTENING",
+     .help = "its flattening (with -a), or its inverse (297 or 1/297)"},
 };
 
-// --exact: the exact geodesic beside the series' answer.
-inline constexpr console::batch::Option kExactOption = {
-    'x', console::batch::Option::flag, nullptr, {}, "exact"};
-inline constexpr console::batch::Option kEllipsoidAndExactOptions[] = {
-    kEllipsoidOptions[0], kEllipsoidOptions[1], kEllipsoidOptions[2], kExactOption};
+// --exact: the exact geodesic beside the series' answer; `help` tells what
+// the program shows of it.
+constexpr console::batch::Option exactOption(const char* help) {
+  return {.letter = 'x', .kind = console::batch::Option::flag, .longName = "exact", .help = help};
+}
+
+// The ellipsoid's options and then --exact, as the two transport programs take them.
+constexpr std::array<console::batch::Option, 4> ellipsoidAndExactOptions(const char* exactHelp) {
+  return {kEllipsoidOptions[0], kEllipsoidOptions[1], kEllipsoidOptions[2],
+          exactOption(exactHelp)};
+}
 
 // The ellipsoid the options choose into `chosen`; what is wrong with them, or
 // the empty text.
