@@ -284,7 +284,7 @@ std::optional<std::size_t> choose(std::string_view word, std::span<const char* c
 
 std::string missingChoice(const Program& program, const Options& given) {
   for (const Option& o : program.options) {
-    if (o.kind != Option::choice || given.has(o.letter)) continue;
+    if (o.kind != Option::choice || !o.required || given.has(o.letter)) continue;
     std::string name = o.argument;
     for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return "the " + name + " is required: " + dashed(o) + " " + listed(o.choices);

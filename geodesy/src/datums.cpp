@@ -8,4 +8,8 @@ const DatumName& datumName(Datum datum) {
   return kDatums[0];
 }
 
+bool shiftedBetween(Datum from, Datum to) {
+  return datumName(from).sameAs != datumName(to).sameAs;
+}
+
 }  // namespace geodesy

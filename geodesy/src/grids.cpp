@@ -10,11 +10,19 @@ const GridZone* findZone(const Grid& grid, int number) {
   return nullptr;
 }
 
+const EpsgZone* findEpsg(int code) {
+  for (const EpsgZone& e : kEpsgZones)
+    if (e.code == code) return &e;
+  return nullptr;
+}
+
 const GridZone& zoneOfLongitude(const Grid& grid, double longGw) {
+  if (grid.zones.size() == 1) return grid.zones[0];
   return longGw < grid.zoneRule.eastFromLongitude ? grid.zones[0] : grid.zones[1];
 }
 
 const GridZone* zoneOfEasting(const Grid& grid, double coordE) {
+  if (grid.zones.size() == 1) return &grid.zones[0];
   if (grid.zoneRule.eastFromEasting == 0) return nullptr;
   return coordE < grid.zoneRule.eastFromEasting ? &grid.zones[0] : &grid.zones[1];
 }

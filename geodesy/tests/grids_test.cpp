@@ -27,12 +27,12 @@ TEST(Grids, PoleNorthingIsThePoles) {
     EXPECT_NEAR(grid.refused.northing, scaledQuadrant(grid), 0.01) << grid.name;
     for (const GridZone& zone : grid.zones) {
       GaussPoint north{.longMC = zone.centralMeridian, .lat = 90, .longGw = zone.centralMeridian};
-      geographicToPlane(north, zone.falseEasting);
+      geographicToPlane(north, zone.falseEasting, grid.constants);
       EXPECT_NEAR(north.coordN, grid.falseNorthing + grid.refused.northing, 0.001) << grid.name;
       for (const double side : {1, -1}) {
         GaussPoint pole{.longMC = zone.centralMeridian, .coordE = zone.falseEasting,
                         .coordN = grid.falseNorthing + side * grid.refused.northing};
-        planeToGeographic(pole, zone.falseEasting);
+        planeToGeographic(pole, zone.falseEasting, grid.constants);
         EXPECT_NEAR(pole.lat, side * 90, 1e-6) << grid.name << " " << zone.name;
         EXPECT_TRUE(northingInRange(grid, pole.coordN));
         EXPECT_FALSE(northingInRange(grid, pole.coordN + side * 0.001));
@@ -41,12 +41,21 @@ TEST(Grids, PoleNorthingIsThePoles) {
   }
 }
 
+// A grid of one zone takes it for every point.
+void expectTheOneZone(const Grid& grid) {
+  for (const double longGw : {-180.0, 0.0, 12.0, 180.0})
+    EXPECT_EQ(&zoneOfLongitude(grid, longGw), &grid.zones[0]) << grid.name;
+  for (const double coordE : {-1e7, 0.0, 7e6}) EXPECT_EQ(zoneOfEasting(grid, coordE), &grid.zones[0]);
+}
+
 // Each zone lies on its own side of the rule that chooses a zone, and an
 // easting in range of its false easting is taken up to the range's end.
 TEST(Grids, ZoneRulesAndRanges) {
   for (const Grid& grid : kGrids) {
-    ASSERT_EQ(grid.zones.size(), 2u) << grid.name;
+    ASSERT_LE(grid.zones.size(), 2u) << grid.name;
+    if (grid.zones.size() == 1) expectTheOneZone(grid);
     const ZoneRule& rule = grid.zoneRule;
+    if (grid.zones.size() == 2) {
     EXPECT_LT(grid.zones[0].centralMeridian, rule.eastFromLongitude) << grid.name;
     EXPECT_GE(grid.zones[1].centralMeridian, rule.eastFromLongitude) << grid.name;
     EXPECT_EQ(&zoneOfLongitude(grid, std::nextafter(rule.eastFromLongitude, 0)), &grid.zones[0]);
@@ -58,6 +67,7 @@ TEST(Grids, ZoneRulesAndRanges) {
         EXPECT_EQ(zoneOfEasting(grid, zone.falseEasting), &zone) << grid.name << " " << zone.name;
       EXPECT_EQ(zoneOfEasting(grid, std::nextafter(rule.eastFromEasting, 0)), &grid.zones[0]);
       EXPECT_EQ(zoneOfEasting(grid, rule.eastFromEasting), &grid.zones[1]);
+    }
     }
     for (const GridZone& zone : grid.zones) {
       EXPECT_EQ(findZone(grid, zone.number), &zone);
@@ -71,11 +81,12 @@ TEST(Grids, ZoneRulesAndRanges) {
   }
 }
 
-// -z names the zones by the first grid's words: every grid numbers and
-// names them alike, and every grid and datum has a name of its own.
+// -z names the zones by the first grid's words: every grid of two zones
+// numbers and names them alike, and every grid and datum has a name of its
+// own.
 TEST(Grids, NamesAreOneEach) {
   for (const Grid& grid : kGrids)
-    for (std::size_t i = 0; i < grid.zones.size(); ++i) {
+    for (std::size_t i = 0; i < grid.zones.size() && grid.zones.size() == 2; ++i) {
       EXPECT_EQ(grid.zones[i].number, kGrids[0].zones[i].number) << grid.name;
       EXPECT_EQ(std::string(grid.zones[i].name), std::to_string(grid.zones[i].number));
     }

@@ -1,6 +1,9 @@
 #include "batch.h"
 
+#include <cmath>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gaussconv_help.h"
@@ -39,7 +42,7 @@ struct Conversion {
   // The datum of the geographic coordinates, and the grid's own: a line is
   // shifted between them when they differ.
   geodesy::Datum datum = geodesy::Datum::ed50, gridDatum = geodesy::Datum::ed50;
-  bool shifted() const { return datum != gridDatum; }
+  bool shifted() const { return geodesy::shiftedBetween(datum, gridDatum); }
   // The shift of the lines: the configured one for one job, a copy of it
   // for each job of -j (a PROJ context belongs to one thread).
   std::shared_ptr<const geodesy::DatumShift> shift;
@@ -86,15 +89,54 @@ std::string zoneUntold(const Grid& grid) {
          " easting does not tell its zone";
 }
 
+// The grid --grid names, by its name or another of its names, or nullptr.
+const Grid* namedGrid(std::string_view word) {
+  if (const auto found = console::batch::choose(word, geodesy::kGridNames)) return &kGrids[*found];
+  for (const geodesy::GridAlias& alias : geodesy::kGridAliases)
+    if (console::batch::choose(word, std::span(&alias.name, 1))) return alias.grid;
+  return nullptr;
+}
+
+// The grid and zone of --epsg CODE into `setup`.
+console::Refusal chooseEpsg(const Options& given, double code, Conversion& setup) {
+  if (given.has('G') || given.has('z')) return "--epsg chooses the grid and zone: leave out --grid and -z";
+  const geodesy::EpsgZone* found =
+      code == std::floor(code) && std::fabs(code) < 1e9 ? geodesy::findEpsg(static_cast<int>(code)) : nullptr;
+  if (found) {
+    setup.grid = found->grid;
+    setup.zone = found->zone;
+    return {};
+  }
+  std::string codes;
+  for (const geodesy::EpsgZone& e : geodesy::kEpsgZones)
+    codes += (codes.empty() ? "" : &e == std::end(geodesy::kEpsgZones) - 1 ? " or " : ", ") +
+             std::to_string(e.code);
+  return "--epsg takes " + codes;
+}
+
+// The grid and zone of --grid and -z into `setup`: -z is required where the
+// grid has zones, and refused where it has one.
+console::Refusal chooseGrid(const Options& given, Conversion& setup) {
+  if (const auto code = given.number('P')) return chooseEpsg(given, *code, setup);
+  if (const auto word = given.word('G')) {
+    setup.grid = namedGrid(*word);
+    if (!setup.grid) return "--grid takes " + console::batch::listed(geodesy::kGridNames);
+  }
+  const Grid& grid = *setup.grid;
+  if (grid.zones.size() == 1) {
+    if (given.has('z')) return std::string("--grid ") + grid.name + " has no zones: leave out -z";
+    setup.zone = &grid.zones[0];
+    return {};
+  }
+  const auto zone = given.choice('z');
+  if (!zone) return "the zone is required: -z " + console::batch::listed(kZones);
+  setup.zone = *zone == kAuto ? nullptr : &grid.zones[*zone];
+  return {};
+}
+
 // The options into `setup`; what is wrong with them, or the empty text.
 console::Refusal choose(const Options& given, Conversion& setup) {
-  if (const auto grid = given.word('G')) {
-    const auto found = console::batch::choose(*grid, geodesy::kGridNames);
-    if (!found) return "--grid takes " + console::batch::listed(geodesy::kGridNames);
-    setup.grid = &kGrids[*found];
-  }
-  const std::size_t zone = *given.choice('z');
-  setup.zone = zone == kAuto ? nullptr : &setup.grid->zones[zone];
+  if (console::Refusal wrong = chooseGrid(given, setup)) return wrong;
   setup.refused = std::make_shared<const Refusals>(*setup.grid);
   setup.inverse = given.has('r');
   if (setup.inverse && !setup.zone && setup.grid->zoneRule.eastFromEasting == 0)
@@ -130,13 +172,16 @@ console::Refusal inverse(const Conversion& setup, double coordE, double coordN, 
   v.longMC = zone.centralMeridian;
   v.coordE = shown::easting(coordE, zone.falseEasting);
   if (!geodesy::eastingInRange(grid, zone, v.coordE)) return eastingTooFar(setup, zone, v.coordE);
+  if (setup.zone && geodesy::zoneOfEasting(grid, v.coordE) &&
+      geodesy::zoneOfEasting(grid, v.coordE) != setup.zone)
+    return setup.refused->eastingOfOtherZone[setup.place(zone)].c_str();
   if (!geodesy::northingInRange(grid, coordN)) return setup.refused->northingTooFar.c_str();
   v.coordN = coordN;
   if (!setup.shifted()) {
-    convertInverse(v, extras, zone.falseEasting);
+    convertInverse(v, extras, zone.falseEasting, grid.constants);
     return nullptr;
   }
-  convertInverse(v, false, zone.falseEasting);
+  convertInverse(v, false, zone.falseEasting, grid.constants);
   if (console::Refusal why = setup.shift->shift(v.lat, v.longGw, true)) return why;
   if (extras) v.timeZone = geodesy::timeZoneLongitude(v.longGw);
   return nullptr;
@@ -148,16 +193,18 @@ console::Refusal inverse(const Conversion& setup, double coordE, double coordN, 
 console::Refusal direct(const Conversion& setup, double lat, double longGw, Values& v,
                         bool extras) {
   const double typedLat = lat, typedLong = longGw;
-  const GridZone& zone = setup.zone ? *setup.zone : geodesy::zoneOfLongitude(*setup.grid, longGw);
+  const Grid& grid = *setup.grid;
+  const GridZone& zone = setup.zone ? *setup.zone : geodesy::zoneOfLongitude(grid, longGw);
   v.fuso = zone.number;
   v.longMC = zone.centralMeridian;
   if (setup.shifted())
     if (console::Refusal why = setup.shift->shift(lat, longGw)) return why;
-  if (!geodesy::directDefined(lat, geodesy::longitudeFromMeridian(longGw, v.longMC)))
+  if (!geodesy::directDefined(lat, geodesy::longitudeFromMeridian(longGw, v.longMC),
+                              grid.constants))
     return setup.refused->longTooFar[setup.place(zone)].c_str();
   v.lat = lat;
   v.longGw = longGw;
-  convertDirect(v, extras && !setup.shifted(), zone.falseEasting);
+  convertDirect(v, extras && !setup.shifted(), zone.falseEasting, grid.constants);
   if (setup.shifted()) {
     v.lat = typedLat;
     v.longGw = typedLong;

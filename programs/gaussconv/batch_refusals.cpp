@@ -30,6 +30,13 @@ Refusals::Refusals(const geodesy::Grid& grid) {
     for (const geodesy::Grid* other : tellingGrids(grid))
       eastingOfGrid.back().push_back(eastingTooFar.back() + ": a " + other->shown +
                                      " easting? then --grid " + other->name);
+    if (grid.zoneRule.eastFromEasting != 0) {
+      const geodesy::GridZone& other = &z == &grid.zones[0] ? grid.zones[1] : grid.zones[0];
+      eastingOfOtherZone.push_back(std::string("E is an easting of zone ") + other.name + " of " +
+                                   grid.shown + " (zone " + grid.zones[1].name + " from " +
+                                   shownNumber(grid.zoneRule.eastFromEasting) + " on): -z " +
+                                   other.name + " or -z auto");
+    }
     longTooFar.push_back("long is too far from the central meridian " +
                          shownNumber(z.centralMeridian) + "° E: 90° or more (89.7° at the equator)");
   }

@@ -19,6 +19,9 @@ struct Refusals {
   // By zone, in the grid's order.
   std::vector<std::string> eastingTooFar;
   std::vector<std::string> longTooFar;
+  // By zone, on a grid whose eastings tell their zone: the easting names the
+  // other zone.
+  std::vector<std::string> eastingOfOtherZone;
   // By zone, then by telling grid: the easting too far, naming the grid it fits.
   std::vector<std::vector<std::string>> eastingOfGrid;
   std::string northingTooFar;

@@ -18,16 +18,18 @@ inline constexpr double kScreenEasting = geodesy::kScreenGrid.zones[0].falseEast
 
 // From `coordE`, `coordN` and `longMC`: `lat`, `longRel`, `longGw` and, when
 // `timeZone`, the time zone (only the results screen shows it). `east` is
-// the false easting of the grid's zone.
-inline void convertInverse(Values& v, bool timeZone = true, double east = kScreenEasting) {
-  geodesy::planeToGeographic(v, east);
+// the false easting of the grid's zone, `k` the grid's constants.
+inline void convertInverse(Values& v, bool timeZone = true, double east = kScreenEasting,
+                           const geodesy::GaussConstants& k = geodesy::kHayfordGauss) {
+  geodesy::planeToGeographic(v, east, k);
   if (timeZone) v.timeZone = geodesy::timeZoneLongitude(v.longGw);
 }
 
 // From `lat`, `longGw` and `longMC`: `longRel`, `coordE`, `coordN` and, when
 // `timeZone`, the time zone.
-inline void convertDirect(Values& v, bool timeZone = true, double east = kScreenEasting) {
-  geodesy::geographicToPlane(v, east);
+inline void convertDirect(Values& v, bool timeZone = true, double east = kScreenEasting,
+                          const geodesy::GaussConstants& k = geodesy::kHayfordGauss) {
+  geodesy::geographicToPlane(v, east, k);
   if (timeZone) v.timeZone = geodesy::timeZoneLongitude(v.longGw);
 }
 

@@ -27,7 +27,8 @@ namespace console::batch {
 inline constexpr std::size_t kMaxLine = 4096;
 
 // An option of a program's own, "-LETTER" with or without an argument. A
-// choice takes one of its words (upper and lower case alike) and is required.
+// choice takes one of its words (upper and lower case alike) and is required
+// unless it says otherwise.
 // A flattening is read as users of geodesy write it: the flattening itself
 // (0.0033528), or its inverse, any number above 1 (298.257 or 1/298.257);
 // Options::number then gives the flattening. 1, 1/1 and 1/0 are refused.
@@ -43,6 +44,9 @@ struct Option {
   const char* longName = nullptr;
   // What it does, in the lines --help shows beside its name; every option has it.
   const char* help = nullptr;
+  // A choice the driver requires; one left optional the program requires
+  // itself where it must.
+  bool required = true;
 };
 
 // The driver's own options, which every program takes after its own: parsed

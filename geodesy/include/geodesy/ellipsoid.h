@@ -23,6 +23,12 @@ inline constexpr double kInternationalFlattening = 0.003367003367;
 // cartesian conversions store it: to twelve decimals.
 inline constexpr double kInternationalSecondEccentricity2 = 0.006768170197;
 
+// The ellipsoids of today's grids, by their defining inverse flattenings:
+// GRS80 (RDN2008, ETRS89) and WGS84, both a = 6378137 m.
+inline constexpr double kGrs80Radius = 6378137;
+inline constexpr double kGrs80Flattening = 1 / 298.257222101;
+inline constexpr double kWgs84Flattening = 1 / 298.257223563;
+
 // The eight catalogue entries in key order "a" to "h", with their flattenings
 // stored as the decimals given, never derived from an inverse flattening.
 extern const std::array<Ellipsoid, 8> ellipsoidCatalogue;

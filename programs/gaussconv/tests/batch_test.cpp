@@ -134,6 +134,37 @@ TEST(GaussBatch, GridsZonesAndRefusedLines) {
        "error: E is more than 1000000 m from the false easting 2520000\n", 4},
       {"-z auto on UTM cannot read an easting", {"-r", "-z", "auto"}, "500000 0\n", "", 2},
       {"no such grid", {"-z", "1", "--grid", "gk"}, "45 12\n", "", 2},
+      // With a zone given, a Gauss-Boaga easting of the other zone is refused.
+      {"a Gauss-Boaga easting of the other zone", {"-r", "-z", "1", "--grid", "boaga"},
+       "2312339.199 4642025.795\n1999999 4642025.795\n",
+       "error: E is an easting of zone 2 of Gauss-Boaga (zone 2 from 2000000 on): -z 2 or -z auto\n"
+       "41.771695 15.014372\n", 4},
+      {"... and of zone 1", {"-r", "-z", "2", "--grid", "boaga"}, "1999999 4642025.795\n",
+       "error: E is an easting of zone 1 of Gauss-Boaga (zone 2 from 2000000 on): -z 1 or -z auto\n", 4},
+      {"utm-ed50 is utm", {"-z", "2", "--grid", "utm-ed50"}, "45 12\n", "263542.991 4987422.440\n", 0},
+      {"UTM on RDN2008, -z auto", {"-z", "auto", "--grid", "utm-rdn2008"},
+       "45.0703 7.6869\n41.9028 12.4964\n", "396634.276 4991598.531 1\n292335.314 4642015.502 2\n", 0},
+      {"GPS coordinates on RDN2008 are not shifted", {"-z", "1", "--grid", "utm-rdn2008", "--datum", "wgs84"},
+       "45.0703 7.6869\n", "396634.276 4991598.531\n", 0},
+      {"... nor ETRS89 on WGS84's UTM", {"-z", "2", "--grid", "utm-wgs84", "--datum", "etrs89"},
+       "41.9028 12.4964\n", "292335.314 4642015.502\n", 0},
+      {"the Italy zone needs no -z", {"--grid", "italia"}, "41.9028 12.4964\n45.7373 7.3201\n",
+       "7041127.919 4633998.378\n6636324.256 5069935.160\n", 0},
+      {"... and back", {"-r", "--grid", "italia"}, "7041127.919 4633998.378\n", "41.902800 12.496400\n", 0},
+      {"... and takes none", {"-z", "1", "--grid", "italia"}, "41.9028 12.4964\n", "", 2},
+      {"the Italy zone's ranges", {"-r", "--grid", "italia"}, "8000000.001 0\n7000000 9986962.781\n",
+       "error: E is more than 1000000 m from the false easting 7000000\n"
+       "error: N lies beyond the pole: more than 9986962.78 m from the false northing 0\n", 4},
+      {"-z is required where the grid has zones", {"--grid", "utm-wgs84"}, "45 12\n", "", 2},
+      // Whatever a code's order of the axes, the fields are E then N.
+      {"--epsg 7791", {"--epsg", "7791"}, "45.0703 7.6869\n", "396634.276 4991598.531\n", 0},
+      {"--epsg 6875", {"--epsg", "6875"}, "41.9028 12.4964\n", "7041127.919 4633998.378\n", 0},
+      {"--epsg 3004 inverse", {"-r", "--epsg", "3004"}, "2283542.991 4987422.440\n", "45.000000 12.000000\n", 0},
+      {"--epsg 25832 is RDN2008's zone 32", {"--epsg", "25832"}, "45.0703 7.6869\n", "396634.276 4991598.531\n", 0},
+      {"--epsg with -z", {"--epsg", "7791", "-z", "1"}, "45 12\n", "", 2},
+      {"--epsg with --grid", {"--epsg", "7791", "--grid", "utm"}, "45 12\n", "", 2},
+      {"a code of no grid", {"--epsg", "4326"}, "45 12\n", "", 2},
+      {"a code that is no whole number", {"--epsg", "7791.5"}, "45 12\n", "", 2},
   };
   for (const Row& row : rows) {
     std::vector<std::string> args = row.args;
@@ -220,7 +251,8 @@ TEST(GaussBatch, EveryGridOfTheTable) {
   for (const geodesy::Grid& grid : geodesy::kGrids) {
     for (const geodesy::GridZone& zone : grid.zones) {
       const std::string what = std::string(grid.name) + " " + zone.name;
-      const std::vector<std::string> args = {"-b", "-z", zone.name, "--grid", grid.name};
+      std::vector<std::string> args = {"-b", "--grid", grid.name};
+      if (grid.zones.size() > 1) args.insert(args.end(), {"-z", zone.name});
       const std::string meridian = "45 " + std::to_string(zone.centralMeridian) + "\n";
       const auto there = console::testing::runBatch(batchProgram, args, meridian);
       EXPECT_EQ(console::testing::words(there.out).at(0), metres(zone.falseEasting)) << what;
@@ -233,7 +265,9 @@ TEST(GaussBatch, EveryGridOfTheTable) {
       EXPECT_EQ(refused.status, 4) << what;
       EXPECT_NE(refused.out.find("false easting " + std::to_string(static_cast<long>(zone.falseEasting))),
                 std::string::npos) << what << refused.out;
-      EXPECT_NE(refused.out.find("more than " + metres(grid.refused.northing)), std::string::npos)
+      char pole[32];
+      std::snprintf(pole, sizeof pole, "%.15g", grid.refused.northing);
+      EXPECT_NE(refused.out.find(std::string("more than ") + pole + " m"), std::string::npos)
           << what << refused.out;
     }
   }

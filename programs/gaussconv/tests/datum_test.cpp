@@ -168,7 +168,7 @@ TEST(GaussDatums, TheGridsOwnDatumIsNoShift) {
 TEST(GaussDatums, RefusedDatumsAndPoints) {
   const auto unknown = console::testing::runBatch(batchProgram, {"-b", "-z", "1", "--datum", "wgs72"}, "45 12\n");
   EXPECT_EQ(unknown.status, 2);
-  EXPECT_EQ(unknown.err, "program: --datum takes wgs84, etrf2000, roma40 or ed50 (try --help)\n");
+  EXPECT_EQ(unknown.err, "program: --datum takes wgs84, etrf2000, roma40, ed50, rdn2008 or etrs89 (try --help)\n");
   // A shifted point still lies within reach of the central meridian or not.
   const auto far = console::testing::runBatch(batchProgram, {"-b", "-z", "1", "--datum", "wgs84"}, "45 100\n");
   EXPECT_EQ(far.status, 4);
