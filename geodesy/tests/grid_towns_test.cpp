@@ -1,13 +1,15 @@
 // Towns all over Italy on today's grids, both ways, against the plane
 // coordinates PROJ gives them (cs2cs EPSG:6706 EPSG:6707, 6708, 6875 and
 // EPSG:4326 EPSG:32632, 32633, taken once): within the error the manual
-// states for Gauss's method at the town's distance from the central meridian.
+// states for Gauss's method at the town's distance from the central meridian,
+// and within a millimetre by the exact projection.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "geodesy/exact_mercator.h"
 #include "geodesy/gauss_grid.h"
 #include "geodesy/grids.h"
 
@@ -63,6 +65,9 @@ TEST(GridTowns, AgreeWithProjBothWays) {
         {"Cagliari", 39.2238, 9.1217, 6751802.2956, 4340778.7498}}},
   };
   for (const GridTowns& table : tables) {
+    const Grid& grid = table.grid;
+    auto exact = ExactMercator::open(grid.a, grid.flattening, grid.scale);
+    ASSERT_TRUE(exact) << grid.name;
     for (const Town& town : table.towns) {
       const std::string what = std::string(table.grid.name) + " " + town.name;
       GaussPoint there{.longMC = table.zone.centralMeridian, .lat = town.lat, .longGw = town.longGw};
@@ -74,6 +79,15 @@ TEST(GridTowns, AgreeWithProjBothWays) {
       EXPECT_LT(groundDistance(town.lat, back.lat - town.lat, back.longGw - town.longGw),
                 2 * table.metres)
           << what;
+      const double longRel = town.longGw - table.zone.centralMeridian;
+      const ExactPlane plane = comparePlane(**exact, town.lat, longRel, table.zone.falseEasting,
+                                            grid.falseNorthing, town.coordE, town.coordN);
+      EXPECT_NEAR(plane.errE, 0, 0.001) << what;
+      EXPECT_NEAR(plane.errN, 0, 0.001) << what;
+      const ExactGeographic geographic =
+          compareGeographic(**exact, town.coordE, town.coordN, table.zone.falseEasting,
+                            grid.falseNorthing, town.lat, longRel);
+      EXPECT_LT(std::hypot(geographic.errNorth, geographic.errEast), 0.001) << what;
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "gaussconv_help.h"
 #include "geodesy/datum_shift.h"
+#include "geodesy/exact_mercator.h"
 #include "geodesy/gauss_direct.h"
 #include "geodesy/gauss_grid.h"
 #include "geodesy/grids.h"
@@ -29,6 +30,8 @@ using geodesy::GridZone;
 using geodesy::kGrids;
 
 using shown::kDegrees;
+using shown::kExactDegrees;
+using shown::kExactMetres;
 using shown::kFromTimeZone;
 using shown::kMetres;
 
@@ -47,6 +50,8 @@ struct Conversion {
   // for each job of -j (a PROJ context belongs to one thread).
   std::shared_ptr<const geodesy::DatumShift> shift;
   std::shared_ptr<const Refusals> refused;
+  // With --exact: the exact projection on the grid's ellipsoid and scale.
+  std::shared_ptr<const geodesy::ExactMercator> exact;
   // The place of a zone of the grid in its table.
   std::size_t place(const GridZone& z) const {
     return static_cast<std::size_t>(&z - grid->zones.data());
@@ -58,6 +63,9 @@ constexpr Field kGeographic[] = {{.name = "lat", .low = -90, .high = 90, .angle 
 constexpr Field kPlane[] = {{"E"}, {"N"}};
 constexpr const char* kPlaneNames[] = {"E", "N"};
 constexpr const char* kGeographicNames[] = {"lat", "long"};
+constexpr const char* kPlaneExactNames[] = {"E", "N", "EExact", "NExact", "errE", "errN"};
+constexpr const char* kGeographicExactNames[] = {"lat",      "long",     "latExact",
+                                                 "longExact", "errNorth", "errEast"};
 constexpr const char* kExtras[] = {
     "longRel",      "longGw_d",     "longGw_m",       "longGw_s",      "longGw_h",
     "longGw_min",   "longGw_sec",   "longFuso15",     "longFuso15_d",  "longFuso15_m",
@@ -141,7 +149,20 @@ console::Refusal choose(const Options& given, Conversion& setup) {
   setup.inverse = given.has('r');
   if (setup.inverse && !setup.zone && setup.grid->zoneRule.eastFromEasting == 0)
     return zoneUntold(*setup.grid);
+  if (given.has('x')) {
+    const Grid& grid = *setup.grid;
+    auto opened = geodesy::ExactMercator::open(grid.a, grid.flattening, grid.scale);
+    if (!opened) return opened.refusal();
+    setup.exact = std::move(*opened);
+  }
   return chooseDatum(given, setup);
+}
+
+// The names of the results before -v's: with --exact the exact ones too.
+std::span<const char* const> resultNames(const Conversion& c) {
+  using Names = std::span<const char* const>;
+  if (c.inverse) return c.exact ? Names(kGeographicExactNames) : Names(kGeographicNames);
+  return c.exact ? Names(kPlaneExactNames) : Names(kPlaneNames);
 }
 
 void addParts(const geodesy::LongitudeParts& p, Results& out) {
@@ -150,6 +171,12 @@ void addParts(const geodesy::LongitudeParts& p, Results& out) {
   out.addParts({p.degrees, p.minutes, p.seconds}, arc.whole, arc.minutes, arc.seconds);
   out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, time.whole, time.minutes, time.seconds);
 }
+
+// The point as converted, on the grid's datum, and its zone.
+struct OnGrid {
+  const GridZone* zone = nullptr;
+  double lat = 0, longRel = 0;
+};
 
 // Why an easting off its grid is refused; one that fits a grid whose eastings
 // tell their zone says so.
@@ -165,7 +192,7 @@ const char* eastingTooFar(const Conversion& setup, const GridZone& zone, double 
 
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
 console::Refusal inverse(const Conversion& setup, double coordE, double coordN, Values& v,
-                         bool extras) {
+                         OnGrid& g, bool extras) {
   const Grid& grid = *setup.grid;
   const GridZone& zone = setup.zone ? *setup.zone : *geodesy::zoneOfEasting(grid, coordE);
   v.fuso = zone.number;
@@ -179,9 +206,11 @@ console::Refusal inverse(const Conversion& setup, double coordE, double coordN, 
   v.coordN = coordN;
   if (!setup.shifted()) {
     convertInverse(v, extras, zone.falseEasting, grid.constants);
+    g = {&zone, v.lat, v.longRel};
     return nullptr;
   }
   convertInverse(v, false, zone.falseEasting, grid.constants);
+  g = {&zone, v.lat, v.longRel};
   if (console::Refusal why = setup.shift->shift(v.lat, v.longGw, true)) return why;
   if (extras) v.timeZone = geodesy::timeZoneLongitude(v.longGw);
   return nullptr;
@@ -191,7 +220,7 @@ console::Refusal inverse(const Conversion& setup, double coordE, double coordN, 
 // A shifted point is projected on the grid's datum; the results screen's
 // other values stay those of the longitude as given.
 console::Refusal direct(const Conversion& setup, double lat, double longGw, Values& v,
-                        bool extras) {
+                        OnGrid& g, bool extras) {
   const double typedLat = lat, typedLong = longGw;
   const Grid& grid = *setup.grid;
   const GridZone& zone = setup.zone ? *setup.zone : geodesy::zoneOfLongitude(grid, longGw);
@@ -205,6 +234,7 @@ console::Refusal direct(const Conversion& setup, double lat, double longGw, Valu
   v.lat = lat;
   v.longGw = longGw;
   convertDirect(v, extras && !setup.shifted(), zone.falseEasting, grid.constants);
+  g = {&zone, lat, v.longRel};
   if (setup.shifted()) {
     v.lat = typedLat;
     v.longGw = typedLong;
@@ -213,11 +243,33 @@ console::Refusal direct(const Conversion& setup, double lat, double longGw, Valu
   return nullptr;
 }
 
+// The exact projection's values of the point and the differences from them.
+console::Refusal addExact(const Conversion& setup, const Values& v, const OnGrid& g, Results& out) {
+  const double east = g.zone->falseEasting, north = setup.grid->falseNorthing;
+  if (!setup.inverse) {
+    const geodesy::ExactPlane e =
+        geodesy::comparePlane(*setup.exact, g.lat, g.longRel, east, north, v.coordE, v.coordN);
+    for (const double value : {e.coordE, e.coordN, e.errE, e.errN}) out.add(value, kExactMetres);
+    return nullptr;
+  }
+  const geodesy::ExactGeographic e =
+      geodesy::compareGeographic(*setup.exact, v.coordE, v.coordN, east, north, g.lat, g.longRel);
+  double lat = e.lat, longGw = console::store(console::ext(g.zone->centralMeridian) + e.longRel);
+  if (setup.shifted())
+    if (console::Refusal why = setup.shift->shift(lat, longGw, true)) return why;
+  out.add(lat, kExactDegrees);
+  out.add(longGw, kExactDegrees);
+  out.add(e.errNorth, kExactMetres);
+  out.add(e.errEast, kExactMetres);
+  return nullptr;
+}
+
 console::Refusal compute(const Conversion& setup, std::span<const double> in, Results& out) {
   Values v;
+  OnGrid g;
   const bool extras = out.wantsExtras();
-  console::Refusal refused = setup.inverse ? inverse(setup, in[0], in[1], v, extras)
-                                           : direct(setup, in[0], in[1], v, extras);
+  console::Refusal refused = setup.inverse ? inverse(setup, in[0], in[1], v, g, extras)
+                                           : direct(setup, in[0], in[1], v, g, extras);
   if (refused) return refused;
   if (setup.inverse) {
     out.add(v.lat, kDegrees);
@@ -226,6 +278,8 @@ console::Refusal compute(const Conversion& setup, std::span<const double> in, Re
     out.add(v.coordE, kMetres);
     out.add(v.coordN, kMetres);
   }
+  if (setup.exact)
+    if (console::Refusal why = addExact(setup, v, g, out)) return why;
   if (extras) {
     out.beginExtras();
     out.add(v.longRel, kDegrees);
@@ -257,7 +311,7 @@ console::Refusal configure(const Options& given, LineSetup& setup) {
   console::Refusal wrong = choose(given, c);
   setup = {c.inverse ? kPlane : kGeographic, computeWith(c),
            // -z auto adds the zone after everything else.
-           {c.inverse ? std::span<const char* const>(kGeographicNames) : std::span<const char* const>(kPlaneNames), kExtras,
+           {resultNames(c), kExtras,
             !c.zone ? std::span<const char* const>(kZoneName) : std::span<const char* const>{}}};
   if (c.shift) setup.computeForJob = [c] { return computeForJob(c); };
   return wrong;

@@ -39,6 +39,13 @@ inline constexpr console::batch::Option kOptions[] = {
              "(utm-rdn2008), 32632, 32633 (utm-wgs84), 6875, 7794\n"
              "(italia); the fields stay E then N whatever the code's\n"
              "order of the axes; not with --grid or -z"},
+    {.letter = 'x',
+     .kind = console::batch::Option::flag,
+     .longName = "exact",
+     .help = "also the exact transverse Mercator on the grid's ellipsoid and\n"
+             "scale (GeographicLib): after E N its EExact NExact and the\n"
+             "method's differences errE errN, metres; with -r after lat\n"
+             "long latExact longExact and errNorth errEast, metres"},
     {.letter = 'D',
      .kind = console::batch::Option::word,
      .argument = "DATUM",

@@ -9,6 +9,10 @@ namespace gaussconv::shown {
 inline constexpr const char* kMetres = "########.### m";
 inline constexpr const char* kDegrees = "####.######°";
 inline constexpr const char* kFromTimeZone = " ###.######°";
+// The exact projection's plane coordinates and the differences from it,
+// metres; its latitude and longitude.
+inline constexpr const char* kExactMetres = "#########.######";
+inline constexpr const char* kExactDegrees = "####.#########";
 
 // The masks of a longitude's three parts in arc and in time.
 struct PartMasks {

@@ -165,6 +165,15 @@ TEST(GaussBatch, GridsZonesAndRefusedLines) {
       {"--epsg with --grid", {"--epsg", "7791", "--grid", "utm"}, "45 12\n", "", 2},
       {"a code of no grid", {"--epsg", "4326"}, "45 12\n", "", 2},
       {"a code that is no whole number", {"--epsg", "7791.5"}, "45 12\n", "", 2},
+      // The exact projection beside Gauss's method: PROJ's plane
+      // coordinates of Lecce on the Italy zone, 6.2° from its meridian, are
+      // 7523971.0935 4480176.2920.
+      {"--exact on the Italy zone", {"--grid", "italia", "--exact"}, "40.3515 18.175\n",
+       "7523971.063 4480176.364 7523971.093467 4480176.291998 -0.030006 0.072182\n", 0},
+      {"... and back", {"-r", "--grid", "italia", "--exact"}, "7523971.0935 4480176.2920\n",
+       "40.351502 18.175000 40.351500000 18.175000000 0.277344 0.024847\n", 0},
+      {"--exact on the meridian of 1924's UTM", {"-z", "1", "--exact", "--full"}, "45 9\n",
+       "500000 4983043.12489 500000 4983043.122227333 0 0.0026626670733094215\n", 0},
   };
   for (const Row& row : rows) {
     std::vector<std::string> args = row.args;
@@ -234,6 +243,10 @@ TEST(GaussBatch, HeaderNamesEveryResult) {
       {{"-bv", "-z", "auto", "--grid", "boaga", "--datum", "wgs84"}, "45 12"},
       {{"-b", "-r", "-z", "auto", "--grid", "boaga"}, "1500000 5000000"},
       {{"-bv", "-r", "-z", "auto", "--grid", "boaga", "--datum", "etrf2000"}, "2520000 5000000"},
+      {{"-b", "--exact", "--grid", "italia"}, "45 12"},
+      {{"-bv", "--exact", "-z", "auto", "--datum", "wgs84"}, "45 12"},
+      {{"-b", "-r", "--exact", "-z", "1"}, "500000 5000000"},
+      {{"-bv", "-r", "--exact", "-z", "auto", "--grid", "boaga", "--datum", "wgs84"}, "2520000 5000000"},
   };
   for (const auto& [args, line] : cases)
     EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;

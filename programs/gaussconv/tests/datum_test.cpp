@@ -119,17 +119,21 @@ TEST(GaussDatums, GpsCoordinatesOnEveryGridAgreeWithProj) {
 }
 
 // With -j each thread shifts through a PROJ context of its own: the lines come
-// out as from one thread.
+// out as from one thread, with the exact projection beside them too.
 TEST(GaussDatums, ThreadsShiftAsOneDoes) {
   std::string input;
   for (int i = 0; i < 3000; ++i) input += std::string(kTowns[i % std::size(kTowns)].wgs84) + "\n";
-  const std::vector<std::string> args = {"-b", "-z", "auto", "--grid", "boaga", "--datum", "wgs84"};
-  const auto one = console::testing::runBatch(batchProgram, args, input);
-  auto threaded = args;
-  threaded.insert(threaded.end(), {"-j", "4"});
-  const auto four = console::testing::runBatch(batchProgram, threaded, input);
-  EXPECT_EQ(four.status, 0) << four.err;
-  EXPECT_EQ(four.out, one.out);
+  const std::vector<std::string> base = {"-b", "-z", "auto", "--grid", "boaga", "--datum", "wgs84"};
+  for (const bool exact : {false, true}) {
+    auto args = base;
+    if (exact) args.insert(args.end(), {"--exact", "-v"});
+    const auto one = console::testing::runBatch(batchProgram, args, input);
+    auto threaded = args;
+    threaded.insert(threaded.end(), {"-j", "4"});
+    const auto four = console::testing::runBatch(batchProgram, threaded, input);
+    EXPECT_EQ(four.status, 0) << four.err;
+    EXPECT_EQ(four.out, one.out) << exact;
+  }
 }
 
 // Between two datums neither of which is WGS84 the shift goes through it:
