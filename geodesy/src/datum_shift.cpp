@@ -80,6 +80,7 @@ struct DatumShift::Steps {
   PJ_CONTEXT* context = nullptr;
   PJ* step[2] = {nullptr, nullptr};  // applied in this order, the second may be none
   int count = 0;
+  const char* notShifted = "PROJ cannot shift this point to the other datum";
   std::string said;  // what PROJ said first, kept for our message instead of its stderr
 
   static void hear(void* steps, int, const char* message) {
@@ -150,6 +151,38 @@ console::Result<std::unique_ptr<DatumShift>> DatumShift::make(Datum from, Datum 
   }
 }
 
+// Degrees latitude first in and out, as the other shifts take them; the
+// grid's own direction, from its source datum, is the way back.
+std::string gridPipeline(const std::string& file) {
+  return "+proj=pipeline +step +proj=axisswap +order=2,1 "
+         "+step +proj=unitconvert +xy_in=deg +xy_out=rad "
+         "+step +inv +proj=hgridshift +grids=" + file +
+         " +step +proj=unitconvert +xy_in=rad +xy_out=deg +step +proj=axisswap +order=2,1";
+}
+
+console::Result<std::unique_ptr<DatumShift>> DatumShift::fromGridFile(const std::string& file) {
+  const console::ForeignArithmetic aside;
+  if (file.empty() || file.find_first_of(" \t\n+") != std::string::npos)
+    return "--shift-grid takes a file name without blanks or +: '" + file + "'";
+  try {
+    std::unique_ptr<DatumShift> made(new DatumShift());
+    if (console::Refusal why = made->startContext()) return why;
+    const Proj& p = proj();
+    Steps& steps = *made->steps_;
+    PJ* operation = p.create(steps.context, gridPipeline(file).c_str());
+    if (operation == nullptr) {
+      const int error = p.contextErrno(steps.context);
+      return "PROJ cannot read " + file + " as a shift grid: " +
+             (!steps.said.empty() ? steps.said : error != 0 ? p.errnoString(steps.context, error) : "no grid");
+    }
+    steps.step[steps.count++] = operation;
+    steps.notShifted = "the point lies outside the shift grid";
+    return made;
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
+  }
+}
+
 console::Result<std::unique_ptr<DatumShift>> DatumShift::copy() const {
   static std::mutex oneAtATime;  // the original's operations are read while copied
   const std::lock_guard lock(oneAtATime);
@@ -158,6 +191,7 @@ console::Result<std::unique_ptr<DatumShift>> DatumShift::copy() const {
     std::unique_ptr<DatumShift> made(new DatumShift());
     if (console::Refusal why = made->startContext()) return why;
     const Proj& p = proj();
+    made->steps_->notShifted = steps_->notShifted;
     for (int i = 0; i < steps_->count; ++i) {
       PJ* step = p.clone(made->steps_->context, steps_->step[i]);
       if (step == nullptr) return "PROJ cannot copy its shift for another thread";
@@ -178,7 +212,6 @@ DatumShift::~DatumShift() {
 }
 
 console::Refusal DatumShift::shift(double& lat, double& lon, bool back) const {
-  constexpr const char* kNotShifted = "PROJ cannot shift this point to the other datum";
   const console::ForeignArithmetic aside;
   const Proj& p = proj();
   PJ_COORD c;
@@ -192,7 +225,7 @@ console::Refusal DatumShift::shift(double& lat, double& lon, bool back) const {
     PJ* step = steps_->step[back ? steps_->count - 1 - i : i];
     c = p.trans(step, back ? PJ_INV : PJ_FWD, c);
     // PROJ says it could not by HUGE_VAL.
-    if (!std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) return kNotShifted;
+    if (!std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) return steps_->notShifted;
   }
   lat = c.xy.x;
   lon = c.xy.y;

@@ -45,7 +45,8 @@ struct Conversion {
   // The datum of the geographic coordinates, and the grid's own: a line is
   // shifted between them when they differ.
   geodesy::Datum datum = geodesy::Datum::ed50, gridDatum = geodesy::Datum::ed50;
-  bool shifted() const { return geodesy::shiftedBetween(datum, gridDatum); }
+  bool byGridFile = false;  // --shift-grid
+  bool shifted() const { return byGridFile || geodesy::shiftedBetween(datum, gridDatum); }
   // The shift of the lines: the configured one for one job, a copy of it
   // for each job of -j (a PROJ context belongs to one thread).
   std::shared_ptr<const geodesy::DatumShift> shift;
@@ -72,11 +73,25 @@ constexpr const char* kExtras[] = {
     "longFuso15_s", "longFuso15_h", "longFuso15_min", "longFuso15_sec"};
 constexpr const char* kZoneName[] = {"zone"};
 
+// The shift of --shift-grid FILE, from the datum of the grid's file to the
+// grid's own.
+console::Refusal chooseGridFile(const Options& given, const std::string& file, Conversion& setup) {
+  if (given.has('D')) return "--shift-grid shifts from the datum its file names: leave out --datum";
+  if (!geodesy::shiftedBetween(setup.gridDatum, geodesy::Datum::etrf2000))
+    return "--shift-grid shifts to Roma40 or ED50: --grid boaga or utm";
+  auto made = geodesy::DatumShift::fromGridFile(file);
+  if (!made) return made.refusal();
+  setup.shift = std::move(*made);
+  setup.byGridFile = true;
+  return {};
+}
+
 // The datums of --datum and of the grid; when they differ, whether PROJ can
 // shift between them.
 console::Refusal chooseDatum(const Options& given, Conversion& setup) {
   setup.gridDatum = setup.grid->datum;
   setup.datum = setup.gridDatum;
+  if (const auto file = given.word('S')) return chooseGridFile(given, std::string(*file), setup);
   const auto datum = given.word('D');
   if (!datum) return {};
   const auto found = console::batch::choose(*datum, geodesy::kDatumNames);

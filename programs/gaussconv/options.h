@@ -39,6 +39,14 @@ inline constexpr console::batch::Option kOptions[] = {
              "(utm-rdn2008), 32632, 32633 (utm-wgs84), 6875, 7794\n"
              "(italia); the fields stay E then N whatever the code's\n"
              "order of the axes; not with --grid or -z"},
+    {.letter = 'S',
+     .kind = console::batch::Option::word,
+     .argument = "FILE",
+     .longName = "shift-grid",
+     .help = "shift lat and long by this horizontal shift grid (NTv2 .gsb,\n"
+             "from Roma40 or ED50 to ETRF2000 or ETRS89, as the regions\n"
+             "publish it) in place of PROJ's own transformation; with\n"
+             "--grid boaga or utm, not with --datum"},
     {.letter = 'x',
      .kind = console::batch::Option::flag,
      .longName = "exact",

@@ -22,6 +22,11 @@ class DatumShift {
   // The shift, or why PROJ cannot make it (its library, its database, no
   // operation, no memory).
   static console::Result<std::unique_ptr<DatumShift>> make(Datum from, Datum to);
+  // The shift by a horizontal shift grid (NTv2 .gsb) from a grid's datum to
+  // ETRF2000 or ETRS89, taken the other way: from the file's target datum to
+  // its source, and back to it. A point outside the grid is refused, never
+  // shifted otherwise. Or why not: PROJ cannot read the file as a grid.
+  static console::Result<std::unique_ptr<DatumShift>> fromGridFile(const std::string& file);
   ~DatumShift();
   DatumShift(const DatumShift&) = delete;
   DatumShift& operator=(const DatumShift&) = delete;
