@@ -142,6 +142,10 @@ class Run {
   bool read(std::string_view text, double* values, std::size_t& count);
   bool readColumns(const Cells& split, double* values, std::size_t& count);
   bool readField(const Field& f, std::string_view cell, double& value);
+  // Notes a cell read whose number has a decimal comma (rowComma_).
+  void noteMark(std::string_view cell) {
+    if (!line_.commaSeparates() && cell.find(',') != std::string_view::npos) rowComma_ = true;
+  }
   bool readSlowly(const Field& f, std::string_view cell, NumberError e, double& value);
   bool wrong(std::string reason) {
     wrong_ = std::move(reason);
@@ -171,6 +175,7 @@ class Run {
   std::string_view cells_[kMaxColumn];
   std::string scratch_;  // the cells that had to be unquoted
   std::string wrong_;    // why the line is refused
+  bool rowComma_ = false;  // the row's numbers have decimal commas: so have its results
   BlockPool* pool_ = nullptr;  // the reader's Run with -j
   const BlockPool::Write writeBlocks_ = [this](const Block::Results& r) { writeBlock(r); };
   LineReader* reader_ = nullptr;         // and the input it reads
@@ -410,9 +415,12 @@ bool Run::read(std::string_view text, double* values, std::size_t& count) {
     return wrong(std::string("missing field ") + fields_[given].name + ": " + expected());
   if (given > fields_.size()) return wrong("extra field: " + expected());
   count = fields_.size();
+  rowComma_ = false;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     values[i] = 0;
-    if (i < given && !readField(fields_[i], cells_[i], values[i])) return false;
+    if (i >= given) continue;
+    if (!readField(fields_[i], cells_[i], values[i])) return false;
+    noteMark(cells_[i]);
   }
   return true;
 }
@@ -420,6 +428,7 @@ bool Run::read(std::string_view text, double* values, std::size_t& count) {
 // The fields from the columns -c names; the other cells may hold anything.
 bool Run::readColumns(const Cells& split, double* values, std::size_t& count) {
   count = fields_.size();
+  rowComma_ = false;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     values[i] = 0;
     if (i >= line_.columns.size()) continue;
@@ -430,6 +439,7 @@ bool Run::readColumns(const Cells& split, double* values, std::size_t& count) {
     if (column >= split.count) return wrong(named() + " is missing");
     if (cells_[column].empty()) return wrong(named() + " is empty");
     if (!readField(fields_[i], cells_[column], values[i])) return false;
+    noteMark(cells_[column]);
   }
   return true;
 }
@@ -477,6 +487,7 @@ const char* Run::computeOnce(std::span<const double> values) {
 void Run::write(std::string_view text, const Results& results, std::string_view ending) {
   keepRow(text);
   const char separator = line_.outputSeparator();
+  const bool comma = line_.decimalComma || (rowComma_ && !line_.decimalPoint);
   text_.clear();
   for (const Results::Value& v : results.shown()) {
     if (!text_.empty()) text_ += separator;
@@ -492,7 +503,7 @@ void Run::write(std::string_view text, const Results& results, std::string_view 
     } else {
       appendMaskDigits(text_, v.mask, v.value);
     }
-    if (line_.decimalComma) std::replace(text_.begin() + number, text_.end(), '.', ',');
+    if (comma) std::replace(text_.begin() + number, text_.end(), '.', ',');
   }
   text_ += ending;
   out_.put(text_);
@@ -535,7 +546,9 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   if (wrong.empty()) wrong = program.configure(line.options, setup);
   if (wrong.empty()) wrong = columnsFit(line, setup.fields);
   if (!wrong.empty()) {
-    writeAll(io.err, std::string(name) + ": " + wrong + " (try --help)\n");
+    const bool machine = wrong.front() == machineTrouble("-").front();
+    writeAll(io.err, std::string(name) + ": " +
+                         (machine ? wrong.substr(1) : wrong + " (try --help)") + "\n");
     return kExitTrouble;
   }
   if (setup.fields.size() > kMaxFields || !setup.compute) {

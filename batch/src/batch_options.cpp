@@ -204,6 +204,14 @@ std::string missingChoice(const Program& program, const Options& given) {
   return {};
 }
 
+bool isOption(const Program& program, std::string_view arg) {
+  if (arg.size() < 2 || arg[0] != '-') return false;
+  std::string batch = "-b", given(arg);
+  char* argv[] = {batch.data(), batch.data(), given.data()};
+  CommandLine line;
+  return !parseCommandLine(program, 3, argv, line).starts_with("unknown option");
+}
+
 bool wanted(const Program& program, int argc, char** argv) {
   CommandLine line;
   parseCommandLine(program, argc, argv, line);
@@ -226,6 +234,8 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
       out.header = true;
     } else if (arg == "--decimal-comma") {
       out.decimalComma = true;
+    } else if (arg == "--decimal-point") {
+      out.decimalPoint = true;
     } else if (arg == "--help") {
       out.help = true;
     } else if (arg.starts_with("--")) {
@@ -256,6 +266,8 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
       if (used) ++i;
     }
   }
+  if (out.decimalComma && out.decimalPoint)
+    return "--decimal-comma and --decimal-point: give one decimal mark";
   if (out.decimalComma && out.commaSeparates())
     return "--decimal-comma and -d ,: the comma cannot both separate and be the decimal point";
   return {};

@@ -97,6 +97,9 @@ struct DatumShift::Steps {
     PJ* ordered = operation != nullptr ? p.normalize(context, operation) : nullptr;
     for (PJ* made : {source, target, operation})
       if (made != nullptr) p.destroy(made);
+    if (ordered == nullptr && said.find("proj.db") != std::string::npos)
+      return "PROJ's database proj.db cannot be found: install the Debian package proj-data "
+             "(or set PROJ_DATA to the folder that holds proj.db)";
     if (ordered == nullptr) {
       const int error = p.contextErrno(context);
       return std::string("PROJ cannot shift from ") + named(from).shown + " to " +

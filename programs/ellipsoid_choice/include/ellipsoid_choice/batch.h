@@ -1,5 +1,6 @@
-// The ellipsoid of the two transport programs in batch use: -e KEY for a
-// catalogue entry, or -a RADIUS -s FLATTENING for one's own.
+// The ellipsoid of batch use: -e KEY for a catalogue entry, or -a RADIUS
+// -s FLATTENING for one's own; WGS84 when none is given, as GPS coordinates
+// and the peers take it (-e IRE24 gives the screens' own).
 #pragma once
 
 #include <memory>
@@ -22,7 +23,11 @@ inline constexpr console::batch::Option kEllipsoidOptions[] = {
 inline constexpr console::batch::Option kExactOption = {
     'x', console::batch::Option::flag, nullptr, {}, "exact"};
 inline constexpr console::batch::Option kEllipsoidAndExactOptions[] = {
-    kEllipsoidOptions[0], kEllipsoidOptions[1], kEllipsoidOptions[2], kExactOption};
+    kEllipsoidOptions[0], kEllipsoidOptions[1], kEllipsoidOptions[2], kExactOption,
+    console::batch::kWestOption};
+
+// The catalogue entry batch use computes on when no ellipsoid is given.
+inline const Ellipsoid& batchDefaultEllipsoid() { return ellipsoidCatalogue['h' - 'a']; }
 
 // The ellipsoid the options choose into `chosen`; what is wrong with them, or
 // the empty text.
