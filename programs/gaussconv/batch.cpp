@@ -86,7 +86,7 @@ std::string chooseDatum(const Options& given, Conversion& setup) {
   setup.datum = geodesy::kDatums[*found].datum;
   if (!setup.shifted()) return {};
   setup.shift = std::make_shared<const geodesy::DatumShift>(setup.datum, setup.gridDatum);
-  return setup.shift->trouble();
+  return console::batch::machineTrouble(setup.shift->trouble());
 }
 
 // The options into `setup`; what is wrong with them, or the empty text.

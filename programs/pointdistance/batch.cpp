@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ellipsoid_choice/batch.h"
 #include "geodesy/distance.h"
 #include "geodesy/exact_comparison.h"
 #include "pointdistance_help.h"
@@ -16,25 +17,34 @@ using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
+// The sphere and the ellipsoid of the lines: WGS84 unless -e, -a or -s
+// say otherwise.
 struct Parameters {
   double R = shown::kDefaultRadius;
-  double a = shown::kDefaultEquatorialRadius;
-  double s = shown::kDefaultFlattening;
+  double a = geodesy::batchDefaultEllipsoid().a;
+  double s = geodesy::batchDefaultEllipsoid().s;
   std::shared_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
 };
 
 constexpr Option kOptions[] = {
     {'R', Option::number, "RADIUS"},
-    {'a', Option::number, "RADIUS"},
-    {'s', Option::flattening, "FLATTENING"},
+    geodesy::kEllipsoidOptions[0],
+    geodesy::kEllipsoidOptions[1],
+    geodesy::kEllipsoidOptions[2],
     {'x', Option::flag, nullptr, {}, "exact"},
+    console::batch::kWestOption,
 };
+// A line counts east, as the peers do, or west with --west as the screens
+// do: the numbers are the same, their meaning (and the azimuths') mirrored.
 constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
+constexpr Field kFieldsWest[] = {shown::kLat1, console::batch::countedWest(shown::kLong1),
+                                 shown::kLat2, console::batch::countedWest(shown::kLong2)};
 constexpr const char* kShown[] = {"dSphere", "dEllipsoid"};
 
 constexpr const char* kShownExact[] = {"dSphere", "dEllipsoid", "dGeodesic", "az1",
                                        "az2",     "errEllipsoid", "errSphere"};
-constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
+constexpr const char* kShownExactWest[] = {"dSphere", "dEllipsoid",   "dGeodesic", "az1W",
+                                           "az2W",    "errEllipsoid", "errSphere"};
 
 const char* compute(const Parameters& parameters, std::span<const double> in, Results& out) {
   const geodesy::ExactGeodesic* exact = parameters.exact.get();
@@ -57,9 +67,15 @@ const char* compute(const Parameters& parameters, std::span<const double> in, Re
   return nullptr;
 }
 
-// As at the prompts: a negative value is refused, 0 stands for the default.
-std::string configure(const Options& given, LineSetup& setup) {
-  Parameters parameters;
+// The catalogue entry of -e, or WGS84 with -a and -s over it; as at the
+// prompts, a negative value is refused and 0 stands for the default.
+std::string chooseParameters(const Options& given, Parameters& parameters) {
+  if (given.has('e')) {
+    geodesy::Ellipsoid chosen;
+    std::string wrong = geodesy::chooseEllipsoid(given, chosen);
+    parameters.a = chosen.a, parameters.s = chosen.s;
+    if (!wrong.empty()) return wrong;
+  }
   const char letters[] = {'R', 'a', 's'};
   double* values[] = {&parameters.R, &parameters.a, &parameters.s};
   for (int i = 0; i < 3; ++i) {
@@ -67,12 +83,21 @@ std::string configure(const Options& given, LineSetup& setup) {
     if (value && *value < 0) return std::string("-") + letters[i] + " must not be negative";
     if (value) *values[i] = shown::orDefault(*value, *values[i]);
   }
-  std::string wrong;
+  return {};
+}
+
+std::string configure(const Options& given, LineSetup& setup) {
+  Parameters parameters;
+  std::string wrong = chooseParameters(given, parameters);
+  if (!wrong.empty()) return wrong;
   if (given.has('x')) parameters.exact = geodesy::ExactGeodesic::open(parameters.a, parameters.s, wrong);
-  setup = {kFields, [parameters](std::span<const double> in, Results& out) {
+  setup = {given.has('w') ? std::span<const Field>(kFieldsWest) : kFields,
+           [parameters](std::span<const double> in, Results& out) {
              return compute(parameters, in, out);
            }};
-  setup.columns = {given.has('x') ? kNamesExact : kNames};
+  const bool west = given.has('w');
+  setup.columns = {given.has('x') ? (west ? kShownExactWest : kShownExact)
+                                  : std::span<const char* const>(kShown)};
   return wrong;
 }
 
