@@ -99,7 +99,7 @@ TEST_P(CommandLine, AnyOtherArgumentIsNamedAndRefused) {
     std::string named;
   };
   const Case cases[] = {{{"-H"}, "-H"},          {{"--HELP"}, "--HELP"},
-                        {{"--versions"}, "--versions"}, {{"-v"}, "-v"},
+                        {{"--versions"}, "--versions"}, {{"-Q"}, "-Q"},
                         {{"x"}, "x"},            {{"--help", "x"}, "x"},
                         {{"-h", "x"}, "x"},      {{""}, ""}};
   for (const Case& c : cases) {
@@ -109,6 +109,22 @@ TEST_P(CommandLine, AnyOtherArgumentIsNamedAndRefused) {
     EXPECT_EQ(refused.status, 2) << c.named;
     EXPECT_EQ(refused.out, "") << c.named;
     EXPECT_EQ(refused.err, name + ": unknown argument '" + c.named + "' (try --help)\n");
+  }
+}
+
+// An option of batch use given without -b is named with the command line
+// that would take it.
+TEST_P(CommandLine, BatchOptionsWithoutBatchPointTheWay) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"-v", "punti.txt"}, "-v"}, {{"--full"}, "--full"}, {{"-d;", "--header"}, "-d"}};
+  for (const auto& [args, named] : cases) {
+    std::vector<std::string> argv = {program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const Outcome refused = run(argv);
+    std::string line = name + " -b";
+    for (const std::string& arg : args) line += " " + arg;
+    EXPECT_EQ(refused.status, 2) << line;
+    EXPECT_EQ(refused.err, name + ": " + named + " is an option of batch use: " + line + "\n");
   }
 }
 

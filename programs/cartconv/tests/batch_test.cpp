@@ -33,7 +33,7 @@ TEST(CartBatch, LinesAgreeWithTheResultsScreen) {
                                                         : std::vector<int>{3, 4, 5}));
       input += v[0] + " " + v[1] + " " + v[2] + "\n";
     }
-    std::vector<std::string> args = {"-b"};
+    std::vector<std::string> args = {"-b", "-e", "IRE24"};  // the screens' ellipsoid
     if (inverse) args.push_back("-r");
     const auto b = console::testing::runBatch(batchProgram, args, input);
     EXPECT_EQ(b.status, 0) << b.err;
@@ -45,7 +45,7 @@ TEST(CartBatch, LinesAgreeWithTheResultsScreen) {
 // cartesian zeros, the centre, are converted to nothing.
 TEST(CartBatch, ZerosAreThePointOnTheEquatorAndTheCentre) {
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, "0 0 0\n").out,
-            "6378388.000 0.000 0.000\n");
+            "6378137.000 0.000 0.000\n");
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-r"}, "0 0 0\n").out,
             "0.000000000 0.000000000 0.000\n");
 }
@@ -96,7 +96,7 @@ TEST(CartBatch, EllipsoidOptionsAndRefusedLines) {
     const char* out;
     int status;
   } rows[] = {
-      {{}, "45 9 100\n", "4462248.936 706750.800 4487499.747\n", 0},
+      {{}, "45 9 100\n", "4462041.679 706717.974 4487419.120\n", 0},  // WGS84
       {{"-e", "a"}, "45 9 100\n", "4462248.936 706750.800 4487499.747\n", 0},
       {{"-e", "IRE24", "-r"}, "4462248.936 706750.8 4487499.747\n", "45.000000001 8.999999996 99.999\n", 0},
       {{"-a", "6378388", "-s", "297"}, "45 9 100\n", "4462248.936 706750.800 4487499.747\n", 0},

@@ -31,8 +31,11 @@ TEST(DistanceBatch, LinesAgreeWithTheResultsScreen) {
       expected.push_back(console::testing::pick(console::testing::screenNumbers(r.screen, 4, 15), {7, 8}));
       input += p[0] + ";" + p[1] + ";" + p[2] + ";" + p[3] + "\n";
     }
-    const auto b = console::testing::runBatch(
-        batchProgram, {"-b", "-R", set[0], "-a", set[1], "-s", set[2]}, input);
+    // 0 at the prompts is the 1924 ellipsoid; in batch use, -e IRE24.
+    std::vector<std::string> args = {"-b", "--west", "-R", set[0]};
+    if (set[1] == "0") args.insert(args.end(), {"-e", "IRE24"});
+    else args.insert(args.end(), {"-a", set[1], "-s", set[2]});
+    const auto b = console::testing::runBatch(batchProgram, args, input);
     EXPECT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << set[0];
   }
@@ -56,10 +59,10 @@ TEST(DistanceBatch, ThePromptsTakeWhatTheLinesTake) {
 
 TEST(DistanceBatch, InverseFlatteningIsTheFlattening) {
   const std::string line = "45 7 41 12\n";
-  const auto plain = console::testing::runBatch(batchProgram, {"-b", "-s", "0.003367003367003367"}, line);
+  const auto plain = console::testing::runBatch(batchProgram, {"-b", "-a", "6378388", "-s", "0.003367003367003367"}, line);
   EXPECT_EQ(plain.out, "602389.241 602847.783\n");
   for (const char* form : {"297", "1/297"})
-    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-s", form}, line).out, plain.out) << form;
+    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-a", "6378388", "-s", form}, line).out, plain.out) << form;
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-s", "1"}, line).status, 2);
 }
 
