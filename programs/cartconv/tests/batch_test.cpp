@@ -116,6 +116,23 @@ TEST(CartBatch, EllipsoidOptionsAndRefusedLines) {
   }
 }
 
+// A line counts as CartConvert does, on WGS84 unless -e says otherwise: east
+// positive, the letters meaning what they say (CartConvert -p 6; within a
+// millimetre, the masks' last digit).
+TEST(CartBatch, LinesCountAsThePeersDo) {
+  const console::testing::PeerCase cases[] = {
+      {"45 9 100", {4462041.678730, 706717.973990, 4487419.119544}},
+      {"45N 9E 100", {4462041.678730, 706717.973990, 4487419.119544}},
+      {"45S 9W 100", {4462041.678730, -706717.973990, -4487419.119544}},
+      {"41°54'N 12°30'O 0", {4641725.118267, -1029045.684175, 4237343.073052}},
+  };
+  console::testing::expectPeerValues(batchProgram, {"-b"}, cases, 1e-3);
+  const console::testing::PeerCase back[] = {
+      {"4641725.118267 -1029045.684175 4237343.073052", {41.9, -12.5, 0}},
+  };
+  console::testing::expectPeerValues(batchProgram, {"-b", "-r"}, back, 1e-3);
+}
+
 // The header names every column a line gives, in each mode.
 TEST(CartBatch, HeaderNamesEveryResult) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
