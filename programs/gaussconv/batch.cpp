@@ -126,6 +126,14 @@ const char* eastingTooFar(const Conversion& setup, double coordE, double east) {
   return "E is more than 1000000 m from the false easting 500000";
 }
 
+// The other values of a shifted line, from its longitude on the datum of
+// --datum: the one from the central meridian as well as those from
+// Greenwich and the time zone, so that a row holds one datum.
+void onNamedDatum(Values& v) {
+  v.longRel = console::store(console::ext(v.longGw) - v.longMC);
+  v.timeZone = timeZoneLongitude(v.longGw);
+}
+
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
 const char* inverse(const Conversion& setup, double coordE, double coordN, Values& v,
                     bool extras) {
@@ -142,13 +150,13 @@ const char* inverse(const Conversion& setup, double coordE, double coordN, Value
   }
   convertInverse(v, false, east);
   if (!lineShift(setup).shift(v.lat, v.longGw, true)) return kNotShifted;
-  if (extras) v.timeZone = timeZoneLongitude(v.longGw);
+  if (extras) onNamedDatum(v);
   return nullptr;
 }
 
 // The direct conversion of one line into `v`; why it is refused, or nullptr.
 // A shifted point is projected on the grid's datum; the results screen's
-// other values stay those of the longitude as given.
+// other values are those of the longitude as given.
 const char* direct(const Conversion& setup, double lat, double longGw, Values& v, bool extras) {
   const double typedLat = lat, typedLong = longGw;
   const int zone = setup.zone != 0 ? setup.zone : zoneOfLongitude(longGw);
@@ -164,7 +172,7 @@ const char* direct(const Conversion& setup, double lat, double longGw, Values& v
   if (setup.shifted()) {
     v.lat = typedLat;
     v.longGw = typedLong;
-    if (extras) v.timeZone = timeZoneLongitude(v.longGw);
+    if (extras) onNamedDatum(v);
   }
   return nullptr;
 }
