@@ -142,10 +142,8 @@ class Run {
   bool read(std::string_view text, double* values, std::size_t& count);
   bool readColumns(const Cells& split, double* values, std::size_t& count);
   bool readField(const Field& f, std::string_view cell, double& value);
-  // Notes a cell read whose number has a decimal comma (rowComma_).
-  void noteMark(std::string_view cell) {
-    if (!line_.commaSeparates() && cell.find(',') != std::string_view::npos) rowComma_ = true;
-  }
+  // Whether a field just read has a decimal comma (most lines hold no comma).
+  bool fieldsHaveComma(std::string_view text, std::size_t given) const;
   bool readSlowly(const Field& f, std::string_view cell, NumberError e, double& value);
   bool wrong(std::string reason) {
     wrong_ = std::move(reason);
@@ -399,7 +397,11 @@ bool Run::read(std::string_view text, double* values, std::size_t& count) {
   const Cells split = line_.separator == 0
                           ? splitFields(text, line_.commaSeparates(), cells_)
                           : splitCells(text, line_.separator, cells_, scratch_);
-  if (!line_.columns.empty()) return readColumns(split, values, count);
+  if (!line_.columns.empty()) {
+    if (!readColumns(split, values, count)) return false;
+    rowComma_ = fieldsHaveComma(text, 0);
+    return true;
+  }
   std::size_t given = split.count;
   // A spreadsheet pads a row with empty cells up to its longest row.
   if (line_.separator != 0)
@@ -415,20 +417,27 @@ bool Run::read(std::string_view text, double* values, std::size_t& count) {
     return wrong(std::string("missing field ") + fields_[given].name + ": " + expected());
   if (given > fields_.size()) return wrong("extra field: " + expected());
   count = fields_.size();
-  rowComma_ = false;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     values[i] = 0;
-    if (i >= given) continue;
-    if (!readField(fields_[i], cells_[i], values[i])) return false;
-    noteMark(cells_[i]);
+    if (i < given && !readField(fields_[i], cells_[i], values[i])) return false;
   }
+  rowComma_ = fieldsHaveComma(text, std::min(given, fields_.size()));
   return true;
+}
+
+// The fields are the first `given` cells, or with -c the cells of its columns.
+bool Run::fieldsHaveComma(std::string_view text, std::size_t given) const {
+  if (line_.commaSeparates() || text.find(',') == std::string_view::npos) return false;
+  const auto comma = [](std::string_view cell) { return cell.find(',') != std::string_view::npos; };
+  if (line_.columns.empty()) return std::any_of(cells_, cells_ + given, comma);
+  for (std::size_t i = 0; i < line_.columns.size() && i < fields_.size(); ++i)
+    if (comma(cells_[line_.columns[i]])) return true;
+  return false;
 }
 
 // The fields from the columns -c names; the other cells may hold anything.
 bool Run::readColumns(const Cells& split, double* values, std::size_t& count) {
   count = fields_.size();
-  rowComma_ = false;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     values[i] = 0;
     if (i >= line_.columns.size()) continue;
@@ -439,7 +448,6 @@ bool Run::readColumns(const Cells& split, double* values, std::size_t& count) {
     if (column >= split.count) return wrong(named() + " is missing");
     if (cells_[column].empty()) return wrong(named() + " is empty");
     if (!readField(fields_[i], cells_[column], values[i])) return false;
-    noteMark(cells_[column]);
   }
   return true;
 }
