@@ -554,7 +554,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   if (wrong.empty()) wrong = program.configure(line.options, setup);
   if (wrong.empty()) wrong = columnsFit(line, setup.fields);
   if (!wrong.empty()) {
-    const bool machine = wrong.front() == machineTrouble("-").front();
+    const bool machine = wrong.front() == kMachineTrouble;
     writeAll(io.err, std::string(name) + ": " +
                          (machine ? wrong.substr(1) : wrong + " (try --help)") + "\n");
     return kExitTrouble;

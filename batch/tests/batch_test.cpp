@@ -409,6 +409,7 @@ TEST(BatchSheets, EachRowKeepsItsDecimalMark) {
       {"rows of each mark", {"-b", "-d", ";"}, "1,25;4\n1.25;4\n1;4\n", "1,250;,25\n1.250;.25\n1.000;.25\n", 0},
       {"one comma makes the row's", {"-b"}, "1 0,5\n", "1,000 2\n", 0},
       {"without -d", {"-b"}, "1,25 4\n1.25 4\n", "1,250 ,25\n1.250 .25\n", 0},
+      {"each thread's rows their own", {"-b", "-j", "3"}, "1,25 4\n1.25 4\n1 4,0\n", "1,250 ,25\n1.250 .25\n1,000 ,25\n", 0},
       {"--decimal-point forces points", {"-b", "--decimal-point", "-d", ";"}, "1,25;4\n", "1.250;.25\n", 0},
       {"--decimal-comma forces commas", {"-b", "--decimal-comma"}, "1.25 4\n", "1,250 ,25\n", 0},
       {"a comma in another column is not the row's", {"-b", "-d", ";", "-c", "2,3"}, "a,b;1.25;4\n", "a,b;1.25;4;1.250;.25\n", 0},

@@ -180,10 +180,11 @@ struct LineSetup {
 inline constexpr std::size_t kMaxFields = 16;
 
 // What configure returns when the trouble is the machine's rather than the
-// command line's (a library or a database missing): it is said as it is,
-// without the pointer to --help.
+// command line's (a library or a database missing): marked in front, it is
+// said as it is, without the pointer to --help.
+inline constexpr char kMachineTrouble = '\x01';
 inline std::string machineTrouble(const std::string& text) {
-  return text.empty() ? text : '\x01' + text;
+  return text.empty() ? text : kMachineTrouble + text;
 }
 
 struct Program {

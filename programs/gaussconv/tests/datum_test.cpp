@@ -4,6 +4,8 @@
 // central meridian, both ways.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -174,6 +176,18 @@ TEST(GaussDatums, RefusedDatumsAndPoints) {
   const auto far = console::testing::runBatch(batchProgram, {"-b", "-z", "1", "--datum", "wgs84"}, "45 100\n");
   EXPECT_EQ(far.status, 4);
   EXPECT_EQ(far.out, "error: long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)\n");
+}
+
+// Without PROJ's database the run ends before any line, saying what to
+// install: the command line is not at fault, so no pointer to --help.
+TEST(GaussDatums, WithoutProjsDatabaseSaysWhatToInstall) {
+  for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) setenv(name, "/nonexistent", 1);
+  const auto r = console::testing::runBatch(batchProgram, {"-b", "-z", "1", "--datum", "wgs84"}, "45 12\n");
+  for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) unsetenv(name);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "program: PROJ's database proj.db cannot be found: install the Debian package "
+                   "proj-data (or set PROJ_DATA to the folder that holds proj.db)\n");
 }
 
 // The values only -v prints, on the datum of --datum as lat and long are:
