@@ -49,13 +49,13 @@ void distanceCase(double shortest, double longest) {
   const auto ellipsoidArcs = arcs("+ellps=intl", shortest, longest, 31);
   for (const auto& a : ellipsoidArcs) {
     const double d =
-        pointdistance::ellipsoidDistance(a.lat1, a.lon1, a.lat2, a.lon2, 6378388, 0.003367003367);
+        geodesy::ellipsoidDistance(a.lat1, a.lon1, a.lat2, a.lon2, 6378388, 0.003367003367);
     andoyer.see(metres(d, a.length), at(a));
     andoyerRelative.see(metres(d, a.length) / a.length * 1e6, at(a));
   }
   for (const auto& a : arcs("+R=6371000", shortest, longest, 32))
     haversine.see(
-        metres(pointdistance::sphereDistance(a.lat1, a.lon1, a.lat2, a.lon2, 6371000), a.length),
+        metres(geodesy::sphereDistance(a.lat1, a.lon1, a.lat2, a.lon2, 6371000), a.length),
         at(a));
   std::printf("  %g to %g km: Andoyer %.3g m (%s), %.3g ppm (%s); haversine %.3g m\n",
               shortest / 1000, longest / 1000, andoyer.value, andoyer.where.c_str(),

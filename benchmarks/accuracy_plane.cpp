@@ -34,9 +34,9 @@ void gaussCase(double latMin, double latMax) {
   Bands direct{1, 3, 3.5}, inverseLat{1, 3, 3.5}, inverseLong{1, 3, 3.5}, inverse{1, 3, 3.5};
   for (std::size_t i = 0; i < lat.size(); ++i) {
     const std::string where = format("at %.2f %.2f", lat[i], 15 + longRel[i]);
-    const auto g = gaussconv::gaussDirect(lat[i], longRel[i]);
+    const auto g = geodesy::gaussDirect(lat[i], longRel[i]);
     direct.see(longRel[i], std::hypot(g.coordE - plane[i][0], g.coordN - plane[i][1]), where);
-    const auto back = gaussconv::gaussInverse(plane[i][0], plane[i][1]);
+    const auto back = geodesy::gaussInverse(plane[i][0], plane[i][1]);
     inverseLat.see(longRel[i], arcsec(back.lat, lat[i]), where);
     inverseLong.see(longRel[i], arcsec(back.longRel, longRel[i]), where);
     inverse.see(longRel[i], groundMetres(back.lat, back.longRel, lat[i], longRel[i]), where);
@@ -68,10 +68,10 @@ void cartesianCase(double hMin, double hMax) {
   Largest direct, lat, position, h;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const std::string where = format("at %.2f %.2f %.0f m", p[i].lat, p[i].lon, p[i].h);
-    const auto c = cartconv::geoToCartesian(p[i].lat, p[i].lon, p[i].h);
+    const auto c = geodesy::geoToCartesian(p[i].lat, p[i].lon, p[i].h);
     direct.see(std::max({metres(c.X, xyz[i][0]), metres(c.Y, xyz[i][1]), metres(c.Z, xyz[i][2])}),
                where);
-    const auto g = cartconv::cartesianToGeo(xyz[i][0], xyz[i][1], xyz[i][2]);
+    const auto g = geodesy::cartesianToGeo(xyz[i][0], xyz[i][1], xyz[i][2]);
     lat.see(arcsec(g.lat, p[i].lat), where);
     position.see(groundMetres(g.lat, g.lon, p[i].lat, p[i].lon), where);
     h.see(metres(g.alt, p[i].h), where);

@@ -50,7 +50,7 @@ void legendreCase(double sigma, int nIter, double latMax, Bands position,
   Bands azimuth = position;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const auto t =
-        coordtransport::transportCoordinates(ellipsoid, s[i].lat, s[i].lon, sigma, s[i].alfa, nIter,
+        geodesy::transportCoordinates(ellipsoid, s[i].lat, s[i].lon, sigma, s[i].alfa, nIter,
                                              [](double, double, double, double) {});
     position.see(s[i].lat, groundMetres(t.lat1, t.long1, ends[i][0], ends[i][1]), at(s[i]));
     azimuth.see(s[i].lat, arcsec(t.alfa1, ends[i][2]), at(s[i]));
@@ -68,7 +68,7 @@ void jadanzaCase(double sigma, double latMax, Bands azimuth) {
   const auto s = starts(latMax, 21);
   const auto ends = geodEnds(s, sigma);
   for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto t = azimuthtransport::transportAzimuth(ire24, s[i].lat, sigma, s[i].alfa);
+    const auto t = geodesy::transportAzimuth(ire24, s[i].lat, sigma, s[i].alfa);
     azimuth.see(s[i].lat, arcsec(t.alfa2, ends[i][2]), at(s[i]));
   }
   for (std::size_t b = 0; b < azimuth.limits.size(); ++b)

@@ -26,7 +26,7 @@ BENCHMARK(WholeRunOfAMillionSteps)->Unit(benchmark::kMillisecond)->Iterations(1)
 // The same million steps without a screen: what the formulas alone cost.
 void MillionStepsFormulasAlone(benchmark::State& state) {
   for (auto _ : state) {
-    const auto r = coordtransport::transportCoordinates(ire24, 45, 10, 100, 30, 1e6,
+    const auto r = geodesy::transportCoordinates(ire24, 45, 10, 100, 30, 1e6,
                                                         [](double, double, double, double) {});
     benchmark::DoNotOptimize(r.lat1);
   }
@@ -35,23 +35,23 @@ BENCHMARK(MillionStepsFormulasAlone)->Unit(benchmark::kMillisecond)->Iterations(
 
 // One step, checked (every stored quantity tested) or quick (as the transport
 // runs it), along the first steps of the million.
-template <coordtransport::StepEnd (*step)(double, double, double, double, double, double)>
+template <geodesy::StepEnd (*step)(double, double, double, double, double, double)>
 void OneStep(benchmark::State& state) {
   const double e2 = geodesy::eccentricitySquared(ire24.s);
   double lat = 45, lon = 10, az = 30;
   for (auto _ : state) {
-    const coordtransport::StepEnd end = step(ire24.a, e2, lat, lon, az, 100);
+    const geodesy::StepEnd end = step(ire24.a, e2, lat, lon, az, 100);
     lat = end.lat1;
     lon = end.long1;
     az = end.az1;
   }
   benchmark::DoNotOptimize(lat + lon + az);
 }
-coordtransport::StepEnd quickStep(double a, double e2, double lat, double lon, double az,
+geodesy::StepEnd quickStep(double a, double e2, double lat, double lon, double az,
                                   double sigma) {
-  return coordtransport::quickLegendreStep(a, e2, lat, lon, az, sigma);
+  return geodesy::quickLegendreStep(a, e2, lat, lon, az, sigma);
 }
-BENCHMARK(OneStep<coordtransport::legendreStep>)->Name("OneLegendreStepChecked");
+BENCHMARK(OneStep<geodesy::legendreStep>)->Name("OneLegendreStepChecked");
 BENCHMARK(OneStep<quickStep>)->Name("OneLegendreStepQuick");
 
 // The progress screen inside a program run, redrawn `steps` times.

@@ -27,23 +27,23 @@ void perCall(benchmark::State& state, double input, F f) {
 }
 
 void GaussDirect(benchmark::State& s) {
-  perCall(s, 45, [](double lat) { return gaussconv::gaussDirect(lat, 3); });
+  perCall(s, 45, [](double lat) { return geodesy::gaussDirect(lat, 3); });
 }
 void GaussInverse(benchmark::State& s) {
-  perCall(s, 4983043.125, [](double n) { return gaussconv::gaussInverse(500000, n); });
+  perCall(s, 4983043.125, [](double n) { return geodesy::gaussInverse(500000, n); });
 }
 void TimeZoneLongitude(benchmark::State& s) {
   perCall(s, 12.5, [](double lon) { return gaussconv::timeZoneLongitude(lon); });
 }
 void AzimuthTransport(benchmark::State& s) {
-  perCall(s, 45, [](double lat) { return azimuthtransport::transportAzimuth(ire24, lat, 100000, 30); });
+  perCall(s, 45, [](double lat) { return geodesy::transportAzimuth(ire24, lat, 100000, 30); });
 }
 void SphereDistance(benchmark::State& s) {
-  perCall(s, 45, [](double lat) { return pointdistance::sphereDistance(lat, 7, 41, 12, 6371000); });
+  perCall(s, 45, [](double lat) { return geodesy::sphereDistance(lat, 7, 41, 12, 6371000); });
 }
 void EllipsoidDistance(benchmark::State& s) {
   perCall(s, 45, [](double lat) {
-    return pointdistance::ellipsoidDistance(lat, 7, 41, 12, 6378388, 0.003367003367);
+    return geodesy::ellipsoidDistance(lat, 7, 41, 12, 6378388, 0.003367003367);
   });
 }
 void AngleFromSexagesimal(benchmark::State& s) {
@@ -53,10 +53,11 @@ void AngleFromRadians(benchmark::State& s) {
   perCall(s, 0.75, [](double r) { return angleconv::fromValue(angleconv::Unit::radians, r); });
 }
 void GeographicToCartesian(benchmark::State& s) {
-  perCall(s, 45, [](double lat) { return cartconv::geoToCartesian(lat, 9, 100); });
+  perCall(s, 45, [](double lat) { return geodesy::geoToCartesian(lat, 9, 100); });
 }
 void CartesianToGeographic(benchmark::State& s) {
-  perCall(s, 4462248.936, [](double x) { return cartconv::cartesianToGeo(x, 706753.265, 4487499.747); });
+  perCall(s, 4462248.936,
+          [](double x) { return geodesy::cartesianToGeo(x, 706753.265, 4487499.747); });
 }
 void SlopeFromInclination(benchmark::State& s) {
   perCall(s, 45, [](double i) { return slopeconv::fromInclination(i); });

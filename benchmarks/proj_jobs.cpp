@@ -80,7 +80,7 @@ void addPlaneJobs(std::vector<Job>& jobs, const std::vector<std::string>& ours,
                   .line =
                       [point, east](RandomPoints& r) {
                         const auto p = point(r);
-                        const auto g = gaussconv::gaussDirect(p.lat, p.lon - 15, east);
+                        const auto g = geodesy::gaussDirect(p.lat, p.lon - 15, east);
                         return format("%.3f %.3f\n", g.coordE, g.coordN);
                       },
                   .oursFields = 2,
@@ -125,7 +125,7 @@ std::vector<Job> makeJobs() {
        .theirs = join({"cs2cs", "-s", "-f", "%.12f"}, {geocentric, {"+to"}, geographic}),
        .line =
            [](RandomPoints& r) {
-             const auto c = cartconv::geoToCartesian(r.uniform(-90, 90), r.uniform(-180, 180),
+             const auto c = geodesy::geoToCartesian(r.uniform(-90, 90), r.uniform(-180, 180),
                                                      r.uniform(-500, 9000));
              return format("%.4f %.4f %.4f\n", c.X, c.Y, c.Z);
            },

@@ -56,16 +56,24 @@ add_gzipped(${deb_docs}/changelog ${deb_docs}/changelog.gz)
 add_custom_target(package_docs ALL DEPENDS ${deb_docs}/changelog.gz)
 install(FILES ${deb_docs}/copyright ${deb_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The Debian package.
+# Everything the install step puts, so that after building this one target
+# (./run does) `cmake --install` finds every file it installs.
+add_custom_target(installable DEPENDS manual_pages package_docs)
+add_dependencies(installable geosuite_geodesy ${GEOSUITE_PROGRAMS})
+
+# The Debian packages: the programs' (geosuite) and the library's
+# (cmake/LibraryPackages.cmake).
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL programs library dev)
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME geosuite)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME geosuite)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${GEOSUITE_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "console programs for geodetic and surveying computations (Italian interface)")
-# The long description; the summary above is its first line.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Eight interactive full-screen programs for an 80x25 terminal: coordtransport
+# Each package's description: a summary, then the long description.
+set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION
+    "console programs for geodetic and surveying computations (Italian interface)
+Eight interactive full-screen programs for an 80x25 terminal: coordtransport
 (geodesic direct problem by Legendre's series), gaussconv (Gauss conformal
 coordinates of the two Italian zones), azimuthtransport (azimuth along a
 geodesic by Jadanza's series), pointdistance (haversine and Andoyer
@@ -78,20 +86,24 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# PROJ's library is loaded at run time (cmake/Proj.cmake), which
-# dpkg-shlibdeps cannot see: it is named here, with the database it reads.
+# What the programs and the library need at run time: the C and C++
+# run-times, GeographicLib's run-time library (libgeographiclibN for
+# libGeographicLib.so.N), and PROJ's, loaded only for a datum shift
+# (cmake/Proj.cmake), with the database it reads.
+get_filename_component(geographiclib_file ${GEOGRAPHICLIB_LIBRARY} REALPATH)
+string(REGEX MATCH "\\.so\\.([0-9]+)" found "${geographiclib_file}")
+set(runtime_depends "libc6, libgcc-s1, libstdc++6, libgeographiclib${CMAKE_MATCH_1}")
+set(loaded_depends "${PROJ_DEBIAN_PACKAGE}, proj-data")
+# dpkg-shlibdeps, where it is there, finds the programs' own (with their
+# versions) but cannot see a library that is loaded at run time.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${PROJ_DEBIAN_PACKAGE}, proj-data")
+  set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "${loaded_depends}")
 else()
-  # What dpkg-shlibdeps would find besides: the C and C++ run-times, and
-  # GeographicLib's run-time library (libgeographiclibN for
-  # libGeographicLib.so.N), which the exact-geodesic module links.
-  get_filename_component(geographiclib_file ${GEOGRAPHICLIB_LIBRARY} REALPATH)
-  string(REGEX MATCH "\\.so\\.([0-9]+)" found "${geographiclib_file}")
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6, libgeographiclib${CMAKE_MATCH_1}, ${PROJ_DEBIAN_PACKAGE}, proj-data")
+  set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "${runtime_depends}, ${loaded_depends}")
 endif()
+include(cmake/LibraryPackages.cmake)
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build[^/]*/")
 include(CPack)
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "../terminal/src/terminfo.h"
+#include "terminfo.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -29,6 +29,7 @@ xfonts-base       -               test
 man-db            man             test
 dpkg-dev          dpkg-shlibdeps  test
 lintian           lintian         test
+pkgconf           pkg-config      test
 libncurses-dev    -               bench
 libbenchmark-dev  -               bench
 proj-bin          geod            bench accuracy

@@ -5,7 +5,7 @@
 #include "numbers/arith.h"
 #include "numbers/routes.h"
 
-namespace cartconv {
+namespace geodesy {
 namespace {
 
 using console::ext;
@@ -86,4 +86,4 @@ Geographic cartesianToGeo(double X, double Y, double Z, const Axes& axes) {
   return {toDegrees(phi), toDegrees(lambda), alt};
 }
 
-}  // namespace cartconv
+}  // namespace geodesy

@@ -62,7 +62,6 @@ const Proj& proj() {
   return loaded;
 }
 
-
 std::atomic<unsigned long> shiftsMade{0};
 
 const DatumName& named(Datum datum) {

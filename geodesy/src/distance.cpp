@@ -6,7 +6,7 @@
 #include "numbers/arith.h"
 #include "numbers/routes.h"
 
-namespace pointdistance {
+namespace geodesy {
 namespace {
 
 using console::ext;
@@ -128,4 +128,4 @@ Distances distances(double lat1, double long1, double lat2, double long2, double
   return {sphereFromHaversine(h, R), ellipsoidFromHaversine(r, h, a, s)};
 }
 
-}  // namespace pointdistance
+}  // namespace geodesy

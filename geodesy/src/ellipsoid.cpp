@@ -17,7 +17,7 @@ using console::store;
 // (the astronomical constants of 1976) 1/298.257; GRS80 1/298.257222101;
 // WGS84 1/298.257223563.
 const std::array<Ellipsoid, 8> ellipsoidCatalogue = {{
-    {"IRE24", 6378388, 0.003367003367},
+    {"IRE24", kInternationalRadius, kInternationalFlattening},
     {"WGS60", 6378165, 0.00335233},
     {"WGS66", 6378145, 0.003352892},
     {"IUGG67", 6378160, 0.003352923713},

@@ -1,91 +1,78 @@
+// GeographicLib's Geodesic sums series in the flattening: accurate to 15 nm
+// on the Earth's ellipsoids and to 30 nm up to |f| = 0.02, less beyond (10 µm
+// at 0.05, 1.5 mm at 0.1). Past 0.02 its GeodesicExact, from elliptic
+// integrals, keeps the nanometres for any flattening, at some five times the
+// cost.
 #include "geodesy/exact.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
+#include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/GeodesicExact.hpp>
 #include <cmath>
+#include <variant>
 
-#include "exact_module.h"
 #include "numbers/arith.h"
 
 namespace geodesy {
+
+struct ExactGeodesic::Solver {
+  std::variant<GeographicLib::Geodesic, GeographicLib::GeodesicExact> geodesic;
+};
+
 namespace {
 
-// lib/geosuite/modules/geosuite-exact.so beside the directory of the
-// running program: build/bin and build/lib in the build, /usr/bin and
-// /usr/lib once installed. (One level below lib/geosuite, so that the package
-// does not run ldconfig for a library no one links.)
-std::string modulePath() {
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string dir = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : ".";
-  dir.erase(dir.find_last_of('/') == std::string::npos ? 0 : dir.find_last_of('/'));
-  return (dir.empty() ? std::string(".") : dir) + "/../lib/geosuite/modules/geosuite-exact.so";
-}
-
-// The module, loaded at the first call and kept to the end of the run;
-// nullptr with the reason in `why` when it cannot be.
-const GeosuiteExactModule* loadModule(std::string& why) {
-  static std::string failure;
-  static const GeosuiteExactModule* const module = [] () -> const GeosuiteExactModule* {
-    const std::string path = modulePath();
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-      failure = std::string("the exact geodesic needs GeographicLib: ") + dlerror();
-      return nullptr;
-    }
-    using Entry = const GeosuiteExactModule* (*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(handle, kExactModuleEntry));
-    const GeosuiteExactModule* found = entry != nullptr ? entry() : nullptr;
-    if (found == nullptr || found->version != kExactModuleVersion) {
-      failure = path + " is not this build's exact-geodesic module";
-      return nullptr;
-    }
-    return found;
-  }();
-  if (module == nullptr) why = failure;
-  return module;
-}
-
+constexpr double kSeriesFlattening = 0.02;
+constexpr const char* kNoRadii = "the exact geodesic needs an ellipsoid with positive radii";
 
 }  // namespace
 
-std::unique_ptr<const ExactGeodesic> ExactGeodesic::open(double a, double s, std::string& why) {
-  const GeosuiteExactModule* module = loadModule(why);
-  if (module == nullptr) return nullptr;
-  if (!std::isfinite(a) || !std::isfinite(s) || !(a > 0) || !(s < 1)) {
-    why = "the exact geodesic needs an ellipsoid with positive radii";
-    return nullptr;
-  }
-  GeosuiteGeodesic* solver = nullptr;
-  {
-    const console::ForeignArithmetic foreign;
-    solver = module->create(a, s);
-  }
-  if (solver == nullptr) {
-    why = "the exact geodesic needs an ellipsoid with positive radii";
-    return nullptr;
-  }
-  return std::unique_ptr<const ExactGeodesic>(new ExactGeodesic(module, solver));
-}
+ExactGeodesic::ExactGeodesic(std::unique_ptr<const Solver> solver) : solver_(std::move(solver)) {}
 
-ExactGeodesic::~ExactGeodesic() { module_->destroy(solver_); }
+ExactGeodesic::~ExactGeodesic() = default;
+
+std::unique_ptr<const ExactGeodesic> ExactGeodesic::open(double a, double s, std::string& why) {
+  if (!std::isfinite(a) || !std::isfinite(s) || !(a > 0) || !(s < 1)) {
+    why = kNoRadii;
+    return nullptr;
+  }
+  std::unique_ptr<const Solver> solver;
+  try {
+    const console::ForeignArithmetic foreign;
+    if (std::fabs(s) <= kSeriesFlattening) {
+      solver.reset(new Solver{GeographicLib::Geodesic(a, s)});
+    } else {
+      solver.reset(new Solver{GeographicLib::GeodesicExact(a, s)});
+    }
+  } catch (const GeographicLib::GeographicErr&) {  // a radius that is not positive
+    why = kNoRadii;
+    return nullptr;
+  }
+  return std::unique_ptr<const ExactGeodesic>(new ExactGeodesic(std::move(solver)));
+}
 
 ExactGeodesic::End ExactGeodesic::direct(double lat1, double lon1, double azi1,
                                          double s12) const {
-  double out[3];
+  End end{};
   const console::ForeignArithmetic foreign;
-  module_->direct(solver_, lat1, lon1, azi1, s12, out);
-  return {out[0], out[1], out[2]};
+  std::visit(
+      [&](const auto& g) {
+        using Kind = std::decay_t<decltype(g)>;
+        double unusedS12, m12, M12, M21, S12;
+        g.GenDirect(lat1, lon1, azi1, false, s12,
+                    Kind::LATITUDE | Kind::LONGITUDE | Kind::AZIMUTH | Kind::LONG_UNROLL,
+                    end.lat, end.lon, end.azi, unusedS12, m12, M12, M21, S12);
+      },
+      solver_->geodesic);
+  return end;
 }
 
 ExactGeodesic::Line ExactGeodesic::inverse(double lat1, double lon1, double lat2,
                                            double lon2) const {
-  double out[3];
+  Line line{};
   const console::ForeignArithmetic foreign;
-  module_->inverse(solver_, lat1, lon1, lat2, lon2, out);
-  return {out[0], out[1], out[2]};
+  std::visit(
+      [&](const auto& g) { g.Inverse(lat1, lon1, lat2, lon2, line.s12, line.azi1, line.azi2); },
+      solver_->geodesic);
+  return line;
 }
 
 }  // namespace geodesy

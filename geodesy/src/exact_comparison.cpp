@@ -1,11 +1,11 @@
 #include "geodesy/exact_comparison.h"
 
 #include <cmath>
-#include <numbers>
+#include "geodesy/pi.h"
 
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+constexpr double kRadiansPerDegree = geodesy::pi / 180;
 constexpr double kArcSecondsPerDegree = 3600;
 
 // An angle of the library's turned into one counted the other way round:
@@ -25,45 +25,37 @@ double followed(double from, double azimuthFrom, double azimuthTo) {
 
 }  // namespace
 
-namespace coordtransport {
+namespace geodesy {
 
-ExactTransport compareTransport(const geodesy::ExactGeodesic& exact,
-                                const geodesy::Ellipsoid& ellipsoid, double lat0, double long0,
+ExactTransport compareTransport(const ExactGeodesic& exact,
+                                const Ellipsoid& ellipsoid, double lat0, double long0,
                                 double alfa0, double distance, const TransportResult& textbook) {
-  const geodesy::ExactGeodesic::End end = exact.direct(lat0, -long0, -alfa0, distance);
+  const ExactGeodesic::End end = exact.direct(lat0, -long0, -alfa0, distance);
   ExactTransport r{};
   r.lat1 = end.lat;
   r.long1 = end.lon == 0 ? 0 : -end.lon;
   r.alfa1 = followed(alfa0, alfa0, -end.azi);
   const double phi = r.lat1 * kRadiansPerDegree;
-  const geodesy::Radii radii =
-      geodesy::radiiOfCurvature(ellipsoid.a, geodesy::eccentricitySquared(ellipsoid.s), phi);
+  const Radii radii =
+      radiiOfCurvature(ellipsoid.a, eccentricitySquared(ellipsoid.s), phi);
   r.errMeridian = (textbook.lat1 - r.lat1) * kRadiansPerDegree * radii.RO;
   r.errParallel = (textbook.long1 - r.long1) * kRadiansPerDegree * radii.N * std::cos(phi);
   r.errAlfa1 = (textbook.alfa1 - r.alfa1) * kArcSecondsPerDegree;
   return r;
 }
 
-}  // namespace coordtransport
-
-namespace azimuthtransport {
-
-ExactAzimuth compareAzimuth(const geodesy::ExactGeodesic& exact, double lat, double sigma,
+ExactAzimuth compareAzimuth(const ExactGeodesic& exact, double lat, double sigma,
                             double alfa1, double textbookAlfa2) {
-  const geodesy::ExactGeodesic::End end = exact.direct(lat, 0, alfa1, sigma);
+  const ExactGeodesic::End end = exact.direct(lat, 0, alfa1, sigma);
   const double alfa2 = followed(alfa1, alfa1, end.azi);
   return {alfa2, (textbookAlfa2 - alfa2) * kArcSecondsPerDegree};
 }
 
-}  // namespace azimuthtransport
-
-namespace pointdistance {
-
-ExactDistance compareDistance(const geodesy::ExactGeodesic& exact, double lat1, double long1,
+ExactDistance compareDistance(const ExactGeodesic& exact, double lat1, double long1,
                               double lat2, double long2, double dSphere, double dEllipsoid) {
-  const geodesy::ExactGeodesic::Line line = exact.inverse(lat1, -long1, lat2, -long2);
+  const ExactGeodesic::Line line = exact.inverse(lat1, -long1, lat2, -long2);
   return {line.s12, mirrored(line.azi1), mirrored(line.azi2), dEllipsoid - line.s12,
           dSphere - line.s12};
 }
 
-}  // namespace pointdistance
+}  // namespace geodesy

@@ -11,7 +11,7 @@
 #include "numbers/routes.h"
 #include "geodesy/gauss_constants.h"
 
-namespace gaussconv {
+namespace geodesy {
 namespace {
 
 using console::ext;
@@ -86,4 +86,4 @@ GaussCoordinates gaussDirect(double lat, double longRel, double east) {
   return result;
 }
 
-}  // namespace gaussconv
+}  // namespace geodesy

@@ -11,7 +11,7 @@
 #include "numbers/series.h"
 #include "geodesy/gauss_constants.h"
 
-namespace gaussconv {
+namespace geodesy {
 namespace {
 
 using console::ext;
@@ -129,4 +129,4 @@ GeographicCoordinates gaussInverse(double coordE, double coordN, double east) {
   return result;
 }
 
-}  // namespace gaussconv
+}  // namespace geodesy

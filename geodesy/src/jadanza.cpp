@@ -4,7 +4,7 @@
 
 #include "numbers/arith.h"
 
-namespace azimuthtransport {
+namespace geodesy {
 
 using console::ext;
 using console::pow;
@@ -17,12 +17,12 @@ struct Working {
   double phi, alpha, e2, N, sa, ca, t, sphi, cphi;
 };
 
-Working workingValues(const geodesy::Ellipsoid& ellipsoid, double lat, double alfa1) {
+Working workingValues(const Ellipsoid& ellipsoid, double lat, double alfa1) {
   Working w{};
   w.phi = store(ext(pi) / 180 * lat);
   w.alpha = store(ext(pi) / 180 * alfa1);
-  w.e2 = geodesy::eccentricitySquared(ellipsoid.s);
-  w.N = geodesy::primeVerticalRadius(ellipsoid.a, w.e2, w.phi);
+  w.e2 = eccentricitySquared(ellipsoid.s);
+  w.N = primeVerticalRadius(ellipsoid.a, w.e2, w.phi);
   w.sa = store(std::sin(ext(w.alpha)));
   w.ca = store(std::cos(ext(w.alpha)));
   w.t = store(std::tan(ext(w.phi)));
@@ -63,11 +63,11 @@ ext termSum(const Working& w, double a, double sigma) {
 
 }  // namespace
 
-AzimuthTransport transportAzimuth(const geodesy::Ellipsoid& ellipsoid, double lat, double sigma,
+AzimuthTransport transportAzimuth(const Ellipsoid& ellipsoid, double lat, double sigma,
                                   double alfa1) {
   const Working w = workingValues(ellipsoid, lat, alfa1);
   const double dAlfa = store((180 * termSum(w, ellipsoid.a, sigma)) / pi);
   return {dAlfa, store(ext(alfa1) + dAlfa)};
 }
 
-}  // namespace azimuthtransport
+}  // namespace geodesy

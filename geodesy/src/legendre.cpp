@@ -4,7 +4,7 @@
 
 #include "step_forms.h"
 
-namespace coordtransport {
+namespace geodesy {
 
 using console::ext;
 using console::pow;
@@ -67,14 +67,14 @@ double clairaut(double phi, double N, double alpha) {
 
 }  // namespace
 
-TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double lat0,
+TransportResult transportCoordinates(const Ellipsoid& ellipsoid, double lat0,
                                      double long0, double sigma, double alfa0, double nIter,
                                      const StepReport& onStep, const StepNotice& beforeCheck,
                                      bool screenValues) {
   const double a = ellipsoid.a;
   const double phi0 = toRadians<CheckedForm>(lat0);
   const double alpha0 = toRadians<CheckedForm>(alfa0);
-  const double e2 = geodesy::eccentricitySquared(ellipsoid.s);
+  const double e2 = eccentricitySquared(ellipsoid.s);
 
   TransportResult r;
   StepEnd end{};
@@ -92,14 +92,14 @@ TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double
   r.alfa1 = end.az1;
   if (!screenValues) return r;
 
-  r.N0 = geodesy::primeVerticalRadius(a, e2, phi0);
-  r.RO0 = geodesy::meridianRadius(a, e2, phi0);
-  r.N1 = geodesy::primeVerticalRadius(a, e2, end.phi1);
-  r.RO1 = geodesy::meridianRadius(a, e2, end.phi1);
+  r.N0 = primeVerticalRadius(a, e2, phi0);
+  r.RO0 = meridianRadius(a, e2, phi0);
+  r.N1 = primeVerticalRadius(a, e2, end.phi1);
+  r.RO1 = meridianRadius(a, e2, end.phi1);
   const double phim = store((ext(end.phi1) + phi0) / 2);
   r.latm = store((180 * ext(phim)) / pi);
-  r.Nm = geodesy::primeVerticalRadius(a, e2, phim);
-  r.ROm = geodesy::meridianRadius(a, e2, phim);
+  r.Nm = primeVerticalRadius(a, e2, phim);
+  r.ROm = meridianRadius(a, e2, phim);
   r.sigma01 = store(ext(nIter) * sigma);
   r.C0 = clairaut(phi0, r.N0, alpha0);
   r.C1 = clairaut(end.phi1, r.N1, end.alpha1);
@@ -126,4 +126,4 @@ StepEnd quickLegendreStep(double a, double e2, double lat, double lon, double az
   return legendreStep(a, e2, lat, lon, az, sigma);
 }
 
-}  // namespace coordtransport
+}  // namespace geodesy

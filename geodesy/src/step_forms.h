@@ -17,7 +17,7 @@
 #include "numbers/estimate.h"
 #include "geodesy/ellipsoid.h"
 
-namespace coordtransport {
+namespace geodesy {
 
 using console::ext;
 using console::Estimate;
@@ -41,15 +41,15 @@ struct CheckedForm : LibraryTrig {
   static double store(ext value, console::Location where = console::Location::current()) {
     return console::store(value, where);
   }
-  static geodesy::Radii radii(double a, double e2, double phi, ext) {
-    return geodesy::radiiOfCurvature(a, e2, phi);
+  static Radii radii(double a, double e2, double phi, ext) {
+    return radiiOfCurvature(a, e2, phi);
   }
 };
 
 struct QuickForm : LibraryTrig {
   static double store(ext value) { return static_cast<double>(value); }
-  static geodesy::Radii radii(double a, double e2, double, ext sinPhi) {
-    return geodesy::quickRadiiOfCurvature(a, e2, sinPhi);
+  static Radii radii(double a, double e2, double, ext sinPhi) {
+    return quickRadiiOfCurvature(a, e2, sinPhi);
   }
 };
 
@@ -75,4 +75,4 @@ struct DerivedForm : QuickForm {
   }
 };
 
-}  // namespace coordtransport
+}  // namespace geodesy

@@ -7,7 +7,7 @@
 
 #include "numbers/format.h"
 
-namespace cartconv {
+namespace geodesy {
 namespace {
 
 // A value as the results screen shows it, without the leading blanks.
@@ -115,4 +115,4 @@ TEST(CartesianToGeo, MeridianOf180HasALongitude) {
 }
 
 }  // namespace
-}  // namespace cartconv
+}  // namespace geodesy

@@ -17,8 +17,8 @@
 namespace {
 
 using console::ext;
-using coordtransport::DerivedForm;
-using coordtransport::QuickForm;
+using geodesy::DerivedForm;
+using geodesy::QuickForm;
 
 long samples(long usual) {
   const char* asked = std::getenv("GEOSUITE_PROOF_SAMPLES");
@@ -29,8 +29,8 @@ long samples(long usual) {
 // P2, P5, Q2, Q4, Q5, R1, R4.
 template <class Form>
 std::array<double, 7> guardedParts(double phi, double alpha, double sigma, double N, double RO) {
-  const auto [sp, cp] = coordtransport::sinCos(phi);
-  const auto [sa, ca] = coordtransport::sinCos(alpha);
+  const auto [sp, cp] = geodesy::sinCos(phi);
+  const auto [sa, ca] = geodesy::sinCos(alpha);
   const auto tp = Form::tan(phi, sp, cp);
   const auto [sin2a, sin3a] = Form::multipleSines(alpha, sa, ca);
   const ext sg = sigma;
@@ -80,7 +80,7 @@ TEST(DerivedStep, SineAndCosineInOneCall) {
   const long n = samples(1000000);
   for (long i = 0; i < n; ++i) {
     const double x = i < 2 ? (i == 0 ? 0.0 : -0.0) : std::ldexp(unit(random), exponent(random));
-    const auto [s, c] = coordtransport::sinCos(x);
+    const auto [s, c] = geodesy::sinCos(x);
     const ext sl = std::sin(ext(x)), cl = std::cos(ext(x));
     ASSERT_EQ(std::memcmp(&s, &sl, 10), 0) << x;
     ASSERT_EQ(std::memcmp(&c, &cl, 10), 0) << x;

@@ -8,7 +8,7 @@
 
 #include "numbers/format.h"
 
-namespace pointdistance {
+namespace geodesy {
 namespace {
 
 constexpr double R = 6371000;
@@ -137,4 +137,4 @@ TEST(Distance, NoPairInRangeFaults) {
 }
 
 }  // namespace
-}  // namespace pointdistance
+}  // namespace geodesy

@@ -24,10 +24,10 @@ TEST(ExactComparison, TransportAlongTheInverseAzimuthReachesThePoint) {
   for (const Pair p : {Pair{45, 7, 41, 12}, Pair{41.9, -12.5, 45.5, -9.2}, Pair{10, 179, -10, -179},
                        Pair{-33.9, -18.4, 51.5, 0.1}, Pair{89, 0, 88, 170},
                        Pair{0.5, 0, -0.3, 179.6}}) {
-    const pointdistance::ExactDistance d =
-        pointdistance::compareDistance(*exact, p.lat1, p.long1, p.lat2, p.long2, 0, 0);
-    const coordtransport::ExactTransport t = coordtransport::compareTransport(
-        *exact, ire24, p.lat1, p.long1, d.az1, d.dGeodesic, coordtransport::TransportResult{});
+    const geodesy::ExactDistance d =
+        geodesy::compareDistance(*exact, p.lat1, p.long1, p.lat2, p.long2, 0, 0);
+    const geodesy::ExactTransport t = geodesy::compareTransport(
+        *exact, ire24, p.lat1, p.long1, d.az1, d.dGeodesic, geodesy::TransportResult{});
     EXPECT_NEAR(t.lat1, p.lat2, 1e-9) << p.lat1 << " " << p.long1;
     EXPECT_NEAR(std::remainder(t.long1 - p.long2, 360.0), 0, 1e-9) << p.lat1 << " " << p.long1;
     EXPECT_NEAR(std::remainder(t.alfa1 - d.az2, 360.0), 0, 1e-9) << p.lat1 << " " << p.long1;

@@ -7,7 +7,7 @@
 #include "geodesy/gauss_direct.h"
 #include "geodesy/gauss_inverse.h"
 
-namespace gaussconv {
+namespace geodesy {
 namespace {
 
 // The value with `decimals` places, rounded as the results screen shows it.
@@ -149,4 +149,4 @@ TEST(GaussInverse, HyperbolicSineNearTheMeridianStoresWhatTheLibraryPowersGive) 
 }
 
 }  // namespace
-}  // namespace gaussconv
+}  // namespace geodesy

@@ -26,7 +26,7 @@ TEST(Jadanza, TransportCases) {
       {&wgs84, 45, 100000, 30, "   0.457672269  30.457672269"},
   };
   for (const Case& c : cases) {
-    const auto r = azimuthtransport::transportAzimuth(*c.ellipsoid, c.lat, c.sigma, c.alfa1);
+    const auto r = geodesy::transportAzimuth(*c.ellipsoid, c.lat, c.sigma, c.alfa1);
     EXPECT_EQ(console::formatMasked(" ###.#########", {r.dAlfa, r.alfa2}), c.dAlfaAndAlfa2)
         << c.ellipsoid->name << " " << c.lat << " " << c.sigma << " " << c.alfa1;
   }
@@ -44,7 +44,7 @@ TEST(Jadanza, LastDigitsOfTheSum) {
       {89.49, 93256, 46.12, " 78.90201983430067 "},
   };
   for (const Case& c : cases) {
-    const auto r = azimuthtransport::transportAzimuth(ire24, c.lat, c.sigma, c.alfa1);
+    const auto r = geodesy::transportAzimuth(ire24, c.lat, c.sigma, c.alfa1);
     EXPECT_EQ(console::formatFree(r.alfa2), c.alfa2) << c.lat << " " << c.sigma << " " << c.alfa1;
   }
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-using coordtransport::transportCoordinates;
-using coordtransport::TransportResult;
+using geodesy::transportCoordinates;
+using geodesy::TransportResult;
 
 const geodesy::Ellipsoid ire24{"IRE24", 6378388, 0.003367003367};
 
@@ -18,7 +18,7 @@ TransportResult transport(double lat0, double long0, double sigma, double alfa0,
                               [](double, double, double, double) {});
 }
 
-TEST(Legendre, CoefficientIsFixed) { EXPECT_EQ(coordtransport::k, 0.0203045107133); }
+TEST(Legendre, CoefficientIsFixed) { EXPECT_EQ(geodesy::k, 0.0203045107133); }
 
 // Every quantity at the precision the results screen shows, in one text per
 // group: angles, radii, then Clairaut's constants and their difference.

@@ -34,10 +34,10 @@ std::span<const char* const> shownNames(const Options& given) {
 const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
-  const double alfa2 = transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
+  const double alfa2 = geodesy::transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
   out.add(alfa2, shown::kAzimuth);
   if (on.exact) {
-    const ExactAzimuth e = compareAzimuth(*on.exact, in[0], in[1], in[2], alfa2);
+    const geodesy::ExactAzimuth e = geodesy::compareAzimuth(*on.exact, in[0], in[1], in[2], alfa2);
     out.add(e.alfa2, shown::kAzimuth);
     out.add(e.errAlfa2, shown::kExactArcSeconds);
   }

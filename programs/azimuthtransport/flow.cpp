@@ -99,7 +99,7 @@ void showResults(const geodesy::Ellipsoid& ellipsoid, const Inputs& in, double a
 void computeWith(const geodesy::Ellipsoid& ellipsoid) {
   for (;;) {
     const Inputs in = enterData();
-    const double alfa2 = transportAzimuth(ellipsoid, in.lat, in.sigma, in.alfa1).alfa2;
+    const double alfa2 = geodesy::transportAzimuth(ellipsoid, in.lat, in.sigma, in.alfa1).alfa2;
     showResults(ellipsoid, in, alfa2);
     if (geodesy::awaitKey("neu") == 'e') return;
   }

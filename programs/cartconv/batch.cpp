@@ -20,7 +20,7 @@ using shown::kMetres;
 // What the options choose: the direction and the ellipsoid's axes.
 struct Conversion {
   bool inverse = false;
-  Axes axes = international1924;
+  geodesy::Axes axes = geodesy::international1924;
 };
 
 constexpr Option kOptions[] = {
@@ -35,14 +35,16 @@ constexpr const char* kGeographicNames[] = {"lat", "long", "h"};
 constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 
 const char* compute(const Conversion& conversion, std::span<const double> in, Results& out) {
-  const Axes& axes = conversion.axes;
+  const geodesy::Axes& axes = conversion.axes;
   if (conversion.inverse) {
-    const Geographic g = shown::isCentre(in[0], in[1], in[2]) ? Geographic{0, 0, 0} : cartesianToGeo(in[0], in[1], in[2], axes);
+    const geodesy::Geographic g = shown::isCentre(in[0], in[1], in[2])
+                                      ? geodesy::Geographic{0, 0, 0}
+                                      : geodesy::cartesianToGeo(in[0], in[1], in[2], axes);
     out.add(g.lat, kDegrees);
     out.add(g.lon, kDegrees);
     out.add(g.alt, kMetres);
   } else {
-    const Cartesian c = geoToCartesian(in[0], in[1], in[2], axes);
+    const geodesy::Cartesian c = geodesy::geoToCartesian(in[0], in[1], in[2], axes);
     out.add(c.X, kMetres);
     out.add(c.Y, kMetres);
     out.add(c.Z, kMetres);
@@ -60,8 +62,8 @@ std::string configure(const Options& given, LineSetup& setup) {
   if (!wrong.empty()) return wrong;
   const bool own = given.has('a');
   conversion.axes = !own && chosen.name == geodesy::ellipsoidCatalogue[0].name
-                        ? international1924
-                        : axesOf(chosen.a, chosen.s);
+                        ? geodesy::international1924
+                        : geodesy::axesOf(chosen.a, chosen.s);
   setup = {conversion.inverse ? kCartesian : kGeographic,
            [conversion](std::span<const double> in, Results& out) {
              return compute(conversion, in, out);

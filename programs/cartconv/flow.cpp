@@ -58,24 +58,24 @@ Three enterThree(const char* title, const std::array<Text, 3>& prompts) {
 
 // Geographic to cartesian, for every point: latitude, longitude and height 0
 // are a point on the equator at Greenwich, not the absence of data.
-void direct(Geographic& g, Cartesian& c) {
+void direct(geodesy::Geographic& g, geodesy::Cartesian& c) {
   const Three v = enterThree(" geografiche => cartesiane",
                              {" - latitudine  (x.xx°)="_cp, " - longitudine (x.xx°)="_cp,
                               " - altitudine      (m)="});
   g = {v[0], v[1], v[2]};
-  c = geoToCartesian(g.lat, g.lon, g.alt);
+  c = geodesy::geoToCartesian(g.lat, g.lon, g.alt);
 }
 
 // Cartesian to geographic; zeros stand for no data and are not converted:
 // the centre of the ellipsoid has no latitude.
-void inverse(Geographic& g, Cartesian& c) {
+void inverse(geodesy::Geographic& g, geodesy::Cartesian& c) {
   const Three v = enterThree(" cartesiane => geografiche",
                              {" - coordinata X (m)=", " - coordinata Y (m)=", " - coordinata Z (m)="});
   c = {v[0], v[1], v[2]};
-  if (!shown::isCentre(c.X, c.Y, c.Z)) g = cartesianToGeo(c.X, c.Y, c.Z);
+  if (!shown::isCentre(c.X, c.Y, c.Z)) g = geodesy::cartesianToGeo(c.X, c.Y, c.Z);
 }
 
-void showResults(const Geographic& g, const Cartesian& c) {
+void showResults(const geodesy::Geographic& g, const geodesy::Cartesian& c) {
   const Text degrees = fromUtf8(shown::kDegrees);
   const Text metres = shown::kMetres;
   clearScreen();
@@ -98,8 +98,8 @@ void showResults(const Geographic& g, const Cartesian& c) {
 void run() {
   for (;;) {
     // Every value starts at 0 again, so what is not computed shows as zero.
-    Geographic g{};
-    Cartesian c{};
+    geodesy::Geographic g{};
+    geodesy::Cartesian c{};
     hideKeyLine();
     setColors(15, 1);
     clearScreen();

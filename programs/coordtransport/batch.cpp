@@ -43,10 +43,10 @@ std::span<const char* const> shownNames(const Options& given) {
 
 // The geodesic over the whole distance, nIter × sigma, beside the series' end.
 void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, double nIter,
-              const TransportResult& r, Results& out) {
+              const geodesy::TransportResult& r, Results& out) {
   const double distance = console::store(console::ext(nIter) * in[2]);
-  const ExactTransport e =
-      compareTransport(*on.exact, on.ellipsoid, in[0], in[1], in[3], distance, r);
+  const geodesy::ExactTransport e =
+      geodesy::compareTransport(*on.exact, on.ellipsoid, in[0], in[1], in[3], distance, r);
   out.add(e.lat1, shown::kAngle);
   out.add(geodesy::withinHalfTurn(e.long1), shown::kLongitude);
   out.add(e.alfa1, shown::kAngle);
@@ -59,9 +59,9 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (geodesy::isPole(in[0])) return "lat0 at a pole, where the series divide by cos lat0 = 0";
   const double nIter = shown::steps(in[4]);
-  const TransportResult r = transportCoordinates(ellipsoid, in[0], in[1], in[2], in[3], nIter,
-                                                 [](double, double, double, double) {}, {},
-                                                 out.wantsExtras());
+  const geodesy::TransportResult r = geodesy::transportCoordinates(
+      ellipsoid, in[0], in[1], in[2], in[3], nIter, [](double, double, double, double) {}, {},
+      out.wantsExtras());
   out.add(r.lat1, shown::kAngle);
   out.add(geodesy::withinHalfTurn(r.long1), shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);

@@ -35,7 +35,7 @@ void computeWith(const geodesy::Ellipsoid& ellipsoid) {
     const Inputs in = enterData();
     console::clearScreen();
     Progress progress(in.nIter);
-    const TransportResult r = transportCoordinates(
+    const geodesy::TransportResult r = geodesy::transportCoordinates(
         ellipsoid, in.lat0, in.long0, in.sigma, in.alfa0, in.nIter,
         [&](double n, double lat1, double long1, double az1) { progress.step(n, lat1, long1, az1); },
         [&] { progress.showLatest(); });

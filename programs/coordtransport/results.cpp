@@ -48,7 +48,7 @@ void Progress::showLatest() {
 
 namespace {
 
-void showAngles(const Inputs& in, const TransportResult& r) {
+void showAngles(const Inputs& in, const geodesy::TransportResult& r) {
   printText(" latitudine   lat0, lat1 e latm =");
   printMasked(fromUtf8(shown::kAngle), {in.lat0, r.lat1, r.latm});
   newLine();
@@ -60,7 +60,7 @@ void showAngles(const Inputs& in, const TransportResult& r) {
   newLine();
 }
 
-void showDistances(const Inputs& in, const TransportResult& r) {
+void showDistances(const Inputs& in, const geodesy::TransportResult& r) {
   printText(" sigma01          =");
   printMasked(shown::kArc, r.sigma01);
   newLine();
@@ -72,7 +72,7 @@ void showDistances(const Inputs& in, const TransportResult& r) {
   newLine();
 }
 
-void showRadii(const geodesy::Ellipsoid& ellipsoid, const TransportResult& r) {
+void showRadii(const geodesy::Ellipsoid& ellipsoid, const geodesy::TransportResult& r) {
   const console::Text radii = shown::kRadius;
   printText(" N0 e RO0 =");
   printMasked(radii, {r.N0, r.RO0});
@@ -91,7 +91,7 @@ void showRadii(const geodesy::Ellipsoid& ellipsoid, const TransportResult& r) {
   newLine();
 }
 
-void showClairaut(const TransportResult& r) {
+void showClairaut(const geodesy::TransportResult& r) {
   printText(" costante di Clairaut nel punto 0:");
   printNumber(r.C0);
   newLine();
@@ -106,7 +106,7 @@ void showClairaut(const TransportResult& r) {
 }  // namespace
 
 void showResults(const geodesy::Ellipsoid& ellipsoid, const Inputs& in,
-                 const TransportResult& r) {
+                 const geodesy::TransportResult& r) {
   newLine();
   printText(" Sviluppi in serie di Legendre:");
   newLine();

@@ -33,6 +33,6 @@ class Progress {
 
 // Rows 4 to 23 below the progress rows of the last step.
 void showResults(const geodesy::Ellipsoid& ellipsoid, const Inputs& in,
-                 const TransportResult& r);
+                 const geodesy::TransportResult& r);
 
 }  // namespace coordtransport

@@ -163,7 +163,7 @@ const char* direct(const Conversion& setup, double lat, double longGw, Values& v
   v.fuso = zone;
   v.longMC = centralMeridian(zone);
   if (setup.shifted() && !lineShift(setup).shift(lat, longGw)) return kNotShifted;
-  if (!directDefined(lat, console::store(console::ext(longGw) - v.longMC)))
+  if (!geodesy::directDefined(lat, console::store(console::ext(longGw) - v.longMC)))
     return zone == 1 ? "long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)"
                      : "long is too far from the central meridian 15° E: 90° or more (89.7° at the equator)";
   v.lat = lat;

@@ -7,7 +7,7 @@
 namespace gaussconv {
 
 void convertInverse(Values& v, bool timeZone, double east) {
-  const GeographicCoordinates g = gaussInverse(v.coordE, v.coordN, east);
+  const geodesy::GeographicCoordinates g = geodesy::gaussInverse(v.coordE, v.coordN, east);
   v.lat = g.lat;
   v.longRel = g.longRel;
   v.longGw = console::store(console::ext(v.longMC) + v.longRel);
@@ -16,7 +16,7 @@ void convertInverse(Values& v, bool timeZone, double east) {
 
 void convertDirect(Values& v, bool timeZone, double east) {
   v.longRel = console::store(console::ext(v.longGw) - v.longMC);
-  const GaussCoordinates g = gaussDirect(v.lat, v.longRel, east);
+  const geodesy::GaussCoordinates g = geodesy::gaussDirect(v.lat, v.longRel, east);
   v.coordE = g.coordE;
   v.coordN = g.coordN;
   if (timeZone) v.timeZone = timeZoneLongitude(v.longGw);

@@ -10,10 +10,10 @@ namespace gaussconv {
 // From `coordE`, `coordN` and `longMC`: `lat`, `longRel`, `longGw` and, when
 // `timeZone`, the time zone (only the results screen shows it).
 // `east` is the false easting of the grid.
-void convertInverse(Values& v, bool timeZone = true, double east = falseEasting);
+void convertInverse(Values& v, bool timeZone = true, double east = geodesy::falseEasting);
 
 // From `lat`, `longGw` and `longMC`: `longRel`, `coordE`, `coordN` and, when
 // `timeZone`, the time zone.
-void convertDirect(Values& v, bool timeZone = true, double east = falseEasting);
+void convertDirect(Values& v, bool timeZone = true, double east = geodesy::falseEasting);
 
 }  // namespace gaussconv

@@ -35,7 +35,7 @@ double askEasting() {
     const double coordE = shown::easting(
         inputNumber(" - Coordinata E (est) [+ valore falsa origine 500 000] (m)="),
         gridFalseEasting(Grid::utm, 1));  // the screens' grid, 500000 in either zone
-    if (eastingUsable(coordE)) return coordE;
+    if (geodesy::eastingUsable(coordE)) return coordE;
   }
 }
 

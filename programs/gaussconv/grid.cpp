@@ -5,7 +5,7 @@
 namespace gaussconv {
 
 double gridFalseEasting(Grid grid, int zone) {
-  if (grid == Grid::utm) return falseEasting;
+  if (grid == Grid::utm) return geodesy::falseEasting;
   return zone == 1 ? 1500000 : 2520000;
 }
 

@@ -50,14 +50,15 @@ const char* compute(const Parameters& parameters, std::span<const double> in, Re
   const geodesy::ExactGeodesic* exact = parameters.exact.get();
   double dSphere = 0, dEllipsoid = 0;
   if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
-    const Distances d =
-        distances(in[0], in[1], in[2], in[3], parameters.R, parameters.a, parameters.s);
+    const geodesy::Distances d =
+        geodesy::distances(in[0], in[1], in[2], in[3], parameters.R, parameters.a, parameters.s);
     dSphere = d.sphere, dEllipsoid = d.ellipsoid;
   }
   out.add(dSphere, shown::kDistance);
   out.add(dEllipsoid, shown::kDistance);
   if (exact) {
-    const ExactDistance e = compareDistance(*exact, in[0], in[1], in[2], in[3], dSphere, dEllipsoid);
+    const geodesy::ExactDistance e =
+        geodesy::compareDistance(*exact, in[0], in[1], in[2], in[3], dSphere, dEllipsoid);
     out.add(e.dGeodesic, shown::kExactMetres);
     out.add(e.az1, shown::kExactAzimuth);
     out.add(e.az2, shown::kExactAzimuth);

@@ -119,8 +119,8 @@ void measure(const Parameters& par) {
       const char key = awaitKey("vcu");
       if (key == 'v') return;
       if (key == 'u') leaveProgram();
-      const Distances d =
-          distances(pts.lat1, pts.long1, pts.lat2, pts.long2, par.R, par.a, par.s);
+      const geodesy::Distances d =
+          geodesy::distances(pts.lat1, pts.long1, pts.lat2, pts.long2, par.R, par.a, par.s);
       dSphere = d.sphere, dEllipsoid = d.ellipsoid;
     }
     showResults(par, pts, dSphere, dEllipsoid);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "batch/batch.h"
+#include "geodesy/ellipsoid.h"
 
 namespace pointdistance::shown {
 
@@ -11,11 +12,11 @@ using console::batch::Field;
 
 // What a 0 (or nothing) at the prompts stands for: the mean Earth radius of
 // 6371 km (the IUGG mean radius 6371008.8 m, rounded), and the international
-// ellipsoid of 1924 (f = 1/297 to twelve decimals). In batch use -R 0 is the
-// same radius, and the ellipsoid WGS84 unless -e names another.
+// ellipsoid of 1924. In batch use -R 0 is the same radius, and the ellipsoid
+// WGS84 unless -e names another.
 inline constexpr double kDefaultRadius = 6371000;
-inline constexpr double kDefaultEquatorialRadius = 6378388;
-inline constexpr double kDefaultFlattening = 0.003367003367;
+inline constexpr double kDefaultEquatorialRadius = geodesy::kInternationalRadius;
+inline constexpr double kDefaultFlattening = geodesy::kInternationalFlattening;
 
 // A typed parameter, or `fallback` when it is 0.
 inline double orDefault(double value, double fallback) { return value == 0 ? fallback : value; }

@@ -1,40 +1,21 @@
 // The installed tree: every program in bin/, its manual page in
-// share/man/man1/, the exact-geodesic module in lib/geosuite/, the licence and
-// changelog in share/doc/geosuite/ as Debian wants them, nothing else, and man
-// finds the pages there.
+// share/man/man1/, the geodesy library with its headers, pkg-config file and
+// CMake package, the licence and changelog in share/doc/ as Debian wants
+// them, nothing else, and man finds the pages there.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include "process.h"
-#include "suite.h"
+#include "installed_tree.h"
 
 namespace packaging {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Install : public ::testing::Test {
- protected:
-  // One installation into a temporary prefix for all the tests here.
-  static void SetUpTestSuite() {
-    prefix_ = new TempDir;
-    installed_ = new Outcome(run({CMAKE_COMMAND_PATH, "--install", kBuildDir.string(), "--prefix",
-                                  prefix_->path().string()}));
-  }
-  static void TearDownTestSuite() {
-    delete installed_;
-    delete prefix_;
-  }
-  void SetUp() override { ASSERT_EQ(installed_->status, 0) << installed_->out << installed_->err; }
-
-  static const fs::path& prefix() { return prefix_->path(); }
-
- private:
-  static inline TempDir* prefix_ = nullptr;
-  static inline Outcome* installed_ = nullptr;
+class Install : public InstalledTree<Install> {
 };
 
 TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
@@ -43,12 +24,33 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
     expected.insert("bin/" + name);
     expected.insert("share/man/man1/" + name + ".1.gz");
   }
-  expected.insert("lib/geosuite/modules/geosuite-exact.so");
-  expected.insert("share/doc/geosuite/copyright");
-  expected.insert("share/doc/geosuite/changelog.gz");
-  for (const auto& entry : fs::recursive_directory_iterator(prefix()))
-    if (!entry.is_directory()) found.insert(fs::relative(entry.path(), prefix()).string());
-  EXPECT_EQ(found, expected);
+  const std::string lib = GEOSUITE_LIBDIR;
+  const std::vector<std::string> libraryFiles = {
+      "libgeosuite-geodesy.so", "libgeosuite-geodesy.so.1", "libgeosuite-geodesy.so." + kVersion,
+      "pkgconfig/geosuite.pc"};
+  for (const std::string& name : libraryFiles)
+    expected.insert(lib + "/" + name);
+  for (const char* name : {"Config", "ConfigVersion", "Targets", "Targets-*"})
+    expected.insert(lib + "/cmake/geosuite/geosuite" + std::string(name) + ".cmake");
+  for (const char* layer : {"geodesy", "numbers"})
+    for (const auto& header : fs::directory_iterator(kSourceDir / layer / "include" / layer))
+      expected.insert("include/geosuite/" + std::string(layer) + "/" +
+                      header.path().filename().string());
+  for (const char* package : {"geosuite", "libgeosuite-geodesy1", "geosuite-dev"}) {
+    expected.insert("share/doc/" + std::string(package) + "/copyright");
+    expected.insert("share/doc/" + std::string(package) + "/changelog.gz");
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(prefix())) {
+    if (entry.is_directory()) continue;
+    std::string name = entry.path().lexically_relative(prefix()).string();
+    // The imported target's file for the build type: -release, -relwithdebinfo.
+    if (name.starts_with(lib + "/cmake/geosuite/geosuiteTargets-"))
+      name = lib + "/cmake/geosuite/geosuiteTargets-*.cmake";
+    found.insert(name);
+  }
+  for (const std::string& name : expected) EXPECT_TRUE(found.count(name)) << "missing " << name;
+  for (const std::string& name : found)
+    EXPECT_TRUE(expected.count(name)) << "not expected " << name;
 }
 
 TEST_F(Install, InstalledProgramsRun) {
@@ -56,7 +58,7 @@ TEST_F(Install, InstalledProgramsRun) {
     EXPECT_EQ(run({(prefix() / "bin" / name).string(), "--version"}).out, versionLine(name));
 }
 
-// The programs find the module beside them wherever the tree is installed.
+// The installed programs compute the exact geodesic, wherever the tree is.
 TEST_F(Install, InstalledProgramsLoadTheExactGeodesic) {
   const Outcome distance =
       run({(prefix() / "bin" / "pointdistance").string(), "-b", "-e", "IRE24", "--exact"},

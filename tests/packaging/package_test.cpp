@@ -1,6 +1,7 @@
-// The Debian package that cpack builds from the build folder: its name,
-// version, section, maintainer and dependencies, the files it holds, and
-// what lintian makes of it.
+// The Debian packages that cpack builds from the build folder, the
+// programs' and the geodesy library's two: their names, versions, sections,
+// maintainer and dependencies, the files they hold, and what lintian makes
+// of them.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -42,7 +43,10 @@ class DebianPackage : public ::testing::Test {
                                (kBuildDir / "CPackConfig.cmake").string(), "-G", "DEB", "-B",
                                out_->path().string()}));
     for (const auto& entry : fs::directory_iterator(out_->path()))
-      if (entry.path().extension() == ".deb") deb_ = entry.path();
+      if (entry.path().extension() == ".deb") {
+        const std::string name = entry.path().filename().string();
+        debs_[name.substr(0, name.find('_'))] = entry.path();
+      }
   }
   static void TearDownTestSuite() {
     delete packed_;
@@ -51,15 +55,18 @@ class DebianPackage : public ::testing::Test {
   void SetUp() override {
     if (!available("dpkg-deb")) GTEST_SKIP() << "dpkg-deb is not installed";
     ASSERT_EQ(packed_->status, 0) << packed_->out << packed_->err;
-    ASSERT_FALSE(deb_.empty()) << packed_->out;
+    ASSERT_EQ(debs_.size(), 3u) << packed_->out;
+    ASSERT_TRUE(debs_.count("geosuite")) << packed_->out;
   }
 
-  static const fs::path& deb() { return deb_; }
+  // The package named `name`, built under the file name name_VERSION_ARCH.deb.
+  static fs::path deb(const std::string& name = "geosuite") { return debs_[name]; }
+  static const std::map<std::string, fs::path>& debs() { return debs_; }
 
  private:
   static inline TempDir* out_ = nullptr;
   static inline Outcome* packed_ = nullptr;
-  static inline fs::path deb_;
+  static inline std::map<std::string, fs::path> debs_;
 };
 
 TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
@@ -79,8 +86,9 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
   // PROJ's library, loaded only for a datum shift, where dpkg-shlibdeps cannot see it.
   EXPECT_TRUE(contains(field["Depends"], "libproj")) << field["Depends"];
   EXPECT_TRUE(contains(field["Depends"], "proj-data")) << field["Depends"];
-  // GeographicLib's, which the exact-geodesic module links (dpkg-shlibdeps sees it).
+  // GeographicLib's, which the programs link for the exact geodesic.
   EXPECT_TRUE(contains(field["Depends"], "libgeographiclib")) << field["Depends"];
+  EXPECT_FALSE(contains(field["Depends"], "libgeosuite")) << field["Depends"];
   EXPECT_TRUE(contains(field["Description"], "\n"));  // a summary and a long description
 
   const std::string contents = run({"dpkg-deb", "--contents", deb().string()}).out;
@@ -88,19 +96,56 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
     EXPECT_TRUE(contains(contents, " ./usr/bin/" + name + "\n"));
     EXPECT_TRUE(contains(contents, " ./usr/share/man/man1/" + name + ".1.gz\n"));
   }
-  EXPECT_TRUE(contains(contents, " ./usr/lib/geosuite/modules/geosuite-exact.so\n"));
   EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/copyright\n"));
   EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/changelog.gz\n"));
 }
 
-// lintian, Debian's package checker, finds no error (its warnings and notes
-// are shown but allowed).
-TEST_F(DebianPackage, LintianFindsNoError) {
+// The library's package holds the library under its SONAME and what has
+// ldconfig run; the -dev package all that building against it needs.
+TEST_F(DebianPackage, HoldsTheLibraryAndWhatBuildingAgainstItNeeds) {
+  const std::string lib = " ./usr/" GEOSUITE_LIBDIR "/";
+  const fs::path library = deb("libgeosuite-geodesy1");
+  std::map<std::string, std::string> field = fields(library);
+  EXPECT_EQ(field["Section"], "libs");
+  EXPECT_EQ(field["Version"], kVersion);
+  EXPECT_TRUE(contains(field["Depends"], "libgeographiclib")) << field["Depends"];
+  EXPECT_TRUE(contains(field["Depends"], "libproj")) << field["Depends"];
+  std::string contents = run({"dpkg-deb", "--contents", library.string()}).out;
+  EXPECT_TRUE(contains(contents, lib + "libgeosuite-geodesy.so." + kVersion + "\n"));
+  EXPECT_TRUE(
+      contains(contents, lib + "libgeosuite-geodesy.so.1 -> libgeosuite-geodesy.so." + kVersion));
+  EXPECT_FALSE(contains(contents, "libgeosuite-geodesy.so ->"));
+  EXPECT_EQ(run({"dpkg-deb", "--info", library.string(), "shlibs"}).out,
+            "libgeosuite-geodesy 1 libgeosuite-geodesy1 (>= " + kVersion + ")\n");
+  EXPECT_EQ(run({"dpkg-deb", "--info", library.string(), "triggers"}).out,
+            "activate-noawait ldconfig\n");
+
+  const fs::path dev = deb("geosuite-dev");
+  field = fields(dev);
+  EXPECT_EQ(field["Section"], "libdevel");
+  EXPECT_EQ(field["Depends"], "libgeosuite-geodesy1 (= " + kVersion + ")");
+  contents = run({"dpkg-deb", "--contents", dev.string()}).out;
+  const std::vector<std::string> files = {
+      lib + "libgeosuite-geodesy.so -> libgeosuite-geodesy.so.1",
+      lib + "pkgconfig/geosuite.pc\n",
+      lib + "cmake/geosuite/geosuiteConfig.cmake\n",
+      " ./usr/include/geosuite/geodesy/exact.h\n",
+      " ./usr/include/geosuite/numbers/arith.h\n",
+      " ./usr/share/doc/geosuite-dev/copyright\n"};
+  for (const std::string& file : files)
+    EXPECT_TRUE(contains(contents, file));
+}
+
+// lintian, Debian's package checker, finds nothing to say of any of the
+// three: no error, no warning.
+TEST_F(DebianPackage, LintianFindsNothing) {
   if (!available("lintian")) GTEST_SKIP() << "lintian is not installed";
-  const Outcome checked = run({"lintian", "--fail-on", "error", deb().string()});
-  EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
-  EXPECT_FALSE(contains(checked.out, "E: ")) << checked.out;
-  if (!checked.out.empty()) std::cout << "lintian says:\n" << checked.out;
+  for (const auto& [name, deb] : debs()) {
+    const Outcome checked = run({"lintian", "--fail-on", "warning", deb.string()});
+    EXPECT_EQ(checked.status, 0) << name << "\n" << checked.out << checked.err;
+    EXPECT_FALSE(contains(checked.out, "E: ")) << checked.out;
+    EXPECT_FALSE(contains(checked.out, "W: ")) << checked.out;
+  }
 }
 
 }  // namespace

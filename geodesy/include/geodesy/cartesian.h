@@ -14,7 +14,10 @@
 // 100 km, 6 mm up to 1000 km, 5 cm up to 36000 km.
 #pragma once
 
-namespace cartconv {
+#include "geodesy/ellipsoid.h"
+#include "geodesy/pi.h"
+
+namespace geodesy {
 
 // The constants of an ellipsoid that both conversions use.
 struct Axes {
@@ -24,13 +27,12 @@ struct Axes {
   double ep2;  // second eccentricity squared
 };
 
-// The international ellipsoid of 1924 as the program keeps it: a = 6378388 m
+// The international ellipsoid of 1924 as these conversions keep it: a = 6378388 m
 // and f = 1/297 define it; b = a (1 - f), e2 = (2 - f) f and ep2 = e2 / (1 -
 // e2) are stored rounded (to the millimetre, and to twelve decimals), never
 // derived from the others, so they agree only to about nine significant digits.
-inline constexpr Axes international1924 = {6378388, 6356911.946, 0.006722670022, 0.006768170197};
-inline constexpr double pi = 3.141592653589793;  // this program's pi, the double nearest to π
-
+inline constexpr Axes international1924 = {kInternationalRadius, 6356911.946, 0.006722670022,
+                                           kInternationalSecondEccentricity2};
 // The constants of the ellipsoid of equatorial radius `a` and flattening `s`,
 // each derived from these two: b = a (1 - s), e2 = (2 - s) s, ep2 = e2 / (1 - e2).
 Axes axesOf(double a, double s);
@@ -51,4 +53,4 @@ Cartesian geoToCartesian(double lat, double lon, double alt,
 // Closed form through an auxiliary angle, without iteration.
 Geographic cartesianToGeo(double X, double Y, double Z, const Axes& axes = international1924);
 
-}  // namespace cartconv
+}  // namespace geodesy

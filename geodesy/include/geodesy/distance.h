@@ -8,18 +8,18 @@
 // géodésique joignant deux points de l'ellipsoïde donnés par leurs
 // coordonnées géographiques", Bulletin géodésique 34, 1932: the spherical
 // distance corrected to first order in the flattening.
-// Domain: any two distinct points that are not antipodal; there the formulas
-// divide by zero.
+// Domain: any two points. The same point twice is 0 apart; points that the
+// haversine cannot tell from antipodal (within some 0.1 m) are half a great
+// circle, or half a meridian, apart.
 // Error of Andoyer's distance, against exact geodesics on the 1924 ellipsoid
 // (ACCURACY in man pointdistance; the user manual's Accuracy): 13 parts per
 // million up to 5000 km (12 m at 1000 km), 430 m up to 19000 km, 4.2 km for
 // points close to antipodal.
 #pragma once
 
-namespace pointdistance {
+#include "geodesy/pi.h"
 
-// This program's value of pi: the double nearest to π.
-inline constexpr double pi = 3.141592653589793;
+namespace geodesy {
 
 // Degrees to radians, (pi * degrees) / 180.
 double toRadians(double degrees);
@@ -40,4 +40,4 @@ struct Distances {
 Distances distances(double lat1, double long1, double lat2, double long2, double R, double a,
                     double s);
 
-}  // namespace pointdistance
+}  // namespace geodesy

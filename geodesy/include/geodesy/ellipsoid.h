@@ -14,6 +14,15 @@ struct Ellipsoid {
   double s = 0;        // flattening
 };
 
+// The international ellipsoid of 1924 (Hayford's), the catalogue's first
+// entry and the one a program takes when none is given: a = 6378388 m and
+// f = 1/297, stored to twelve decimals.
+inline constexpr double kInternationalRadius = 6378388;
+inline constexpr double kInternationalFlattening = 0.003367003367;
+// Its second eccentricity squared, e2 / (1 - e2), as the Gauss and the
+// cartesian conversions store it: to twelve decimals.
+inline constexpr double kInternationalSecondEccentricity2 = 0.006768170197;
+
 // The eight catalogue entries in key order "a" to "h", with their flattenings
 // stored as the decimals given, never derived from an inverse flattening.
 extern const std::array<Ellipsoid, 8> ellipsoidCatalogue;

@@ -1,8 +1,7 @@
 // The exact geodesic, to set beside the textbook series: GeographicLib's
 // solutions of the direct and inverse problems (to some 15 nm, any distance,
-// the antipode and the poles included), loaded from the module
-// lib/geosuite/modules/geosuite-exact.so beside the programs only when a run
-// asks for it, so that no other run pays for the library.
+// the antipode and the poles included). GeographicLib's types stay inside
+// exact.cpp: none of them, nor its exceptions, crosses this interface.
 //
 // Its conventions are the library's: longitudes east positive, azimuths
 // clockwise from north; each program turns them into its own.
@@ -11,16 +10,13 @@
 #include <memory>
 #include <string>
 
-struct GeosuiteExactModule;
-struct GeosuiteGeodesic;
-
 namespace geodesy {
 
 class ExactGeodesic {
  public:
   // The solver on the ellipsoid of equatorial radius `a` (metres) and
-  // flattening `s`; nullptr with the reason in `why` when the module cannot
-  // be loaded or the ellipsoid has no positive radii.
+  // flattening `s`; nullptr with the reason in `why` when the ellipsoid has
+  // no positive radii.
   static std::unique_ptr<const ExactGeodesic> open(double a, double s, std::string& why);
   ~ExactGeodesic();
   ExactGeodesic(const ExactGeodesic&) = delete;
@@ -45,10 +41,9 @@ class ExactGeodesic {
   // Safe from several threads at once: the solver is never changed.
 
  private:
-  ExactGeodesic(const GeosuiteExactModule* module, GeosuiteGeodesic* solver)
-      : module_(module), solver_(solver) {}
-  const GeosuiteExactModule* module_;
-  GeosuiteGeodesic* solver_;
+  struct Solver;
+  explicit ExactGeodesic(std::unique_ptr<const Solver> solver);
+  std::unique_ptr<const Solver> solver_;
 };
 
 }  // namespace geodesy

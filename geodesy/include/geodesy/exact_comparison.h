@@ -15,7 +15,7 @@
 #include "geodesy/exact.h"
 #include "geodesy/legendre.h"
 
-namespace coordtransport {
+namespace geodesy {
 
 struct ExactTransport {
   double lat1, long1, alfa1;  // the exact end point and azimuth there, degrees
@@ -27,13 +27,9 @@ struct ExactTransport {
 
 // The geodesic from (`lat0`, `long0`) with azimuth `alfa0` over the whole
 // `distance` (nIter × sigma), beside the series' end `textbook`.
-ExactTransport compareTransport(const geodesy::ExactGeodesic& exact,
-                                const geodesy::Ellipsoid& ellipsoid, double lat0, double long0,
+ExactTransport compareTransport(const ExactGeodesic& exact,
+                                const Ellipsoid& ellipsoid, double lat0, double long0,
                                 double alfa0, double distance, const TransportResult& textbook);
-
-}  // namespace coordtransport
-
-namespace azimuthtransport {
 
 struct ExactAzimuth {
   double alfa2;     // the exact azimuth at the far end, degrees
@@ -43,12 +39,8 @@ struct ExactAzimuth {
 // The geodesic from latitude `lat` with azimuth `alfa1` over `sigma` metres,
 // beside Jadanza's `textbookAlfa2`. The exact azimuth is alfa1 plus the
 // geodesic's change of azimuth, so that it is not reduced either.
-ExactAzimuth compareAzimuth(const geodesy::ExactGeodesic& exact, double lat, double sigma,
+ExactAzimuth compareAzimuth(const ExactGeodesic& exact, double lat, double sigma,
                             double alfa1, double textbookAlfa2);
-
-}  // namespace azimuthtransport
-
-namespace pointdistance {
 
 struct ExactDistance {
   double dGeodesic;  // the length of the shortest geodesic, metres
@@ -60,7 +52,7 @@ struct ExactDistance {
   double errEllipsoid, errSphere;  // Andoyer's and the sphere's distance minus dGeodesic
 };
 
-ExactDistance compareDistance(const geodesy::ExactGeodesic& exact, double lat1, double long1,
+ExactDistance compareDistance(const ExactGeodesic& exact, double lat1, double long1,
                               double lat2, double long2, double dSphere, double dEllipsoid);
 
-}  // namespace pointdistance
+}  // namespace geodesy

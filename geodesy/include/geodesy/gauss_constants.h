@@ -8,11 +8,11 @@
 
 #include "numbers/arith.h"
 #include "numbers/routes.h"
+#include "geodesy/ellipsoid.h"
+#include "geodesy/pi.h"
 
-namespace gaussconv {
+namespace geodesy {
 
-// This program's pi: the double nearest to π.
-inline constexpr double pi = 3.141592653589793;
 // Metres of northing per degree of the mean meridian arc: 0.9996 × 111136.537
 // m, one degree of the mean meridian of the 1924 ellipsoid, a (1 + n^2/4 +
 // n^4/64) / (1 + n) × π/180 with n = f / (2 - f).
@@ -21,7 +21,7 @@ inline constexpr double metresPerDegree = 111092.0821;
 // a^2 / b = 6399936.608 m and b = a (1 - f) = 6356911.946 m.
 inline constexpr double polarRadius = 6397376.633;
 // Second eccentricity squared, e'^2 = e^2 / (1 - e^2) with e^2 = (2 - f) f.
-inline constexpr double secondEccentricity2 = 0.006768170197;
+inline constexpr double secondEccentricity2 = kInternationalSecondEccentricity2;
 // False easting in metres, that of the UTM grid in every zone, held in single
 // precision (the value is exact).
 inline constexpr float falseEasting = 500000;
@@ -53,4 +53,4 @@ inline auto arcSineRoutes(console::ext x) {
   });
 }
 
-}  // namespace gaussconv
+}  // namespace geodesy

@@ -17,7 +17,7 @@
 
 #include "geodesy/gauss_constants.h"
 
-namespace gaussconv {
+namespace geodesy {
 
 struct GaussCoordinates {
   double coordE = 0;  // metres, false easting included
@@ -36,4 +36,4 @@ GaussCoordinates gaussDirect(double lat, double longRel, double east = falseEast
 // latitude turns over and the plane coordinates change sign.
 bool directDefined(double lat, double longRel);
 
-}  // namespace gaussconv
+}  // namespace geodesy

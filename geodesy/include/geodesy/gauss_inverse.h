@@ -15,7 +15,7 @@
 
 #include "geodesy/gauss_constants.h"
 
-namespace gaussconv {
+namespace geodesy {
 
 struct GeographicCoordinates {
   double lat = 0;      // decimal degrees north
@@ -37,4 +37,4 @@ double hyperbolicSine(double x);
 // grid.h; 500000 on the results screen), `coordN` from the equator.
 GeographicCoordinates gaussInverse(double coordE, double coordN, double east = falseEasting);
 
-}  // namespace gaussconv
+}  // namespace geodesy

@@ -13,11 +13,9 @@
 #pragma once
 
 #include "geodesy/ellipsoid.h"
+#include "geodesy/pi.h"
 
-namespace azimuthtransport {
-
-// This program's pi: the double nearest to π.
-inline constexpr double pi = 3.141592653589793;
+namespace geodesy {
 
 struct AzimuthTransport {
   double dAlfa;  // change of the azimuth along the arc, degrees
@@ -26,7 +24,7 @@ struct AzimuthTransport {
 
 // From latitude `lat` and azimuth `alfa1` (degrees) at the start of an arc of
 // `sigma` metres. Neither the arc nor the azimuth is limited or reduced.
-AzimuthTransport transportAzimuth(const geodesy::Ellipsoid& ellipsoid, double lat, double sigma,
+AzimuthTransport transportAzimuth(const Ellipsoid& ellipsoid, double lat, double sigma,
                                   double alfa1);
 
-}  // namespace azimuthtransport
+}  // namespace geodesy

@@ -18,11 +18,9 @@
 #include <functional>
 
 #include "geodesy/ellipsoid.h"
+#include "geodesy/pi.h"
 
-namespace coordtransport {
-
-// This program's pi: the double nearest to π.
-inline constexpr double pi = 3.141592653589793;
+namespace geodesy {
 
 // Stands where the latitude series has three times the second eccentricity
 // squared; a fixed number, the same for every ellipsoid: 0.0203045107133,
@@ -69,9 +67,9 @@ using StepReport = std::function<void(double iterCount, double lat1, double long
 // `alfa0`, each by quickLegendreStep. `nIter` must be a whole number of at
 // least 1. Without `screenValues` only the end point, the end azimuth and the
 // count are computed (the radii, latm, sigma01 and Clairaut's constants stay 0).
-TransportResult transportCoordinates(const geodesy::Ellipsoid& ellipsoid, double lat0,
+TransportResult transportCoordinates(const Ellipsoid& ellipsoid, double lat0,
                                      double long0, double sigma, double alfa0, double nIter,
                                      const StepReport& onStep, const StepNotice& beforeCheck = {},
                                      bool screenValues = true);
 
-}  // namespace coordtransport
+}  // namespace geodesy

@@ -26,7 +26,26 @@
 namespace console {
 
 using ext = long double;
+#ifdef __cpp_lib_source_location
 using Location = std::source_location;
+#else
+// The same place of a statement where the standard library has no
+// std::source_location for this compiler (clang 14 on libstdc++ 12, which
+// builds the fuzz targets): from the builtins it is made of.
+struct Location {
+  static constexpr Location current(const char* file = __builtin_FILE(),
+                                    const char* function = __builtin_FUNCTION(),
+                                    unsigned line = __builtin_LINE()) {
+    return {file, function, line};
+  }
+  constexpr const char* file_name() const { return file_; }
+  constexpr const char* function_name() const { return function_; }
+  constexpr unsigned line() const { return line_; }
+  const char* file_;
+  const char* function_;
+  unsigned line_;
+};
+#endif
 
 // The fault numbers: division by zero or 0 / 0, overflow, and an unsuitable
 // argument (of a square root, logarithm, power, arc sine or cosine, or of a

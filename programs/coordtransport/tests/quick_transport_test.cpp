@@ -25,9 +25,9 @@ namespace {
 
 using console::ext;
 using console::store;
-using coordtransport::pi;
-using coordtransport::StepEnd;
-using coordtransport::TransportResult;
+using geodesy::pi;
+using geodesy::StepEnd;
+using geodesy::TransportResult;
 
 double toRadians(double degrees) { return store(static_cast<ext>(pi) / 180 * degrees); }
 double toDegrees(double radians) { return store(180 / static_cast<ext>(pi) * radians); }
@@ -41,7 +41,7 @@ StepEnd referenceStep(double a, double e2, double lat, double lon, double az, do
   const ext tp = std::tan(ext(phi)), cp = std::cos(ext(phi));
   const ext sin2a = std::sin(2 * ext(alpha)), sin3a = std::sin(3 * ext(alpha));
   const ext sg = sigma;
-  const double k = coordtransport::k;
+  const double k = geodesy::k;
 
   const double P1 = store((ca * sg) / RO);
   const double P2 = store(((sg * sg) * tp) / ((ext(RO) * 2) * N));
@@ -77,7 +77,7 @@ struct Case {
 
 using Step = StepEnd (*)(double a, double e2, double lat, double lon, double az, double sigma);
 
-TransportResult referenceTransport(const Case& c, const coordtransport::StepReport& onStep,
+TransportResult referenceTransport(const Case& c, const geodesy::StepReport& onStep,
                                    Step step = referenceStep) {
   const coordtransport::Inputs& in = c.in;
   const double a = c.ellipsoid.a;
@@ -189,7 +189,7 @@ TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
     const TypedCase t = randomCase(random);
     const Case& c = t.c;
     Hash quickSteps;
-    const TransportResult quick = coordtransport::transportCoordinates(
+    const TransportResult quick = geodesy::transportCoordinates(
         c.ellipsoid, c.in.lat0, c.in.long0, c.in.sigma, c.in.alfa0, c.in.nIter,
         [&](double n, double lat1, double long1, double az1) {
           for (double x : {n, lat1, long1, az1}) quickSteps.add(x);
@@ -213,7 +213,7 @@ TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
 void quickComputation() {
   console::clearScreen();
   const Case& c = *flowCase;
-  const TransportResult r = coordtransport::transportCoordinates(
+  const TransportResult r = geodesy::transportCoordinates(
       c.ellipsoid, c.in.lat0, c.in.long0, c.in.sigma, c.in.alfa0, c.in.nIter,
       [](double n, double lat1, double long1, double az1) {
         for (double x : {n, lat1, long1, az1}) flowSteps.add(x);
@@ -252,7 +252,7 @@ TEST(QuickTransport, EdgesAsTheReference) {
           const auto quick = console::testing::run(quickComputation, "");
           const std::uint64_t quickHash = flowSteps.h;
           // The checked step of the program itself, whose fault report names its own line.
-          flowStep = coordtransport::legendreStep;
+          flowStep = geodesy::legendreStep;
           flowSteps = Hash{};
           const auto checked = console::testing::run(referenceComputation, "");
           ASSERT_EQ(quick.status, checked.status) << what;
@@ -287,7 +287,7 @@ TEST(QuickTransport, FaultAtALaterStep) {
     const Case c{{"x", console::numberItem(f.a), 0.0033},
                  {45, 10, console::numberItem(f.sigma), 30, 100000}};
     flowCase = &c;
-    flowStep = coordtransport::legendreStep;
+    flowStep = geodesy::legendreStep;
     const auto expected = console::testing::run(referenceComputation, "");
     const auto program = console::testing::run(coordtransport::run, keys);
     EXPECT_EQ(program.status, console::kExitFault) << keys;
@@ -305,10 +305,10 @@ TEST(QuickTransport, FlagsRaisedBeforeAStepStay) {
   const double e2 = geodesy::eccentricitySquared(ire24.s);
   const console::FaultsAsErrors asErrors;
   console::resetFaults(FE_OVERFLOW);
-  const StepEnd quick = coordtransport::quickLegendreStep(ire24.a, e2, 45, 10, 30, 100000);
+  const StepEnd quick = geodesy::quickLegendreStep(ire24.a, e2, 45, 10, 30, 100000);
   EXPECT_EQ(console::faultFlags(), FE_OVERFLOW);
   console::resetFaults(0);
-  const StepEnd checked = coordtransport::legendreStep(ire24.a, e2, 45, 10, 30, 100000);
+  const StepEnd checked = geodesy::legendreStep(ire24.a, e2, 45, 10, 30, 100000);
   EXPECT_EQ(std::memcmp(&quick, &checked, sizeof quick), 0);
 }
 
