@@ -4,7 +4,10 @@
 // empty field); every field reads as strtod reads it when it is a plain
 // decimal (a comma for its point, D for its E, a dash for its minus), an
 // infinity being out of range, and is no number otherwise; a quote of it is
-// whole UTF-8 characters of it, at most 40 bytes, with no control code left.
+// whole UTF-8 characters of it, at most 40 bytes, with no control code or
+// malformed byte left. Cells split as spreadsheets write them count the
+// same whatever the room for them.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -173,7 +176,25 @@ void checkQuote(std::string_view field) {
       FUZZ_CHECK(next < 0x80 || next >= 0xA0);
     }
   }
-  if (isUtf8(field)) FUZZ_CHECK(isUtf8(inside));
+  FUZZ_CHECK(isUtf8(inside));
+}
+
+// Cells split with room for a few give the count, the first empty cell and
+// the last filled one that room for all gives, and those it kept.
+void checkCells(std::string_view line, char separator) {
+  std::string scratch, roomy;  // unquoted cells point into them: their room never moves
+  scratch.reserve(line.size());
+  roomy.reserve(line.size());
+  std::vector<std::string_view> all(line.size() + 1);
+  const console::batch::Cells whole = console::batch::splitCells(line, separator, all, roomy);
+  std::size_t filled = 0;
+  for (std::size_t i = 0; i < whole.count; ++i)
+    if (!all[i].empty()) filled = i + 1;
+  FUZZ_CHECK(whole.filled == filled);
+  std::string_view few[3];
+  const console::batch::Cells split = console::batch::splitCells(line, separator, few, scratch);
+  FUZZ_CHECK(split.count == whole.count && split.empty == whole.empty && split.filled == filled);
+  for (std::size_t i = 0; i < std::min(std::size(few), whole.count); ++i) FUZZ_CHECK(few[i] == all[i]);
 }
 
 // Pieces that make up numbers more often than chance would.
@@ -206,5 +227,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string_view field : plain.fields) checkNumber(field, commaSeparates);
   checkNumber(line, commaSeparates);
   checkQuote(line);
+  checkCells(line, commaSeparates ? ',' : ';');
   return 0;
 }

@@ -85,8 +85,10 @@ class Run {
         line_(line), io_(io), out_(io.out), results_(line.full, line.verbose) {
     while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
     scratch_.reserve(kMaxLine + 1);  // unquoted cells point into it
-    struct stat status {};
+    struct stat status {}, err {};
     if (fstat(io.out, &status) == 0 && S_ISREG(status.st_mode)) output_ = status;
+    together_ = fstat(io.out, &status) == 0 && fstat(io.err, &err) == 0 &&
+                status.st_dev == err.st_dev && status.st_ino == err.st_ino;
   }
 
   // Reads one input to its end; false when it cannot be read.
@@ -107,7 +109,13 @@ class Run {
       computed_->messages.push_back({computed_->out.size(), std::string(name_) + ": " + text + "\n"});
       return;
     }
-    if (pool_ != nullptr) flush();  // after the messages of the lines before
+    // After the messages of the lines before, and after their results where
+    // both are seen together (a terminal, one file).
+    if (pool_ != nullptr) {
+      flush();
+    } else if (interactive_ || together_) {
+      out_.flush();
+    }
     writeAll(io_.err, std::string(name_) + ": " + text + "\n");
   }
 
@@ -120,7 +128,10 @@ class Run {
 
  private:
   void take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
-            unsigned flags, bool typed);
+            unsigned flags, bool typed, std::size_t openField);
+  unsigned firstLineFlags(const LineReader& reader, LineReader::Outcome outcome,
+                          std::string_view text);
+  void lineFeed();
   void gather(LineReader::Outcome outcome, std::string_view ending, unsigned flags, bool typed);
   // The reader's lines, as they stand in the input, into the filling block.
   static void gatherRows(void* run, std::string_view rows) {
@@ -129,7 +140,7 @@ class Run {
   void writeBlock(const Block::Results& results);
   // A line as the rules of reading leave it: its text, or a refusal.
   void handleRead(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
-                  unsigned flags, bool typed);
+                  unsigned flags, bool typed, std::size_t openField);
   // One line's work: its output line (and its message) from its bytes, its
   // end, whether it is a file's header or first line, and a refusal of the
   // reader's; nothing passes from one line to the next.
@@ -167,6 +178,9 @@ class Run {
   unsigned long lineNumber_ = 0;
   bool refused_ = false;
   bool interactive_ = false;  // the input is a terminal
+  bool together_ = false;     // standard output and standard error are one file
+  bool started_ = false;      // a line was read: the output is no longer at its start
+  std::optional<std::string> header_;  // the first file's header line (--header)
   Results results_;
   std::string text_;  // the output line, its room kept from line to line
   std::optional<struct stat> output_;  // standard output, when it is a regular file
@@ -210,8 +224,6 @@ bool Run::input(int fd, std::string_view fileName) {
       run.reader_ = nullptr;
     }
   } done{*this};
-  // A spreadsheet reads its own export back: the mark that says UTF-8 stays.
-  const bool sheet = line_.separator != 0 || line_.header || !line_.columns.empty();
   for (;;) {
     std::string_view text, ending;
     const LineReader::Outcome outcome = reader.next(text, ending);
@@ -220,19 +232,47 @@ bool Run::input(int fd, std::string_view fileName) {
       complain(std::string(fileName) + ": cannot be read: " + std::strerror(errno));
       return false;
     }
+    if (outcome == LineReader::lineFeed) {
+      lineFeed();
+      continue;
+    }
     ++lineNumber_;
-    unsigned flags = 0;
-    if (lineNumber_ == 1 && sheet && reader.hadByteOrderMark()) flags |= Block::kByteOrderMark;
-    if (lineNumber_ == 1 && line_.header) flags |= Block::kHeader;
-    take(outcome, text, ending, flags, typed);
+    const unsigned flags = lineNumber_ == 1 ? firstLineFlags(reader, outcome, text) : 0;
+    take(outcome, text, ending, flags, typed, reader.openField());
     if (!out_.ok()) return true;
   }
 }
 
+// A byte-order mark stays at the start of the output alone, and the
+// header is written once: a later file's is read, and refused when it
+// differs from the first.
+unsigned Run::firstLineFlags(const LineReader& reader, LineReader::Outcome outcome,
+                             std::string_view text) {
+  const bool sheet = line_.separator != 0 || line_.header || !line_.columns.empty();
+  unsigned flags = !started_ && sheet && reader.hadByteOrderMark() ? Block::kByteOrderMark : 0;
+  started_ = true;
+  if (!line_.header) return flags;
+  if (header_ && outcome == LineReader::line)
+    return flags | (text == *header_ ? Block::kHeaderAgain : Block::kOtherHeader);
+  if (outcome == LineReader::line) header_ = std::string(text);
+  return flags | Block::kHeader;
+}
+
+// The line feed of a carriage return whose line was answered at once: it
+// follows that line's results.
+void Run::lineFeed() {
+  if (pool_ != nullptr) flush();
+  out_.put('\n');
+  lastEnding_ = "\r\n";
+}
+
 // Why the rules of reading refuse a line, or the empty text: one too long,
-// or one a terminal may have cut.
-std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, bool typed) {
+// a quote left open, or one a terminal may have cut.
+std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, bool typed,
+                           std::size_t openField) {
   if (outcome == LineReader::tooLong) return "line longer than " + std::to_string(kMaxLine) + " bytes";
+  if (outcome == LineReader::unterminated)
+    return "unterminated quote in field " + std::to_string(openField);
   if (typed && text.size() >= kTerminalLine)
     return "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
            " bytes)";
@@ -241,15 +281,15 @@ std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, b
 
 // A line read: computed here, or with -j gathered for the threads.
 void Run::take(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
-               unsigned flags, bool typed) {
+               unsigned flags, bool typed, std::size_t openField) {
   if (pool_ != nullptr) return gather(outcome, ending, flags, typed);
-  handleRead(outcome, text, ending, flags, typed);
+  handleRead(outcome, text, ending, flags, typed, openField);
 }
 
 void Run::handleRead(LineReader::Outcome outcome, std::string_view text, std::string_view ending,
-                     unsigned flags, bool typed) {
+                     unsigned flags, bool typed, std::size_t openField) {
   handle(outcome == LineReader::tooLong ? std::string_view() : text, ending, flags,
-         readingRefusal(outcome, text, typed));
+         readingRefusal(outcome, text, typed, openField));
 }
 
 // The line is counted in the filling block; its bytes come from the reader
@@ -270,7 +310,9 @@ void Run::gather(LineReader::Outcome outcome, std::string_view ending, unsigned 
   if (outcome == LineReader::tooLong) block.text.append(kMaxLine + 1, 'x').append(ending);
   lastEnding_ = ending;
   ++block.lines;
-  if (pool_->full(reader_->rowsHeld())) {
+  // The row of a quote left open ends its block, so that the thread finds
+  // it open at the block's end as the reader found it.
+  if (outcome == LineReader::unterminated || pool_->full(reader_->rowsHeld())) {
     reader_->passRows();
     pool_->submit(writeBlocks_);
   }
@@ -286,7 +328,8 @@ void Run::computeBlock(const Block& block, Block::Results& into, const std::atom
     std::string_view text, ending;
     const LineReader::Outcome outcome = lines.next(text, ending);
     lineNumber_ = block.firstNumber + i;
-    handleRead(outcome, text, ending, i == 0 ? block.firstFlags : 0, block.typed);
+    handleRead(outcome, text, ending, i == 0 ? block.firstFlags : 0, block.typed,
+               lines.openField());
     into.ends.push_back(static_cast<std::uint32_t>(into.out.size()));
   }
   into.refused = refused_;
@@ -306,7 +349,7 @@ void Run::writeBlock(const Block::Results& results) {
     out_.put(std::string_view(results.out).substr(at, end - at));
     at = end;
     for (; message != results.messages.end() && message->at <= at; ++message) {
-      if (interactive_) out_.flush();
+      if (interactive_ || together_) out_.flush();
       writeAll(io_.err, message->text);
     }
   }
@@ -317,6 +360,9 @@ void Run::handle(std::string_view text, std::string_view ending, unsigned flags,
   if ((flags & Block::kByteOrderMark) != 0) out_.put(kByteOrderMark);
   if (!refusal.empty()) return refuse(text, refusal, ending);
   if ((flags & Block::kHeader) != 0) return writeHeader(text, ending);
+  if ((flags & Block::kHeaderAgain) != 0) return;
+  if ((flags & Block::kOtherHeader) != 0)
+    return refuse(text, "header unlike the first file's: " + quote(text), ending);
   process(text, ending);
 }
 
@@ -354,7 +400,6 @@ void Run::refuse(std::string_view text, const std::string& reason, std::string_v
   }
   text_ += ending;
   out_.put(text_);
-  if (interactive_) out_.flush();  // the error line before the message, on a terminal
   complain(std::string(file_) + ":" + std::to_string(lineNumber_) + ": " + reason);
 }
 
@@ -402,10 +447,8 @@ bool Run::read(std::string_view text, double* values, std::size_t& count) {
     rowComma_ = fieldsHaveComma(text, 0);
     return true;
   }
-  std::size_t given = split.count;
   // A spreadsheet pads a row with empty cells up to its longest row.
-  if (line_.separator != 0)
-    while (given > 0 && given <= std::size(cells_) && cells_[given - 1].empty()) --given;
+  const std::size_t given = line_.separator != 0 ? split.filled : split.count;
   if (split.empty != 0 && split.empty <= given)
     return wrong("field " + std::to_string(split.empty) + " is empty");
   const auto expected = [&] {

@@ -37,8 +37,9 @@ std::string quote(std::string_view text) {
     std::size_t end = i;
     const std::optional<char32_t> c = readUtf8(text, end);  // malformed: one byte
     if (end > kQuoted) break;  // a character is never cut
-    // Control codes (C0, DEL, C1), which a terminal would act on.
-    if (c && (*c < 0x20 || (*c >= 0x7F && *c < 0xA0))) {
+    // Control codes (C0, DEL, C1), which a terminal would act on, and bytes
+    // that are no character, which it would show as it pleases.
+    if (!c || *c < 0x20 || (*c >= 0x7F && *c < 0xA0)) {
       out += '?';
     } else {
       out.append(text.substr(i, end - i));
@@ -146,6 +147,7 @@ Cells splitCells(std::string_view line, char separator, std::span<std::string_vi
     }
     if (cell.empty() && out.empty == 0) out.empty = out.count + 1;
     if (out.count < cells.size()) cells[out.count] = cell;
+    if (!cell.empty()) out.filled = out.count + 1;
     ++out.count;
     if (i >= n) return out;
   }

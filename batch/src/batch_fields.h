@@ -13,10 +13,12 @@ namespace console::batch {
 
 // How a line splits: `count` cells (it may be larger than the room given:
 // the rest are not kept), `empty` the place (1 on) of the first empty one,
-// 0 when there is none.
+// 0 when there is none, and `filled` the place of the last cell that is not
+// empty (splitCells), 0 when every one is.
 struct Cells {
   std::size_t count = 0;
   std::size_t empty = 0;
+  std::size_t filled = 0;
 };
 
 // Fields separated by blanks, tabs or semicolons (and commas when they
@@ -37,7 +39,8 @@ Cells splitCells(std::string_view line, char separator, std::span<std::string_vi
 void appendCell(std::string& out, std::string_view text, char separator);
 
 // Bytes of the input quoted in a message: at most 40, whole UTF-8
-// characters, control codes (C1 ones too) as "?".
+// characters; control codes (C1 ones too) and each byte of a malformed
+// sequence as "?".
 std::string quote(std::string_view text);
 
 // Whether the line holds only blanks and tabs (and separators, with -d), or

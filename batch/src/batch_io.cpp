@@ -82,42 +82,88 @@ LineReader::Found LineReader::endAt(std::size_t at) const {
   return {at, ended_ ? 1u : 0u};
 }
 
-// The first line end in [from, to), outside quoted cells when `quotes`.
-LineReader::Found LineReader::lineEnd(std::size_t from, std::size_t to, bool quotes) const {
-  if (!quotes) {
-    // The next carriage return is looked for once for many lines: a file
-    // with line feeds alone has none.
-    if (cr_ < from || cr_ > end_) {
-      const void* cr = std::memchr(data_ + from, '\r', end_ - from);
-      cr_ = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data_) : end_;
-    }
-    const void* lf = std::memchr(data_ + from, '\n', to - from);
-    const std::size_t stop =
-        lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - data_) : to;
-    if (cr_ < stop) return endAt(cr_);
-    return {stop, lf != nullptr ? 1u : 0u};
+// The first line end in [from, to).
+LineReader::Found LineReader::lineEnd(std::size_t from, std::size_t to) const {
+  // The next carriage return is looked for once for many lines: a file
+  // with line feeds alone has none.
+  if (cr_ < from || cr_ > end_) {
+    const void* cr = std::memchr(data_ + from, '\r', end_ - from);
+    cr_ = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data_) : end_;
   }
+  const void* lf = std::memchr(data_ + from, '\n', to - from);
+  const std::size_t stop =
+      lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - data_) : to;
+  if (cr_ < stop) return endAt(cr_);
+  return {stop, lf != nullptr ? 1u : 0u};
+}
+
+// The first line end in [from, to) outside quoted cells, `q` telling where
+// the record stands at `from` and then where the scan stopped (none: `at`
+// is that place). A quoted cell is followed kFollow bytes from its quote.
+LineReader::Found LineReader::quotedEnd(std::size_t from, std::size_t to, Quoting& q) const {
   // A quote opens a quoted cell only as the cell's first byte (41°54'10"N
   // is a plain cell); inside, two quotes stand for one and one closes it.
-  bool cellStart = true, quoted = false;
-  for (std::size_t i = from; i < to; ++i) {
+  std::size_t i = from;
+  std::size_t stop = q.quoted ? std::min(to, q.openAt + kFollow) : to;
+  for (; i < stop; ++i) {
     const char c = data_[i];
-    if (quoted) {
+    if (q.quoted) {
       if (c != '"') continue;
       if (i + 1 == end_ && !ended_) return {i, 0};  // the next byte decides
       if (i + 1 < end_ && data_[i + 1] == '"') {
         ++i;
-      } else {
-        quoted = false;
+        continue;
       }
+      const Close close =
+          i + 1 < end_ && data_[i + 1] == separator_ ? Close::closes : closeAt(i, q.openAt);
+      if (close == Close::waits) return {i, 0};
+      if (close == Close::stray) {
+        q.stray = true;
+        return {i, 0};
+      }
+      q.quoted = false;
+      stop = to;
     } else if (c == '\n' || c == '\r') {
       return endAt(i);
     } else {
-      quoted = cellStart && c == '"';
-      cellStart = c == separator_;
+      q.quoted = q.cellStart && c == '"';
+      if (q.quoted) {
+        q.openAt = i;
+        stop = std::min(to, i + kFollow);
+      }
+      q.cellStart = c == separator_;
+      if (q.cellStart) ++q.cell;
     }
   }
-  return {to, 0};
+  return {i, 0};  // past `stop` when two quotes stand across it
+}
+
+// Whether the quote at `at` closes the quoted cell opened at `openAt`. A
+// cell over lines closes only before the separator or a line end (blanks
+// between, up to kFollow bytes from the cell's quote): a quote left open
+// does not take in the rows after it up to the next quote, which opens a
+// later cell or stands in one.
+LineReader::Close LineReader::closeAt(std::size_t at, std::size_t openAt) const {
+  const std::size_t last = std::min(end_, openAt + kFollow);
+  std::size_t i = at + 1;
+  while (i < last && (data_[i] == ' ' || data_[i] == '\t') && data_[i] != separator_) ++i;
+  if (i >= openAt + kFollow) return Close::stray;
+  if (i == end_) return ended_ ? Close::closes : Close::waits;
+  const char c = data_[i];
+  if (c == separator_ || c == '\n' || c == '\r') return Close::closes;
+  const std::string_view inside(data_ + openAt, at - openAt);
+  return inside.find_first_of("\r\n") == std::string_view::npos ? Close::closes : Close::stray;
+}
+
+// A carriage return that waits for the next byte ends its line now when
+// that byte has not come: the line's result is not held back for it.
+void LineReader::answerNow(Found& found, std::size_t to) {
+  if (found.length != 0 || found.at >= to || data_[found.at] != '\r' || flushFirst_ == nullptr)
+    return;
+  pollfd ready{fd_, POLLIN, 0};
+  if (::poll(&ready, 1, 0) != 0) return;
+  found.length = 1;
+  lineFeedDue_ = true;
 }
 
 // Spreadsheets may begin a UTF-8 export with one; it does not count toward
@@ -136,17 +182,37 @@ bool LineReader::skipByteOrderMark() {
 
 LineReader::Outcome LineReader::next(std::string_view& text, std::string_view& ending) {
   if (atStart_ && !skipByteOrderMark()) return failed;
+  if (lineFeedDue_) {
+    lineFeedDue_ = false;
+    if (start_ == end_ && !fill() && failed_) return failed;
+    if (start_ < end_ && data_[start_] == '\n') {
+      ++start_;  // no part of the lines passed on
+      lastEnding_ = "\r\n";
+      return lineFeed;
+    }
+  }
   for (;;) {
     // A line end after kMaxLine bytes is too far: look no further.
     const std::size_t to = std::min(end_, start_ + kMaxLine + 1);
-    const Found found = lineEnd(start_, to, separator_ != 0);
-    if (found.length > 0) {
+    Quoting q;
+    Found found = separator_ != 0 ? quotedEnd(start_, to, q) : lineEnd(start_, to);
+    if (found.length == 0) answerNow(found, to);
+    if (found.length > 0) [[likely]] {
       text = std::string_view(data_ + start_, found.at - start_);
-      ending = lastEnding_ = found.length == 2 ? "\r\n" : data_[found.at] == '\r' ? "\r" : "\n";
+      ending = endingOf(found);
       hold(found.at + found.length);
       return line;
     }
-    if (found.at == to && to - start_ == kMaxLine + 1) {
+    if (q.stray) {
+      passRows();
+      return openRow(q, true, text, ending);
+    }
+    const bool limit = found.at >= to && to - start_ == kMaxLine + 1;
+    if (separator_ != 0 && (limit || (q.quoted && ended_ && !failed_))) {
+      passRows();
+      return followRecord(q, found.at, text, ending);
+    }
+    if (limit) {
       passRows();
       start_ = to;
       const Outcome skipped = skipLongLine(ending);
@@ -157,11 +223,6 @@ LineReader::Outcome LineReader::next(std::string_view& text, std::string_view& e
       if (start_ == end_) return end;
       text = std::string_view(data_ + start_, end_ - start_);  // no line end at the end
       ending = lastEnding_;
-      if (text.size() > kMaxLine) {
-        passRows();
-        start_ = rowsFrom_ = rowsTo_ = end_;
-        return tooLong;
-      }
       hold(end_);
       return line;
     }
@@ -169,13 +230,77 @@ LineReader::Outcome LineReader::next(std::string_view& text, std::string_view& e
   }
 }
 
-// Drops the line up to its end, quotes or not: a quote left open does not
-// swallow the rest of the input.
+// A record that does not end within kMaxLine bytes, or that a quote left
+// open at the end of the input, followed by the quoting rules from `q` at
+// `at`: to its end (too long: one refused row), or to a quote still open
+// kFollow bytes on, at the end of the input, or stray. The record's bytes are kept
+// while the quote open in its first kMaxLine bytes is, for the row it ends.
+LineReader::Outcome LineReader::followRecord(Quoting q, std::size_t at, std::string_view& text,
+                                             std::string_view& ending) {
+  std::size_t first = q.quoted ? q.openAt : kUnknown;  // that quote, while it is open
+  for (;;) {
+    const Found found = quotedEnd(at, end_, q);
+    Found answered = found;
+    answerNow(answered, end_);
+    if (answered.length > 0) {
+      ending = endingOf(answered);
+      start_ = rowsFrom_ = rowsTo_ = answered.at + answered.length;
+      return tooLong;
+    }
+    if (!q.quoted || q.openAt != first) first = kUnknown;
+    if (q.quoted && (q.stray || found.at - q.openAt >= kFollow || (ended_ && !failed_)))
+      return openRow(q, first != kUnknown, text, ending);
+    if (ended_ && !failed_) {
+      ending = lastEnding_;
+      start_ = rowsFrom_ = rowsTo_ = end_;
+      return tooLong;
+    }
+    // Else kept: an open quote, or the byte that waits.
+    at = found.at;
+    if (first == kUnknown) start_ = q.quoted ? q.openAt : std::min(at, end_);
+    const std::size_t before = start_;
+    if (!fill() && failed_) return failed;
+    const std::size_t moved = before - start_;
+    at -= moved;
+    if (q.quoted) q.openAt -= moved;
+    if (first != kUnknown) first -= moved;
+  }
+}
+
+// The row of a quote left open: the record up to the line end after the
+// quote, refused alone (unterminated) when it fits and is `kept`, else as
+// a line too long.
+LineReader::Outcome LineReader::openRow(Quoting q, bool kept, std::string_view& text,
+                                        std::string_view& ending) {
+  while (kept) {
+    const std::size_t to = std::min(end_, start_ + kMaxLine + 1);
+    Found row = lineEnd(q.openAt, to);
+    answerNow(row, to);
+    const bool rest = row.length == 0 && row.at >= to && ended_ && !failed_;
+    if (row.length > 0 || (rest && end_ - start_ <= kMaxLine)) {
+      openField_ = q.cell;
+      text = std::string_view(data_ + start_, row.at - start_);
+      ending = row.length > 0 ? endingOf(row) : lastEnding_;
+      hold(row.at + row.length);
+      return unterminated;
+    }
+    if (row.at >= to) break;
+    const std::size_t before = start_;  // a carriage return waits for the next byte
+    if (!fill() && failed_) return failed;
+    q.openAt -= before - start_;
+  }
+  start_ = q.openAt;
+  const Outcome skipped = skipLongLine(ending);
+  rowsFrom_ = rowsTo_ = start_;
+  return skipped;
+}
+// Drops the line up to its end, quotes or not.
 LineReader::Outcome LineReader::skipLongLine(std::string_view& ending) {
   for (;;) {
-    const Found found = lineEnd(start_, end_, false);
+    Found found = lineEnd(start_, end_);
+    answerNow(found, end_);
     if (found.length > 0) {
-      ending = lastEnding_ = found.length == 2 ? "\r\n" : data_[found.at] == '\r' ? "\r" : "\n";
+      ending = endingOf(found);
       start_ = found.at + found.length;
       return tooLong;
     }

@@ -31,14 +31,26 @@ class LineReader {
   void passRows();
   std::size_t rowsHeld() const { return rowsTo_ - rowsFrom_; }
 
-  enum Outcome { line, tooLong, end, failed };
+  enum Outcome { line, tooLong, unterminated, lineFeed, end, failed };
   // The next line without its end, and that end: a line feed, a carriage
   // return and a line feed, or a carriage return alone ("\n", "\r\n",
   // "\r"); a last line without one takes the end of the line before it (the
   // first line: "\n"). A line longer than kMaxLine is skipped up to its end
-  // and reported as tooLong. A byte-order mark at the start of the input is
-  // no part of the first line.
+  // (with a separator, the end of its record by the quoting rules) and
+  // reported as tooLong. A quoted cell still open kFollow bytes after its
+  // quote or at the end of the input, or one over lines whose next quote
+  // stands before neither the separator nor a line end (the quote of a
+  // later cell, or one inside it), is unterminated: its row is the
+  // record up to the line end after that quote (openField tells which
+  // cell), and reading goes on after it; when that row is too long, or the
+  // quote opened past kMaxLine, it is tooLong. A byte-order mark at the
+  // start of the input is no part of the first line.
+  // A carriage return that is the last byte come while the input waits
+  // (a pipe, a terminal) ends its line at once; a line feed that follows
+  // it is then returned alone, as lineFeed.
   Outcome next(std::string_view& text, std::string_view& ending);
+  // The cell (1 on) whose quote an unterminated row left open.
+  std::size_t openField() const { return openField_; }
   // Whether the input began with a byte-order mark (known after the first next).
   bool hadByteOrderMark() const { return byteOrderMark_; }
 
@@ -47,8 +59,24 @@ class LineReader {
     std::size_t at;      // where the line ends
     std::size_t length;  // the length of its end; 0: not in the buffer yet
   };
-  Found lineEnd(std::size_t from, std::size_t to, bool quotes) const;
+  // Where a record stands in its quoting: in a quoted cell (opened at
+  // openAt), at a cell's first byte, in which cell (1 on); `stray`: the
+  // quoted cell met a quote that does not close it and leaves it open.
+  struct Quoting {
+    bool quoted = false, cellStart = true, stray = false;
+    std::size_t cell = 1, openAt = 0;
+  };
+  enum class Close { closes, waits, stray };
+  Close closeAt(std::size_t at, std::size_t openAt) const;
+  Found lineEnd(std::size_t from, std::size_t to) const;
+  Found quotedEnd(std::size_t from, std::size_t to, Quoting& q) const;
   Found endAt(std::size_t at) const;
+  void answerNow(Found& found, std::size_t to);
+  std::string_view endingOf(Found found) {
+    return lastEnding_ = found.length == 2 ? "\r\n" : data_[found.at] == '\r' ? "\r" : "\n";
+  }
+  Outcome followRecord(Quoting q, std::size_t at, std::string_view& text, std::string_view& ending);
+  Outcome openRow(Quoting q, bool kept, std::string_view& text, std::string_view& ending);
   Outcome skipLongLine(std::string_view& ending);
   void hold(std::size_t lineEnd);
   bool fill();  // false at the end of the input or on an error
@@ -59,6 +87,8 @@ class LineReader {
   void* context_;
   char separator_;
   bool failed_ = false, ended_ = false;
+  bool lineFeedDue_ = false;  // a line ended by a carriage return at once
+  std::size_t openField_ = 0;
   std::string_view lastEnding_ = "\n";
   std::size_t start_ = 0, end_ = 0;
   void (*rows_)(void*, std::string_view) = nullptr;
@@ -68,6 +98,13 @@ class LineReader {
   static constexpr std::size_t kUnknown = ~std::size_t{0};
   mutable std::size_t cr_ = kUnknown;
   static constexpr std::size_t kBuffer = 65536;
+ public:
+  // How far a quoted cell is followed for its closing quote: the buffer
+  // holds a record's first kMaxLine bytes and that much after its quote.
+  static constexpr std::size_t kFollow = 48 * 1024;
+  static_assert(kMaxLine + 1 + kFollow <= kBuffer);
+
+ private:
   std::unique_ptr<char[]> buffer_;  // reading a file
   const char* data_;                // the buffer, or the bytes given
 };

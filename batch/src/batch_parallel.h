@@ -27,6 +27,8 @@ struct Block {
   // What else a file's first line is (firstFlags).
   static constexpr unsigned kHeader = 1;         // a file's header (--header)
   static constexpr unsigned kByteOrderMark = 2;  // after a mark that stays
+  static constexpr unsigned kHeaderAgain = 4;    // a later file's header, the first's again
+  static constexpr unsigned kOtherHeader = 8;    // a later file's header, another
   // A message on standard error, written once `out` holds `at` bytes.
   struct Message {
     std::size_t at;

@@ -16,6 +16,7 @@
 namespace console::batch {
 namespace {
 
+using testing::MemoryFile;
 using testing::runBatch;
 
 // A program of two fields and an optional third: x within ±90 shown through
@@ -83,6 +84,7 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"last line without line feed", {"-b"}, "1 2", "1.000 .5\n", 0},
       {"byte-order mark", {"-b"}, "\xEF\xBB\xBF" "1 2\n\xEF\xBB\xBF" "1 2\n", "1.000 .5\nerror: x is not a number: '\xEF\xBB\xBF" "1'\n", 4},
       {"byte-order mark and 4096 bytes", {"-b"}, "\xEF\xBB\xBF" + line4096 + "\n", "1.000 .5\n", 0},
+      {"malformed UTF-8 quoted as ?", {"-b"}, "\xE2x 2\n\xFF\xC3 2\n", "error: x is not a number: '?x'\nerror: x is not a number: '?" "?'\n", 4},
       {"C1 controls quoted as ?", {"-b"}, "1\xC2\x9B" "2\xC2\x85\xC2\xA0 2\n", "error: x is not a number: '1?2?\xC2\xA0'\n", 4},
       {"the quote cuts no character", {"-b"}, std::string(39, '1') + "\xC3\xA9 2\n", "error: x is not a number: '" + std::string(39, '1') + "...'\n", 4},
       {"junk", {"-b"}, "1x 2\n", "error: x is not a number: '1x'\n", 4},
@@ -326,6 +328,8 @@ TEST(BatchSheets, SeparatorsInAndOut) {
       {"blanks inside a cell are not separators", {"-b", "-d", ";"}, "1 2;2\n", "error: x is not a number: '1 2'\n", 4},
       {"blanks around a cell are dropped", {"-b", "-d", ";"}, " 1 ; 2 \n", "1.000;.5\n", 0},
       {"a row padded with empty cells", {"-b", "-d", ";"}, "41,9;2;\n41,9;2;;;\n", "41,900;,5\n41,900;,5\n", 0},
+      {"a row padded to 70 cells", {"-b", "-d", ";"}, "1;2" + std::string(68, ';') + "\r\n", "1.000;.5\r\n", 0},
+      {"a wide padded row of four cells", {"-b", "-d", ","}, "1,2,3,4" + std::string(66, ',') + "\n", "\"error: extra field: 2 to 3 fields expected, 4 given\"\n", 4},
       {"an empty cell inside", {"-b", "-d", ";"}, "1;;2\n", "error: field 2 is empty\n", 4},
       {"a row of empty cells is blank", {"-b", "-d", ";"}, ";;\n", ";;\n", 0},
       {"a comment", {"-b", "-d", ","}, "# x,y\n", "# x,y\n", 0},
@@ -349,8 +353,40 @@ TEST(BatchSheets, QuotedCells) {
        "error: x is not a number: 'x'\n\"error: extra field: 2 to 3 fields expected, 4 given\"\n", 4},
       {"a quote left open ends at the line limit", {"-b", "-d", ";"},
        "\"1;2\n" + std::string(5000, '1') + "\n1;2\n",
-       "error: line longer than 4096 bytes\n1.000;.5\n", 4},
+       "error: unterminated quote in field 1\nerror: line longer than 4096 bytes\n1.000;.5\n", 4},
       {"quotes mean nothing without -d", {"-b"}, "\"1\" 2\n", "error: x is not a number: '\"1\"'\n", 4},
+  };
+  runCases(kProgram, cases);
+}
+
+// A quote that is never closed refuses its own row alone; a record too long
+// is dropped whole by the quoting rules: one refused row for each.
+TEST(BatchSheets, QuotesThatDoNotFit) {
+  const std::string rows = "1;2\n1;4\n";
+  const Case cases[] = {
+      {"a stray quote", {"-b", "-d", ";", "-c", "2,3"}, "x;1;2\n\"x;1;2\ny;1;2\ny;1;4\n",
+       "x;1;2;1.000;.5\n\"x;1;2;error: unterminated quote in field 1\ny;1;2;1.000;.5\ny;1;4;1.000;.25\n", 4},
+      {"a stray quote before a quoted cell over lines", {"-b", "-d", ";", "-c", "2,3"},
+       "\"x;1;2\ny;1;2\n\"Reggio\nCalabria\";1;4\n5\" pipe;1;2\n\"z;1;2\n5\" pipe;1;4\n",
+       "\"x;1;2;error: unterminated quote in field 1\ny;1;2;1.000;.5\n\"Reggio\nCalabria\";1;4;1.000;.25\n"
+       "5\" pipe;1;2;1.000;.5\n\"z;1;2;error: unterminated quote in field 1\n5\" pipe;1;4;1.000;.25\n", 4},
+      {"blanks after a closing quote", {"-b", "-d", ";", "-c", "2,3"}, "\"a\nb\"  ;1;2\n",
+       "\"a\nb\"  ;1;2;1.000;.5\n", 0},
+      {"a stray quote in a later cell, CR LF", {"-b", "-d", ";"}, "1;\"2\r\n1;4\r\n",
+       "error: unterminated quote in field 2\r\n1.000;.25\r\n", 4},
+      {"a stray quote on the last line", {"-b", "-d", ";"}, "1;2\r\"1;2",
+       "1.000;.5\rerror: unterminated quote in field 1\r", 4},
+      {"a long quoted cell, then its last line", {"-b", "-d", ";", "-c", "2,3"},
+       "\"" + std::string(5000, 'a') + "\nb\";1;2\ny;1;2\n", ";error: line longer than 4096 bytes\ny;1;2;1.000;.5\n", 4},
+      {"a long quoted cell over lines", {"-b", "-d", ";", "-c", "2,3"},
+       "\"" + std::string(3000, 'a') + "\n" + std::string(2000, 'b') + "\";1;2\ny;1;2\n",
+       ";error: line longer than 4096 bytes\ny;1;2;1.000;.5\n", 4},
+      {"a quoted cell over lines after the limit", {"-b", "-d", ";"},
+       std::string(5000, '1') + ";\"a\nb\";x\n" + rows,
+       "error: line longer than 4096 bytes\n1.000;.5\n1.000;.25\n", 4},
+      {"a quote left open after the limit", {"-b", "-d", ";"},
+       std::string(5000, '1') + ";\"a\n" + rows,
+       "error: line longer than 4096 bytes\n1.000;.5\n1.000;.25\n", 4},
   };
   runCases(kProgram, cases);
 }
@@ -390,6 +426,25 @@ TEST(BatchSheets, HeaderNamesTheResults) {
       {"without --header the first line is a line", {"-b", "-d", ";"}, "x;y\n", "error: x is not a number: 'x'\n", 4},
   };
   runCases(kProgram, cases);
+}
+
+// Several files make one table: one header and one byte-order mark, at
+// its start; a later file's header is read, and refused when it differs.
+TEST(BatchSheets, SeveralFilesOneHeader) {
+  const MemoryFile first("\xEF\xBB\xBFx;y\r\n1;2\r\n"), again("\xEF\xBB\xBFx;y\n1;4\n"), other("x;z\n1;2\n"),
+      empty("");
+  for (const int jobs : {1, 3}) {
+    const testing::BatchResult r =
+        runBatch(kProgram, {"-b", "--header", "-d", ";", "-c", "1,2", "-j", std::to_string(jobs),
+                            empty.path(), first.path(), again.path(), other.path()}, "");
+    EXPECT_EQ(r.out, "\xEF\xBB\xBFx;y;x;1/y\r\n1;2;1.000;.5\r\n1;4;1.000;.25\n"
+                     "x;z;\"error: header unlike the first file's: 'x;z'\"\n1;2;1.000;.5\n") << jobs;
+    EXPECT_EQ(r.err, "program: " + other.path() + ":1: header unlike the first file's: 'x;z'\n");
+    EXPECT_EQ(r.status, kExitRefused);
+  }
+  // Without a mark in the first file none is written.
+  EXPECT_EQ(runBatch(kProgram, {"-b", "-d", ";", other.path(), first.path()}, "").out,
+            "error: x is not a number: 'x'\n1.000;.5\nerror: x is not a number: 'x'\r\n1.000;.5\r\n");
 }
 
 TEST(BatchSheets, DecimalComma) {
@@ -500,9 +555,13 @@ TEST(BatchSheets, DegreesMinutesAndSeconds) {
             "41,9028\n41.9028\n");
 }
 
-// Writes two lines, one at a time, each once the result of the one before
-// has come.
-void streamTwoLines(bool nonBlocking, std::vector<std::string> args) {
+// Writes the pieces of `lines`, one at a time, each once the result of the
+// one before has come, and expects each result.
+struct Streamed {
+  std::string_view in, out;
+};
+void streamLines(bool nonBlocking, std::vector<std::string> args, std::span<const Streamed> lines,
+                 int expectedStatus) {
   int in[2], out[2];
   ASSERT_EQ(pipe(in), 0);
   ASSERT_EQ(pipe(out), 0);
@@ -527,11 +586,10 @@ void streamTwoLines(bool nonBlocking, std::vector<std::string> args) {
     const ssize_t n = ::read(out[0], buffer, sizeof buffer);
     return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
   };
-  EXPECT_EQ(resultOf("1 2\n"), "1.000 .5\n");
-  EXPECT_EQ(resultOf("1 4\n"), "1.000 .25\n");
+  for (const Streamed& line : lines) EXPECT_EQ(resultOf(line.in), line.out);
   ::close(in[1]);
   filter.join();
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(status, expectedStatus);
   for (const int fd : {in[0], out[0], err}) ::close(fd);
 }
 
@@ -539,11 +597,20 @@ void streamTwoLines(bool nonBlocking, std::vector<std::string> args) {
 // (`tail -f points | program -b`): each result comes while the input is
 // still open. The same when the input does not block (left so by whoever
 // started the program): no input yet is no error. With threads (-j) too.
+// A line ended by a carriage return is answered when that comes, and a line
+// feed after it then follows the result.
 TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
+  const Streamed lineFeeds[] = {{"1 2\n", "1.000 .5\n"}, {"1 4\n", "1.000 .25\n"}};
+  const Streamed returns[] = {{"1 2\r", "1.000 .5\r"}, {"\n", "\n"}, {"1 4\r", "1.000 .25\r"},
+                              {"x 2\r", "error: x is not a number: 'x'\r"}, {"1 2\r\n", "1.000 .5\r\n"}};
+  const Streamed cells[] = {{"1;2\r", "1.000;.5\r"}, {"\n", "\n"}, {"\"1\";\"4\"\r", "1.000;.25\r"}};
   for (const bool nonBlocking : {false, true}) {
     SCOPED_TRACE(nonBlocking ? "non-blocking input" : "blocking input");
-    streamTwoLines(nonBlocking, {"program", "-b"});
-    streamTwoLines(nonBlocking, {"program", "-b", "-j", "4"});
+    for (const char* jobs : {"1", "4"}) {
+      streamLines(nonBlocking, {"program", "-b", "-j", jobs}, lineFeeds, kExitNormal);
+      streamLines(nonBlocking, {"program", "-b", "-j", jobs}, returns, kExitRefused);
+      streamLines(nonBlocking, {"program", "-b", "-d", ";", "-j", jobs}, cells, kExitNormal);
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 namespace console::batch {
 namespace {
 
+using testing::MemoryFile;
 using testing::runBatch;
 
 // x within ±90 through "###.###", then x / y stored (an overflow or a
@@ -36,13 +37,16 @@ std::string configure(const Options&, LineSetup& setup) {
 const Program kProgram = {{}, configure, ""};
 
 // Lines of every kind, `count` of them: results, refusals by the reader and
-// by the program, faults, comments, blank and long lines, line ends of both kinds.
+// by the program, faults, comments, blank and long lines, line ends of both
+// kinds, quotes left open and long quoted cells.
 std::string mixedLines(int count, unsigned seed) {
   const std::string kinds[] = {"1 2\n",      "45.5;-3\r\n", "x 1\n",       "91 1\n",
                                "# note\n",   "\n",          "0 1\n",       "1e-300 1e300\n",
                                "13 1\n",     "1 2 3\n",     std::string(5000, '7') + "\n",
                                "-90 0,25\n", "2\n",         "\xEF\xBB\xBF" "1 2\n",
-                               "1;2;\"a\r\nquoted; cell\"\r",     "\"3\";\"\"\r\n"};
+                               "1;2;\"a\r\nquoted; cell\"\r",     "\"3\";\"\"\r\n",
+                               "\"7;1\n",  // a quote left open
+                               "\"" + std::string(5000, 'a') + "\nb\";1\r\n"};
   std::string text;
   for (int i = 0; i < count; ++i) {
     seed = seed * 1103515245 + 12345;
@@ -50,16 +54,6 @@ std::string mixedLines(int count, unsigned seed) {
   }
   return text;
 }
-
-// A file of the test's memory, named by its descriptor's path.
-struct MemoryFile {
-  explicit MemoryFile(const std::string& text) : fd(memfd_create("lines", 0)) {
-    EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  }
-  ~MemoryFile() { ::close(fd); }
-  std::string path() const { return "/proc/self/fd/" + std::to_string(fd); }
-  int fd;
-};
 
 TEST(BatchParallel, AsOneJobWhateverTheThreads) {
   const MemoryFile big(mixedLines(20000, 1)), small(mixedLines(7, 2)), last(mixedLines(3000, 3) + "1 2");
@@ -115,6 +109,42 @@ TEST(BatchParallel, AThreadHeldUpChangesNothing) {
     EXPECT_EQ(r.out, expected.out) << "-j " << jobs;
     EXPECT_EQ(r.err, expected.err) << "-j " << jobs;
     EXPECT_EQ(r.status, expected.status) << "-j " << jobs;
+  }
+}
+
+// Both streams into one file, as `2>&1` leaves them.
+std::string runTogether(std::vector<std::string> args) {
+  args.insert(args.begin(), "program");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const MemoryFile none(""), both("");
+  run(kProgram, "program", static_cast<int>(args.size()), argv.data(), {none.fd, both.fd, both.fd});
+  std::string text(static_cast<std::size_t>(lseek(both.fd, 0, SEEK_END)), '\0');
+  EXPECT_EQ(pread(both.fd, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+  return text;
+}
+
+// With standard output and standard error in one file, each message stands
+// right after the results of the lines before it: a refused line's after
+// its error line, a file's that cannot be opened after the file before.
+TEST(BatchParallel, MessagesFollowTheirResultsInOneFile) {
+  std::string lines;
+  for (int i = 0; i < 3000; ++i) lines += i % 7 == 3 ? "x 1\n" : "1 2\n";
+  const MemoryFile first(lines), second("13 1\n1 4\n");
+  const std::vector<std::string> args = {"-b", first.path(), "/nonexistent", second.path()};
+  std::string expected;
+  for (int i = 0; i < 3000; ++i)
+    expected += i % 7 == 3 ? "error: x is not a number: 'x'\nprogram: " + first.path() + ":" +
+                                 std::to_string(i + 1) + ": x is not a number: 'x'\n"
+                           : "1.000 2\n";
+  expected += "program: /nonexistent: cannot be opened: No such file or directory\n"
+              "error: thirteen\nprogram: " + second.path() + ":1: thirteen\n1.000 4\n";
+  EXPECT_EQ(runTogether(args), expected);
+  for (const char* jobs : {"2", "4"}) {
+    std::vector<std::string> parallel = args;
+    parallel.insert(parallel.begin() + 1, {"-j", jobs});
+    EXPECT_EQ(runTogether(parallel), expected) << "-j " << jobs;
   }
 }
 

@@ -62,6 +62,9 @@ std::vector<std::string> numbersIn(const std::string& word) {
 
 }  // namespace
 
+MemoryFile::MemoryFile(std::string_view text) : fd(memoryFile(text)) { EXPECT_GE(fd, 0); }
+MemoryFile::~MemoryFile() { ::close(fd); }
+
 BatchResult runBatch(const batch::Program& program, const std::vector<std::string>& args,
                      std::string_view input) {
   std::vector<std::string> words = {"program"};

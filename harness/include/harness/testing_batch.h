@@ -20,6 +20,17 @@ struct BatchResult {
   std::string err;  // standard error
 };
 
+// A file of the test's memory that holds `text`, named by its descriptor's
+// path.
+struct MemoryFile {
+  explicit MemoryFile(std::string_view text);
+  ~MemoryFile();
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  std::string path() const { return "/proc/self/fd/" + std::to_string(fd); }
+  int fd;
+};
+
 // Runs `program` as "NAME ARGS..." with `input` as its standard input.
 BatchResult runBatch(const batch::Program& program, const std::vector<std::string>& args,
                      std::string_view input);
