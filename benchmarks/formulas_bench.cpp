@@ -2,15 +2,15 @@
 // the programs' own examples.
 #include <benchmark/benchmark.h>
 
-#include "../programs/angleconv/angles.h"
+#include "geodesy/angle_units.h"
 #include "geodesy/jadanza.h"
 #include "geodesy/cartesian.h"
 #include "geodesy/gauss_direct.h"
 #include "geodesy/gauss_inverse.h"
-#include "../programs/gaussconv/time_zone.h"
+#include "geodesy/time_zone.h"
 #include "geodesy/distance.h"
-#include "../programs/slopeconv/slope.h"
-#include "../programs/tempconv/conversions.h"
+#include "geodesy/slope.h"
+#include "geodesy/temperature.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void GaussInverse(benchmark::State& s) {
   perCall(s, 4983043.125, [](double n) { return geodesy::gaussInverse(500000, n); });
 }
 void TimeZoneLongitude(benchmark::State& s) {
-  perCall(s, 12.5, [](double lon) { return gaussconv::timeZoneLongitude(lon); });
+  perCall(s, 12.5, [](double lon) { return geodesy::timeZoneLongitude(lon); });
 }
 void AzimuthTransport(benchmark::State& s) {
   perCall(s, 45, [](double lat) { return geodesy::transportAzimuth(ire24, lat, 100000, 30); });
@@ -47,10 +47,10 @@ void EllipsoidDistance(benchmark::State& s) {
   });
 }
 void AngleFromSexagesimal(benchmark::State& s) {
-  perCall(s, 45, [](double d) { return angleconv::fromSexagesimal({d, 30, 0}); });
+  perCall(s, 45, [](double d) { return geodesy::angles::fromSexagesimal({d, 30, 0}); });
 }
 void AngleFromRadians(benchmark::State& s) {
-  perCall(s, 0.75, [](double r) { return angleconv::fromValue(angleconv::Unit::radians, r); });
+  perCall(s, 0.75, [](double r) { return geodesy::angles::fromValue(geodesy::angles::Unit::radians, r); });
 }
 void GeographicToCartesian(benchmark::State& s) {
   perCall(s, 45, [](double lat) { return geodesy::geoToCartesian(lat, 9, 100); });
@@ -60,13 +60,13 @@ void CartesianToGeographic(benchmark::State& s) {
           [](double x) { return geodesy::cartesianToGeo(x, 706753.265, 4487499.747); });
 }
 void SlopeFromInclination(benchmark::State& s) {
-  perCall(s, 45, [](double i) { return slopeconv::fromInclination(i); });
+  perCall(s, 45, [](double i) { return geodesy::slope::fromInclination(i); });
 }
 void InclinationFromSlope(benchmark::State& s) {
-  perCall(s, 100, [](double p) { return slopeconv::fromSlope(p); });
+  perCall(s, 100, [](double p) { return geodesy::slope::fromSlope(p); });
 }
 void TemperatureFromCelsius(benchmark::State& s) {
-  perCall(s, 100, [](double c) { return tempconv::convert(tempconv::Scale::celsius, static_cast<float>(c)); });
+  perCall(s, 100, [](double c) { return geodesy::temperature::convert(geodesy::temperature::Scale::celsius, static_cast<float>(c)); });
 }
 
 BENCHMARK(GaussDirect);

@@ -8,6 +8,17 @@
 #include <cmath>
 
 namespace console::batch {
+
+// "sex, dec or cent".
+std::string listed(std::span<const char* const> words) {
+  std::string out;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += i + 1 == words.size() ? " or " : ", ";
+    out += words[i];
+  }
+  return out;
+}
+
 namespace {
 
 // The option written -LETTER.
@@ -30,16 +41,6 @@ std::string dashed(const Option& option) {
   return std::string{'-', option.letter};
 }
 std::string dashed(char letter) { return std::string{'-', letter}; }
-
-// "sex, dec or cent".
-std::string listed(std::span<const char* const> words) {
-  std::string out;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) out += i + 1 == words.size() ? " or " : ", ";
-    out += words[i];
-  }
-  return out;
-}
 
 // A flattening, its inverse above 1, or "1/" and its inverse; false when the
 // text is none of them or flattens the ellipsoid into a disc (1).

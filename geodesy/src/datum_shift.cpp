@@ -64,12 +64,6 @@ const Proj& proj() {
 
 std::atomic<unsigned long> shiftsMade{0};
 
-const DatumName& named(Datum datum) {
-  for (const DatumName& d : kDatums)
-    if (d.datum == datum) return d;
-  return kDatums[0];
-}
-
 }  // namespace
 
 struct DatumShift::Steps {
@@ -87,8 +81,8 @@ struct DatumShift::Steps {
   std::string add(Datum from, Datum to) {
     const Proj& p = proj();
     said.clear();
-    PJ* source = p.create(context, named(from).crs);
-    PJ* target = p.create(context, named(to).crs);
+    PJ* source = p.create(context, datumName(from).crs);
+    PJ* target = p.create(context, datumName(to).crs);
     const char* const options[] = {"ALLOW_BALLPARK=NO", nullptr};
     PJ* operation = source != nullptr && target != nullptr
                         ? p.crsToCrs(context, source, target, nullptr, options)
@@ -101,8 +95,8 @@ struct DatumShift::Steps {
              "(or set PROJ_DATA to the folder that holds proj.db)";
     if (ordered == nullptr) {
       const int error = p.contextErrno(context);
-      return std::string("PROJ cannot shift from ") + named(from).shown + " to " +
-             named(to).shown + ": " +
+      return std::string("PROJ cannot shift from ") + datumName(from).shown + " to " +
+             datumName(to).shown + ": " +
              (!said.empty() ? said : error != 0 ? p.errnoString(context, error) : "no operation");
     }
     step[count++] = ordered;

@@ -67,6 +67,8 @@ double clairaut(double phi, double N, double alpha) {
 
 }  // namespace
 
+double transportDistance(double nIter, double sigma) { return store(ext(nIter) * sigma); }
+
 TransportResult transportCoordinates(const Ellipsoid& ellipsoid, double lat0,
                                      double long0, double sigma, double alfa0, double nIter,
                                      const StepReport& onStep, const StepNotice& beforeCheck,
@@ -100,7 +102,7 @@ TransportResult transportCoordinates(const Ellipsoid& ellipsoid, double lat0,
   r.latm = store((180 * ext(phim)) / pi);
   r.Nm = primeVerticalRadius(a, e2, phim);
   r.ROm = meridianRadius(a, e2, phim);
-  r.sigma01 = store(ext(nIter) * sigma);
+  r.sigma01 = transportDistance(nIter, sigma);
   r.C0 = clairaut(phi0, r.N0, alpha0);
   r.C1 = clairaut(end.phi1, r.N1, end.alpha1);
   r.scarto = store(ext(r.C0) - r.C1);

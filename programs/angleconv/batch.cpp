@@ -2,11 +2,13 @@
 
 #include "angleconv_help.h"
 
-#include "angles.h"
+#include "geodesy/angle_units.h"
 #include "shown.h"
 
 namespace angleconv {
 namespace {
+
+using namespace geodesy::angles;
 
 using console::batch::Field;
 using console::batch::Option;

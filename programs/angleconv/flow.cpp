@@ -1,12 +1,14 @@
 #include "flow.h"
 
-#include "angles.h"
+#include "geodesy/angle_units.h"
 #include "screen/console.h"
 #include "screen/menus.h"
 #include "shown.h"
 
 namespace angleconv {
 namespace {
+
+using namespace geodesy::angles;
 
 using namespace console;
 using namespace console::literals;

@@ -4,7 +4,7 @@
 // takes any number.
 #pragma once
 
-#include "angles.h"
+#include "geodesy/angle_units.h"
 
 namespace angleconv::shown {
 
@@ -15,6 +15,8 @@ inline constexpr const char* kArcSeconds = " ###.### ''";
 inline constexpr const char* kTimeSeconds = " ###.### s";
 
 // The screen of exact mils shows the seconds of time in free format.
-inline bool freeTimeSeconds(Unit from) { return from == Unit::exactMils; }
+inline bool freeTimeSeconds(geodesy::angles::Unit from) {
+  return from == geodesy::angles::Unit::exactMils;
+}
 
 }  // namespace angleconv::shown

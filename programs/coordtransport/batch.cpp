@@ -5,7 +5,6 @@
 #include "ellipsoid_choice/batch.h"
 #include "geodesy/exact_comparison.h"
 #include "geodesy/legendre.h"
-#include "numbers/arith.h"
 #include "coordtransport_help.h"
 #include "shown.h"
 
@@ -44,7 +43,7 @@ std::span<const char* const> shownNames(const Options& given) {
 // The geodesic over the whole distance, nIter × sigma, beside the series' end.
 void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, double nIter,
               const geodesy::TransportResult& r, Results& out) {
-  const double distance = console::store(console::ext(nIter) * in[2]);
+  const double distance = geodesy::transportDistance(nIter, in[2]);
   const geodesy::ExactTransport e =
       geodesy::compareTransport(*on.exact, on.ellipsoid, in[0], in[1], in[3], distance, r);
   out.add(e.lat1, shown::kAngle);

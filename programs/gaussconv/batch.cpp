@@ -1,16 +1,16 @@
 #include "batch.h"
 
-#include <cmath>
 #include <memory>
+#include <vector>
 
-#include "numbers/arith.h"
 #include "gaussconv_help.h"
-#include "convert.h"
-#include "geodesy/gauss_direct.h"
-#include "grid.h"
-#include "shown.h"
 #include "geodesy/datum_shift.h"
-#include "geodesy/gauss_inverse.h"
+#include "geodesy/gauss_direct.h"
+#include "geodesy/gauss_grid.h"
+#include "geodesy/grids.h"
+#include "batch_refusals.h"
+#include "shown.h"
+#include "values.h"
 
 namespace gaussconv {
 namespace {
@@ -21,18 +21,22 @@ using console::batch::Option;
 using console::batch::Options;
 using console::batch::LineSetup;
 using console::batch::Results;
+using geodesy::Grid;
+using geodesy::GridZone;
+using geodesy::kGrids;
 
 using shown::kDegrees;
 using shown::kFromTimeZone;
 using shown::kMetres;
 
-constexpr const char* kZones[] = {"1", "2", "auto"};
-constexpr const char* kGrids[] = {"utm", "boaga"};
+// The zones as -z names them, those of every grid, and auto.
+constexpr const char* kZones[] = {kGrids[0].zones[0].name, kGrids[0].zones[1].name, "auto"};
+constexpr std::size_t kAuto = 2;
 
 // What the options choose.
 struct Conversion {
-  int zone = 1;  // 1 or 2; 0 for -z auto, the zone then chosen line by line
-  Grid grid = Grid::utm;
+  const Grid* grid = &kGrids[0];
+  const GridZone* zone = nullptr;  // none for -z auto, the zone then chosen line by line
   bool inverse = false;
   // The datum of the geographic coordinates, and the grid's own: a line is
   // shifted between them when they differ.
@@ -40,6 +44,11 @@ struct Conversion {
   bool shifted() const { return datum != gridDatum; }
   // The shift as configured, kept only to be copied by each thread.
   std::shared_ptr<const geodesy::DatumShift> shift;
+  std::shared_ptr<const Refusals> refused;
+  // The place of a zone of the grid in its table.
+  std::size_t place(const GridZone& z) const {
+    return static_cast<std::size_t>(&z - grid->zones.data());
+  }
 };
 
 // The shift of this thread's lines: a copy of the configured one, made when
@@ -75,36 +84,43 @@ constexpr const char* kZoneName[] = {"zone"};
 // The datums of --datum and of the grid; when they differ, whether PROJ can
 // shift between them.
 std::string chooseDatum(const Options& given, Conversion& setup) {
-  setup.gridDatum = setup.grid == Grid::boaga ? geodesy::Datum::roma40 : geodesy::Datum::ed50;
+  setup.gridDatum = setup.grid->datum;
   setup.datum = setup.gridDatum;
   const auto datum = given.word('D');
   if (!datum) return {};
-  const char* names[std::size(geodesy::kDatums)];
-  for (std::size_t i = 0; i < std::size(names); ++i) names[i] = geodesy::kDatums[i].name;
-  const auto found = console::batch::choose(*datum, names);
-  if (!found) return "--datum takes wgs84, etrf2000, roma40 or ed50";
+  const auto found = console::batch::choose(*datum, geodesy::kDatumNames);
+  if (!found) return "--datum takes " + console::batch::listed(geodesy::kDatumNames);
   setup.datum = geodesy::kDatums[*found].datum;
   if (!setup.shifted()) return {};
   setup.shift = std::make_shared<const geodesy::DatumShift>(setup.datum, setup.gridDatum);
   return console::batch::machineTrouble(setup.shift->trouble());
 }
 
+// -z auto with -r on a grid whose eastings do not tell their zone.
+std::string zoneUntold(const Grid& grid) {
+  std::vector<const char*> names;
+  for (const Grid* g : tellingGrids(grid)) names.push_back(g->name);
+  return "-z auto with -r needs --grid " + console::batch::listed(names) + ": a " + grid.shown +
+         " easting does not tell its zone";
+}
+
 // The options into `setup`; what is wrong with them, or the empty text.
 std::string choose(const Options& given, Conversion& setup) {
-  const std::size_t zone = *given.choice('z');
-  setup.zone = zone == 2 ? 0 : static_cast<int>(zone) + 1;
   if (const auto grid = given.word('G')) {
-    const auto found = console::batch::choose(*grid, kGrids);
-    if (!found) return "--grid takes utm or boaga";
-    setup.grid = *found == 0 ? Grid::utm : Grid::boaga;
+    const auto found = console::batch::choose(*grid, geodesy::kGridNames);
+    if (!found) return "--grid takes " + console::batch::listed(geodesy::kGridNames);
+    setup.grid = &kGrids[*found];
   }
+  const std::size_t zone = *given.choice('z');
+  setup.zone = zone == kAuto ? nullptr : &setup.grid->zones[zone];
+  setup.refused = std::make_shared<const Refusals>(*setup.grid);
   setup.inverse = given.has('r');
-  if (setup.inverse && setup.zone == 0 && setup.grid == Grid::utm)
-    return "-z auto with -r needs --grid boaga: a UTM easting does not tell its zone";
+  if (setup.inverse && !setup.zone && setup.grid->zoneRule.eastFromEasting == 0)
+    return zoneUntold(*setup.grid);
   return chooseDatum(given, setup);
 }
 
-void addParts(const LongitudeParts& p, Results& out) {
+void addParts(const geodesy::LongitudeParts& p, Results& out) {
   const shown::PartMasks& arc = shown::kArcParts;
   const shown::PartMasks& time = shown::kTimeParts;
   out.addParts({p.degrees, p.minutes, p.seconds}, arc.whole, arc.minutes, arc.seconds);
@@ -113,42 +129,42 @@ void addParts(const LongitudeParts& p, Results& out) {
 
 constexpr const char* kNotShifted = "PROJ cannot shift this point to the other datum";
 
-// Why an easting more than maxGridOffset from the false easting `east` is
-// refused; a UTM easting that would fit a Gauss-Boaga grid says so.
-const char* eastingTooFar(const Conversion& setup, double coordE, double east) {
-  if (setup.grid == Grid::boaga)
-    return east == 1500000 ? "E is more than 1000000 m from the false easting 1500000"
-                           : "E is more than 1000000 m from the false easting 2520000";
-  for (const int zone : {1, 2})
-    if (std::fabs(coordE - gridFalseEasting(Grid::boaga, zone)) <= maxGridOffset)
-      return "E is more than 1000000 m from the false easting 500000: "
-             "a Gauss-Boaga easting? then --grid boaga";
-  return "E is more than 1000000 m from the false easting 500000";
+// Why an easting off its grid is refused; one that fits a grid whose eastings
+// tell their zone says so.
+const char* eastingTooFar(const Conversion& setup, const GridZone& zone, double coordE) {
+  const std::size_t at = setup.place(zone);
+  const std::vector<const Grid*> others = tellingGrids(*setup.grid);
+  for (std::size_t i = 0; i < others.size(); ++i)
+    for (const GridZone& z : others[i]->zones)
+      if (geodesy::eastingInRange(*others[i], z, coordE))
+        return setup.refused->eastingOfGrid[at][i].c_str();
+  return setup.refused->eastingTooFar[at].c_str();
 }
 
 // The other values of a shifted line, from its longitude on the datum of
 // --datum: the one from the central meridian as well as those from
 // Greenwich and the time zone, so that a row holds one datum.
 void onNamedDatum(Values& v) {
-  v.longRel = console::store(console::ext(v.longGw) - v.longMC);
-  v.timeZone = timeZoneLongitude(v.longGw);
+  v.longRel = geodesy::longitudeFromMeridian(v.longGw, v.longMC);
+  v.timeZone = geodesy::timeZoneLongitude(v.longGw);
 }
 
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
 const char* inverse(const Conversion& setup, double coordE, double coordN, Values& v,
                     bool extras) {
-  const int zone = setup.zone != 0 ? setup.zone : zoneOfBoagaEasting(coordE);
-  const double east = gridFalseEasting(setup.grid, zone);
-  v.fuso = zone;
-  v.longMC = centralMeridian(zone);
-  v.coordE = shown::easting(coordE, east);
-  if (std::fabs(v.coordE - east) > maxGridOffset) return eastingTooFar(setup, v.coordE, east);
+  const Grid& grid = *setup.grid;
+  const GridZone& zone = setup.zone ? *setup.zone : *geodesy::zoneOfEasting(grid, coordE);
+  v.fuso = zone.number;
+  v.longMC = zone.centralMeridian;
+  v.coordE = shown::easting(coordE, zone.falseEasting);
+  if (!geodesy::eastingInRange(grid, zone, v.coordE)) return eastingTooFar(setup, zone, v.coordE);
+  if (!geodesy::northingInRange(grid, coordN)) return setup.refused->northingTooFar.c_str();
   v.coordN = coordN;
   if (!setup.shifted()) {
-    convertInverse(v, extras, east);
+    convertInverse(v, extras, zone.falseEasting);
     return nullptr;
   }
-  convertInverse(v, false, east);
+  convertInverse(v, false, zone.falseEasting);
   if (!lineShift(setup).shift(v.lat, v.longGw, true)) return kNotShifted;
   if (extras) onNamedDatum(v);
   return nullptr;
@@ -159,16 +175,15 @@ const char* inverse(const Conversion& setup, double coordE, double coordN, Value
 // other values are those of the longitude as given.
 const char* direct(const Conversion& setup, double lat, double longGw, Values& v, bool extras) {
   const double typedLat = lat, typedLong = longGw;
-  const int zone = setup.zone != 0 ? setup.zone : zoneOfLongitude(longGw);
-  v.fuso = zone;
-  v.longMC = centralMeridian(zone);
+  const GridZone& zone = setup.zone ? *setup.zone : geodesy::zoneOfLongitude(*setup.grid, longGw);
+  v.fuso = zone.number;
+  v.longMC = zone.centralMeridian;
   if (setup.shifted() && !lineShift(setup).shift(lat, longGw)) return kNotShifted;
-  if (!geodesy::directDefined(lat, console::store(console::ext(longGw) - v.longMC)))
-    return zone == 1 ? "long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)"
-                     : "long is too far from the central meridian 15° E: 90° or more (89.7° at the equator)";
+  if (!geodesy::directDefined(lat, geodesy::longitudeFromMeridian(longGw, v.longMC)))
+    return setup.refused->longTooFar[setup.place(zone)].c_str();
   v.lat = lat;
   v.longGw = longGw;
-  convertDirect(v, extras && !setup.shifted(), gridFalseEasting(setup.grid, zone));
+  convertDirect(v, extras && !setup.shifted(), zone.falseEasting);
   if (setup.shifted()) {
     v.lat = typedLat;
     v.longGw = typedLong;
@@ -198,7 +213,7 @@ const char* compute(const Conversion& setup, std::span<const double> in, Results
     addParts(v.timeZone.partsFuso15, out);
   }
   // -z auto says which zone it chose, last on the line.
-  if (setup.zone == 0) out.add(v.fuso, "#");
+  if (!setup.zone) out.add(v.fuso, "#");
   return nullptr;
 }
 
@@ -209,7 +224,7 @@ std::string configure(const Options& given, LineSetup& setup) {
            [c](std::span<const double> in, Results& out) { return compute(c, in, out); },
            // -z auto adds the zone after everything else.
            {c.inverse ? std::span<const char* const>(kGeographicNames) : std::span<const char* const>(kPlaneNames), kExtras,
-            c.zone == 0 ? std::span<const char* const>(kZoneName) : std::span<const char* const>{}}};
+            !c.zone ? std::span<const char* const>(kZoneName) : std::span<const char* const>{}}};
   return wrong;
 }
 

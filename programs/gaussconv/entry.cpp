@@ -1,12 +1,10 @@
 #include "entry.h"
 
-#include "numbers/arith.h"
 #include "screen/console.h"
 #include "screen/menus.h"
-#include "convert.h"
 #include "geodesy/gauss_inverse.h"
-#include "grid.h"
 #include "shown.h"
+#include "values.h"
 
 namespace gaussconv {
 namespace {
@@ -24,7 +22,7 @@ bool askZone(Values& v) {
     console::beep();
     return false;
   }
-  v.longMC = centralMeridian(static_cast<int>(v.fuso));
+  v.longMC = geodesy::findZone(geodesy::kScreenGrid, static_cast<int>(v.fuso))->centralMeridian;
   return true;
 }
 
@@ -34,7 +32,7 @@ double askEasting() {
   for (;;) {
     const double coordE = shown::easting(
         inputNumber(" - Coordinata E (est) [+ valore falsa origine 500 000] (m)="),
-        gridFalseEasting(Grid::utm, 1));  // the screens' grid, 500000 in either zone
+        kScreenEasting);
     if (geodesy::eastingUsable(coordE)) return coordE;
   }
 }

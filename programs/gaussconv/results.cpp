@@ -27,7 +27,7 @@ void showThree(const console::SexagesimalParts& parts, const shown::PartMasks& m
 }
 
 // Two rows: degrees, minutes and seconds of arc; hours, minutes and seconds of time.
-void showParts(const LongitudeParts& p) {
+void showParts(const geodesy::LongitudeParts& p) {
   showThree({p.degrees, p.minutes, p.seconds}, shown::kArcParts);
   showThree({p.hours, p.timeMinutes, p.timeSeconds}, shown::kTimeParts);
 }

@@ -4,17 +4,17 @@
 #pragma once
 
 #include "batch/batch.h"
+#include "geodesy/distance.h"
 #include "geodesy/ellipsoid.h"
 
 namespace pointdistance::shown {
 
 using console::batch::Field;
 
-// What a 0 (or nothing) at the prompts stands for: the mean Earth radius of
-// 6371 km (the IUGG mean radius 6371008.8 m, rounded), and the international
-// ellipsoid of 1924. In batch use -R 0 is the same radius, and the ellipsoid
-// WGS84 unless -e names another.
-inline constexpr double kDefaultRadius = 6371000;
+// What a 0 (or nothing) at the prompts stands for: the mean Earth radius and
+// the international ellipsoid of 1924. In batch use -R 0 is the same radius,
+// and the ellipsoid WGS84 unless -e names another.
+inline constexpr double kDefaultRadius = geodesy::kMeanEarthRadius;
 inline constexpr double kDefaultEquatorialRadius = geodesy::kInternationalRadius;
 inline constexpr double kDefaultFlattening = geodesy::kInternationalFlattening;
 

@@ -3,10 +3,12 @@
 #include "slopeconv_help.h"
 
 #include "shown.h"
-#include "slope.h"
+#include "geodesy/slope.h"
 
 namespace slopeconv {
 namespace {
+
+using namespace geodesy::slope;
 
 using console::batch::Field;
 using console::batch::Option;

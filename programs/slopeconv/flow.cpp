@@ -3,10 +3,12 @@
 #include "screen/console.h"
 #include "screen/menus.h"
 #include "shown.h"
-#include "slope.h"
+#include "geodesy/slope.h"
 
 namespace slopeconv {
 namespace {
+
+using namespace geodesy::slope;
 
 using namespace console;
 using namespace console::literals;

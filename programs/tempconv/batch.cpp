@@ -2,11 +2,13 @@
 
 #include "numbers/arith.h"
 #include "tempconv_help.h"
-#include "conversions.h"
+#include "geodesy/temperature.h"
 #include "shown.h"
 
 namespace tempconv {
 namespace {
+
+using namespace geodesy::temperature;
 
 using console::batch::Field;
 using console::batch::Option;

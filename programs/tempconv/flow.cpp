@@ -2,11 +2,13 @@
 
 #include "screen/console.h"
 #include "screen/menus.h"
-#include "conversions.h"
+#include "geodesy/temperature.h"
 #include "shown.h"
 
 namespace tempconv {
 namespace {
+
+using namespace geodesy::temperature;
 
 using namespace console;
 using namespace console::literals;

@@ -200,6 +200,9 @@ struct Program {
 // The place of `word` among `names`, upper and lower case alike.
 std::optional<std::size_t> choose(std::string_view word, std::span<const char* const> names);
 
+// The words as a sentence lists them: "sex, dec or cent".
+std::string listed(std::span<const char* const> words);
+
 // Where a run reads and writes: standard input stands for no file named.
 struct Streams {
   int in = 0, out = 1, err = 2;

@@ -6,22 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "geodesy/datums.h"
+
 namespace geodesy {
-
-enum class Datum { wgs84, etrf2000, roma40, ed50 };
-
-struct DatumName {
-  Datum datum;
-  const char* name;  // as an option names it
-  const char* crs;   // its geographic coordinates in PROJ's database
-  const char* shown; // in messages
-};
-inline constexpr DatumName kDatums[] = {
-    {Datum::wgs84, "wgs84", "EPSG:4326", "WGS84"},
-    {Datum::etrf2000, "etrf2000", "EPSG:9067", "ETRF2000"},
-    {Datum::roma40, "roma40", "EPSG:4265", "Roma40"},
-    {Datum::ed50, "ed50", "EPSG:4230", "ED50"},
-};
 
 // A shift from one datum to another and back, each way by the operations PROJ
 // chooses for the point's area (never a ballpark that shifts nothing). PROJ

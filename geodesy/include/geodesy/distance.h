@@ -24,6 +24,10 @@ namespace geodesy {
 // Degrees to radians, (pi * degrees) / 180.
 double toRadians(double degrees);
 
+// The mean Earth radius of 6371 km (the IUGG mean radius 6371008.8 m,
+// rounded), the sphere pointdistance takes when none is given.
+inline constexpr double kMeanEarthRadius = 6371000;
+
 // Great-circle distance on a sphere of radius R, in the unit of R.
 double sphereDistance(double lat1, double long1, double lat2, double long2, double R);
 

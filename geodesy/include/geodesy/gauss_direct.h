@@ -26,7 +26,7 @@ struct GaussCoordinates {
 
 // `lat` in decimal degrees north, `longRel` in decimal degrees east of the
 // zone's central meridian; `east` is the false easting (that of the grid, see
-// grid.h), 500000 on the results screen.
+// grids.h), 500000 on the results screen.
 GaussCoordinates gaussDirect(double lat, double longRel, double east = falseEasting);
 
 // Whether gaussDirect keeps the point on its side of the equator and of the

@@ -34,7 +34,7 @@ bool eastingUsable(double coordE);
 double hyperbolicSine(double x);
 
 // `coordE` with the false easting `east` included (that of the grid, see
-// grid.h; 500000 on the results screen), `coordN` from the equator.
+// grids.h; 500000 on the results screen), `coordN` from the equator.
 GeographicCoordinates gaussInverse(double coordE, double coordN, double east = falseEasting);
 
 }  // namespace geodesy

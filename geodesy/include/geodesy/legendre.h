@@ -72,4 +72,7 @@ TransportResult transportCoordinates(const Ellipsoid& ellipsoid, double lat0,
                                      const StepReport& onStep, const StepNotice& beforeCheck = {},
                                      bool screenValues = true);
 
+// The whole arc of `nIter` steps of `sigma` metres, sigma01, stored.
+double transportDistance(double nIter, double sigma);
+
 }  // namespace geodesy

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "angles.h"
+#include "geodesy/angle_units.h"
 #include "batch.h"
 #include "harness/testing.h"
 #include "harness/testing_batch.h"
@@ -12,6 +12,8 @@
 
 namespace angleconv {
 namespace {
+
+using geodesy::angles::kUnits;
 
 TEST(AngleBatch, LinesAgreeWithTheResultsScreen) {
   std::mt19937 random(7);

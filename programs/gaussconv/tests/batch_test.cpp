@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "batch.h"
+#include "geodesy/grids.h"
 #include "harness/testing.h"
 #include "harness/testing_batch.h"
 #include "flow.h"
@@ -117,6 +119,19 @@ TEST(GaussBatch, GridsZonesAndRefusedLines) {
        "error: E is more than 1000000 m from the false easting 500000\n", 4},
       {"an easting far from Gauss-Boaga", {"-r", "-z", "2", "--grid", "boaga"}, "3520000.001 0\n3520000 0\n",
        "error: E is more than 1000000 m from the false easting 2520000\n0.000000 23.949533\n", 4},
+      // A northing past the pole's (a misplaced decimal point) would come
+      // out as a latitude all the same, or in the other hemisphere.
+      {"a northing beyond the pole's", {"-r", "-z", "1"},
+       "736457.009 49874224.40\n500000 9999000\n500000 -9998287.39\n500000 9998287.389\n",
+       "error: N lies beyond the pole: more than 9998287.389 m from the false northing 0\n"
+       "error: N lies beyond the pole: more than 9998287.389 m from the false northing 0\n"
+       "error: N lies beyond the pole: more than 9998287.389 m from the false northing 0\n"
+       "90.000000 9.000000\n", 4},
+      {"... on Gauss-Boaga, after the easting", {"-r", "-z", "auto", "--grid", "boaga"},
+       "2520000 -9998287.389\n1500000 1e8\n4e6 1e8\n",
+       "-90.000000 15.000000 2\n"
+       "error: N lies beyond the pole: more than 9998287.389 m from the false northing 0\n"
+       "error: E is more than 1000000 m from the false easting 2520000\n", 4},
       {"-z auto on UTM cannot read an easting", {"-r", "-z", "auto"}, "500000 0\n", "", 2},
       {"no such grid", {"-z", "1", "--grid", "gk"}, "45 12\n", "", 2},
   };
@@ -191,6 +206,37 @@ TEST(GaussBatch, HeaderNamesEveryResult) {
   };
   for (const auto& [args, line] : cases)
     EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+}
+
+// Every grid and zone of the table, by its values: a point on the central
+// meridian comes out at the false easting and back, and the refusals name
+// the table's values at the ends of its ranges.
+TEST(GaussBatch, EveryGridOfTheTable) {
+  const auto metres = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return std::string(text);
+  };
+  for (const geodesy::Grid& grid : geodesy::kGrids) {
+    for (const geodesy::GridZone& zone : grid.zones) {
+      const std::string what = std::string(grid.name) + " " + zone.name;
+      const std::vector<std::string> args = {"-b", "-z", zone.name, "--grid", grid.name};
+      const std::string meridian = "45 " + std::to_string(zone.centralMeridian) + "\n";
+      const auto there = console::testing::runBatch(batchProgram, args, meridian);
+      EXPECT_EQ(console::testing::words(there.out).at(0), metres(zone.falseEasting)) << what;
+      std::vector<std::string> back = args;
+      back.push_back("-r");
+      const double beyond = grid.refused.eastingOffset + 0.01;
+      const std::string lines = metres(zone.falseEasting + beyond) + " 0\n" +
+                                metres(zone.falseEasting) + " " + metres(-grid.refused.northing - 0.01) + "\n";
+      const auto refused = console::testing::runBatch(batchProgram, back, lines);
+      EXPECT_EQ(refused.status, 4) << what;
+      EXPECT_NE(refused.out.find("false easting " + std::to_string(static_cast<long>(zone.falseEasting))),
+                std::string::npos) << what << refused.out;
+      EXPECT_NE(refused.out.find("more than " + metres(grid.refused.northing)), std::string::npos)
+          << what << refused.out;
+    }
+  }
 }
 
 // Longitudes count east, with letters that mean what they say: against

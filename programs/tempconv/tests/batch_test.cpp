@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "batch.h"
-#include "conversions.h"
+#include "geodesy/temperature.h"
 #include "harness/testing.h"
 #include "harness/testing_batch.h"
 #include "flow.h"
 
 namespace tempconv {
 namespace {
+
+using geodesy::temperature::kScales;
 
 TEST(TempBatch, LinesAgreeWithTheResultsScreen) {
   std::mt19937 random(8);

@@ -5,7 +5,7 @@
 // one hour ahead of Greenwich.
 #pragma once
 
-namespace gaussconv {
+namespace geodesy {
 
 // Each part truncated toward zero but the two seconds, which keep their fraction.
 struct LongitudeParts {
@@ -27,4 +27,4 @@ struct TimeZoneLongitude {
 
 TimeZoneLongitude timeZoneLongitude(double longGw);
 
-}  // namespace gaussconv
+}  // namespace geodesy

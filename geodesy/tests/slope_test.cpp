@@ -1,4 +1,4 @@
-#include "slope.h"
+#include "geodesy/slope.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "numbers/format.h"
 
-namespace slopeconv {
+namespace geodesy::slope {
 namespace {
 
 std::string masked(const char* mask, double value) { return console::formatMasked(mask, {value}); }
@@ -75,4 +75,4 @@ TEST(FromInclination, NinetyDegreesStaysFinite) {
 }
 
 }  // namespace
-}  // namespace slopeconv
+}  // namespace geodesy::slope

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace tempconv {
+namespace geodesy::temperature {
 
 // In menu order, which is also the order of the result rows.
 enum class Scale { celsius, reaumur, kelvin, rankine, fahrenheit };
@@ -18,4 +18,4 @@ using Temperatures = std::array<float, kScales>;
 // each rounded to single precision when stored.
 Temperatures convert(Scale from, float value);
 
-}  // namespace tempconv
+}  // namespace geodesy::temperature

@@ -1,10 +1,10 @@
-#include "time_zone.h"
+#include "geodesy/time_zone.h"
 
 #include <cmath>
 
 #include "numbers/arith.h"
 
-namespace gaussconv {
+namespace geodesy {
 namespace {
 
 using console::ext;
@@ -49,4 +49,4 @@ TimeZoneLongitude timeZoneLongitude(double longGw) {
   return result;
 }
 
-}  // namespace gaussconv
+}  // namespace geodesy

@@ -1,8 +1,8 @@
-#include "conversions.h"
+#include "geodesy/temperature.h"
 
 #include "numbers/arith.h"
 
-namespace tempconv {
+namespace geodesy::temperature {
 namespace {
 
 using console::ext;
@@ -62,4 +62,4 @@ Temperatures convert(Scale from, float value) {
   return fromFahrenheit(value);
 }
 
-}  // namespace tempconv
+}  // namespace geodesy::temperature

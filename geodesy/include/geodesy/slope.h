@@ -1,13 +1,10 @@
 // Inclination and slope of a line, and the coefficient that turns a
 // topographic (horizontal) distance into the real (sloping) one.
-// Trigonometry of the right triangle: it holds for inclinations short of 90 degrees.
+// Trigonometry of the right triangle, with the π of
+// geodesy::piTwelveDecimals: it holds for inclinations short of 90 degrees.
 #pragma once
 
-namespace slopeconv {
-
-// The program's own value of pi, twelve decimals: slightly below the true
-// value, so 45 degrees give a slope of 0.9999999999996.
-inline constexpr double pi = 3.141592653589;
+namespace geodesy::slope {
 
 struct SlopeResult {
   double slope;  // plain ratio
@@ -27,4 +24,4 @@ SlopeResult fromInclination(double incl);
 // From a slope in percent.
 InclinationResult fromSlope(double slopeIn);
 
-}  // namespace slopeconv
+}  // namespace geodesy::slope

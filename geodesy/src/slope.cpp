@@ -1,10 +1,11 @@
-#include "slope.h"
+#include "geodesy/slope.h"
 
 #include <cmath>
 
+#include "geodesy/pi.h"
 #include "numbers/arith.h"
 
-namespace slopeconv {
+namespace geodesy::slope {
 namespace {
 
 using console::ext;
@@ -16,7 +17,7 @@ double coefficient(double slope) { return store(console::sqrt(1 + ext(slope) * s
 }  // namespace
 
 SlopeResult fromInclination(double incl) {
-  const double inclRad = store(ext(pi) * 2 / 360 * incl);
+  const double inclRad = store(ext(piTwelveDecimals) * 2 / 360 * incl);
   SlopeResult r{};
   r.slope = store(std::tan(ext(inclRad)));
   r.slopePct = store(100 * ext(r.slope));
@@ -29,9 +30,9 @@ InclinationResult fromSlope(double slopeIn) {
   InclinationResult r{};
   r.slope = store(ext(slopeIn) / 100);
   const ext angle = std::atan(ext(r.slope));
-  r.inclOut = store(360 / (ext(pi) * 2) * angle);
+  r.inclOut = store(360 / (ext(piTwelveDecimals) * 2) * angle);
   r.coef = coefficient(r.slope);
   return r;
 }
 
-}  // namespace slopeconv
+}  // namespace geodesy::slope

@@ -1,4 +1,4 @@
-#include "conversions.h"
+#include "geodesy/temperature.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "numbers/format.h"
 
-namespace tempconv {
+namespace geodesy::temperature {
 namespace {
 
 // The four results of a conversion as the result rows print them, in row
@@ -83,4 +83,4 @@ TEST(Convert, OverflowingFieldShowsPercentForm) {
 }
 
 }  // namespace
-}  // namespace tempconv
+}  // namespace geodesy::temperature

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "numbers/format.h"
-#include "time_zone.h"
+#include "geodesy/time_zone.h"
 
-namespace gaussconv {
+namespace geodesy {
 namespace {
 
 // The six parts as the results screen shows their digits.
@@ -63,4 +63,4 @@ TEST(SplitLongitude, TruncatesTowardZeroWithoutCarrying) {
 }
 
 }  // namespace
-}  // namespace gaussconv
+}  // namespace geodesy

@@ -1,4 +1,4 @@
-#include "angles.h"
+#include "geodesy/angle_units.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "numbers/format.h"
 
-namespace angleconv {
+namespace geodesy::angles {
 namespace {
 
 std::string free(double value) { return console::formatFree(value); }
@@ -67,4 +67,4 @@ TEST(Angles, HoursEntriesKeepTheirValues) {
 }
 
 }  // namespace
-}  // namespace angleconv
+}  // namespace geodesy::angles

@@ -1,11 +1,9 @@
 // Conversion of one angle between the seven units of the program.
-// Fixed ratios between the units: they hold for any angle.
+// Fixed ratios between the units, with the π of geodesy::piTwelveDecimals:
+// they hold for any angle.
 #pragma once
 
-namespace angleconv {
-
-// The program's own value of pi, twelve decimals.
-inline constexpr double pi = 3.141592653589;
+namespace geodesy::angles {
 
 // The units in menu order (menu entry = value + 1).
 enum class Unit { sexagesimal, decimal, centesimal, radians, hours, exactMils, conventionalMils };
@@ -45,4 +43,4 @@ Angle fromValue(Unit from, double value);
 // The angle as one number in `unit`: decimal degrees for sexagesimal.
 double valueIn(const Angle& angle, Unit unit);
 
-}  // namespace angleconv
+}  // namespace geodesy::angles

@@ -1,10 +1,11 @@
-#include "angles.h"
+#include "geodesy/angle_units.h"
 
 #include <cmath>
 
+#include "geodesy/pi.h"
 #include "numbers/arith.h"
 
-namespace angleconv {
+namespace geodesy::angles {
 namespace {
 
 using console::ext;
@@ -16,9 +17,9 @@ ext circle(Unit unit) {
     case Unit::sexagesimal:
     case Unit::decimal: return 360;
     case Unit::centesimal: return 400;
-    case Unit::radians: return ext(pi) * 2;
+    case Unit::radians: return ext(piTwelveDecimals) * 2;
     case Unit::hours: return 24;
-    case Unit::exactMils: return ext(pi) * 2 * 1000;
+    case Unit::exactMils: return ext(piTwelveDecimals) * 2 * 1000;
     case Unit::conventionalMils: break;
   }
   return 6400;
@@ -91,4 +92,4 @@ Angle fromValue(Unit from, double value) { return build(from, value, false); }
 
 double valueIn(const Angle& angle, Unit unit) { return angle.*slot(unit); }
 
-}  // namespace angleconv
+}  // namespace geodesy::angles

@@ -1,0 +1,40 @@
+#include "batch_refusals.h"
+
+#include <cstdio>
+
+namespace gaussconv {
+namespace {
+
+// A value of the tables as a message writes it: 1500000, 9, 9998287.389.
+std::string shownNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
+
+}  // namespace
+
+std::vector<const geodesy::Grid*> tellingGrids(const geodesy::Grid& grid) {
+  std::vector<const geodesy::Grid*> found;
+  for (const geodesy::Grid& g : geodesy::kGrids)
+    if (&g != &grid && g.zoneRule.eastFromEasting != 0) found.push_back(&g);
+  return found;
+}
+
+Refusals::Refusals(const geodesy::Grid& grid) {
+  const std::string offset = shownNumber(grid.refused.eastingOffset);
+  for (const geodesy::GridZone& z : grid.zones) {
+    eastingTooFar.push_back("E is more than " + offset + " m from the false easting " +
+                            shownNumber(z.falseEasting));
+    eastingOfGrid.emplace_back();
+    for (const geodesy::Grid* other : tellingGrids(grid))
+      eastingOfGrid.back().push_back(eastingTooFar.back() + ": a " + other->shown +
+                                     " easting? then --grid " + other->name);
+    longTooFar.push_back("long is too far from the central meridian " +
+                         shownNumber(z.centralMeridian) + "° E: 90° or more (89.7° at the equator)");
+  }
+  northingTooFar = "N lies beyond the pole: more than " + shownNumber(grid.refused.northing) +
+                   " m from the false northing " + shownNumber(grid.falseNorthing);
+}
+
+}  // namespace gaussconv

@@ -1,0 +1,27 @@
+// Why gaussconv -b refuses a line, in words made once from geodesy's grid
+// table for the grid the options chose.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "geodesy/grids.h"
+
+namespace gaussconv {
+
+// The other grids whose eastings tell their zone: an easting that fits one
+// of them is recognisably its own.
+std::vector<const geodesy::Grid*> tellingGrids(const geodesy::Grid& grid);
+
+struct Refusals {
+  explicit Refusals(const geodesy::Grid& grid);
+
+  // By zone, in the grid's order.
+  std::vector<std::string> eastingTooFar;
+  std::vector<std::string> longTooFar;
+  // By zone, then by telling grid: the easting too far, naming the grid it fits.
+  std::vector<std::vector<std::string>> eastingOfGrid;
+  std::string northingTooFar;
+};
+
+}  // namespace gaussconv
