@@ -4,6 +4,8 @@
 #               table and the program's own formulas), on the screen and the
 #               batch driver
 #   NAME        the executable, main.cpp linked with NAME_core and the run, in build/bin
+#   NAME_option_table  the tool that writes the entries of NAME's options
+#               (options.h) and the driver's for Manual.cmake
 #   NAME_tests  GoogleTest executable of tests/*.cpp, registered with CTest
 #               (when the tests are built)
 function(add_suite_program name)
@@ -16,6 +18,12 @@ function(add_suite_program name)
   # NAME_help.h, the --help texts built from the manual page.
   target_include_directories(${name}_core PUBLIC ${PROJECT_BINARY_DIR}/generated/help)
   add_dependencies(${name}_core help_texts)
+
+  # Only the tables: the help it writes goes into NAME_core.
+  add_executable(${name}_option_table ${PROJECT_SOURCE_DIR}/tools/manual/option_table.cpp)
+  target_compile_definitions(${name}_option_table PRIVATE GEOSUITE_PROGRAM=${name})
+  target_include_directories(${name}_option_table PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_option_table PRIVATE ${P_LIBS} batch manual_text)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_core launch)

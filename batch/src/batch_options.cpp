@@ -21,18 +21,67 @@ std::string listed(std::span<const char* const> words) {
 
 namespace {
 
-// The option written -LETTER.
-const Option* findOption(const Program& program, char letter) {
-  for (const Option& o : program.options)
-    if (o.letter == letter && o.longName == nullptr) return &o;
-  return nullptr;
+// The driver's options; `letter` names one written only --NAME, as in a
+// program's table.
+constexpr Option kDriverOptions[] = {
+    {.letter = 'v',
+     .kind = Option::flag,
+     .help = "also the other values of the results screen, in its order"},
+    {.letter = 'F',
+     .kind = Option::flag,
+     .longName = "full",
+     .help = "every number as the shortest decimal that reads back to it"},
+    {.letter = 'd',
+     .kind = Option::word,
+     .argument = "SEP",
+     .help = "cells separated by SEP, in and out: a comma, a semicolon or\n"
+             "tab; cells may be quoted as spreadsheets write them"},
+    {.letter = 'c',
+     .kind = Option::word,
+     .argument = "COLS",
+     .help = "the columns that hold the fields, in their order (-c 2,3):\n"
+             "the row is kept and the results follow it"},
+    {.letter = 'H',
+     .kind = Option::flag,
+     .longName = "header",
+     .help = "the first line of each file is a header: with -c the names of\n"
+             "the results follow it, without -c they replace it"},
+    {.letter = 'C',
+     .kind = Option::flag,
+     .longName = "decimal-comma",
+     .help = "results with a decimal comma, whatever mark a row has"},
+    {.letter = 'P',
+     .kind = Option::flag,
+     .longName = "decimal-point",
+     .help = "results with a decimal point, whatever mark a row has"},
+    {.letter = 'j',
+     .kind = Option::word,
+     .argument = "N",
+     .help = "N threads compute the lines (0: one for each processor); the\n"
+             "results, the messages and the exit status are those of one job"},
+};
+
+// An option of the command line: its entry, and whether the driver's table
+// holds it (else the program's).
+struct Found {
+  const Option* option = nullptr;
+  bool driver = false;
+};
+
+// The option written -LETTER, the driver's before the program's.
+Found findOption(const Program& program, char letter) {
+  for (const bool driver : {true, false})
+    for (const Option& o : driver ? std::span<const Option>(kDriverOptions) : program.options)
+      if (o.letter == letter && o.longName == nullptr) return {&o, driver};
+  return {};
 }
 
-// The option written --NAME.
-const Option* findLongOption(const Program& program, std::string_view name) {
-  for (const Option& o : program.options)
-    if (o.longName != nullptr && o.longName == name) return &o;
-  return nullptr;
+// The option written --NAME, the driver's before the program's.
+Found findLongOption(const Program& program, std::string_view name) {
+  for (const bool driver : {true, false})
+    for (const Option& o : driver ? std::span<const Option>(kDriverOptions) : program.options)
+      if (o.longName != nullptr && o.longName == name) return {&o, driver};
+  return {};
 }
 
 // "-z" for the option of the letter z, "--grid" for one with a long name.
@@ -113,44 +162,79 @@ std::string takeJobs(std::string_view argument, CommandLine& out) {
   return {};
 }
 
+// One of the driver's options with its argument (none for a flag).
+std::string takeDriverOption(const Option& option, std::string_view argument, CommandLine& out) {
+  switch (option.letter) {
+    case 'v': out.verbose = true; return {};
+    case 'F': out.full = true; return {};
+    case 'H': out.header = true; return {};
+    case 'C': out.decimalComma = true; return {};
+    case 'P': out.decimalPoint = true; return {};
+    case 'd': return takeSeparator(argument, out);
+    case 'c': return takeColumns(argument, out);
+    default: return takeJobs(argument, out);  // -j
+  }
+}
+
+// A found option with its argument (none for a flag).
+std::string take(const Found& found, std::string_view argument, CommandLine& out) {
+  const Option& option = *found.option;
+  if (found.driver) return takeDriverOption(option, argument, out);
+  if (option.kind != Option::flag) return takeOption(option, argument, out);
+  if (out.options.has(option.letter)) return dashed(option) + " is given twice";
+  out.options.set(option.letter, {}, 0);
+  return {};
+}
+
 // A word of short options such as "-bv" or "-z2"; `next` is the argument
 // after it, which an option with an argument may take (then `used` is set).
+// -b and -h choose what the program does, before any table.
 std::string shortOptions(const Program& program, std::string_view word, const char* next,
                          bool& used, CommandLine& out) {
   for (std::size_t i = 1; i < word.size(); ++i) {
     const char letter = word[i];
-    const std::string_view rest = word.substr(i + 1);
-    if (letter == 'b') {
-      out.batch = true;
+    if (letter == 'b' || letter == 'h') {  // -h is --help, as without -b
+      (letter == 'b' ? out.batch : out.help) = true;
       continue;
     }
-    if (letter == 'h') {  // -h is --help, as without -b
-      out.help = true;
+    const Found found = findOption(program, letter);
+    if (found.option == nullptr) return "unknown option " + dashed(letter);
+    if (found.option->kind == Option::flag) {
+      const std::string wrong = take(found, {}, out);
+      if (!wrong.empty()) return wrong;
       continue;
     }
-    if (letter == 'v') {
-      out.verbose = true;
-      continue;
-    }
-    const Option* option = findOption(program, letter);
-    const bool driver = letter == 'd' || letter == 'c', jobs = letter == 'j';
-    if (option == nullptr && !driver && !jobs) return "unknown option " + dashed(letter);
-    if (option != nullptr && option->kind == Option::flag) {
-      if (out.options.has(letter)) return dashed(letter) + " is given twice";
-      out.options.set(letter, {}, 0);
-      continue;
-    }
-    std::string_view argument = rest;
+    std::string_view argument = word.substr(i + 1);
     if (argument.empty()) {
       if (next == nullptr) return dashed(letter) + " needs an argument";
       argument = next;
       used = true;
     }
-    if (jobs) return takeJobs(argument, out);
-    if (!driver) return takeOption(*option, argument, out);
-    return letter == 'd' ? takeSeparator(argument, out) : takeColumns(argument, out);
+    return take(found, argument, out);
   }
   return {};
+}
+
+// "--NAME", "--NAME ARGUMENT" or "--NAME=ARGUMENT"; `next` and `used` as above.
+std::string longOption(const Program& program, std::string_view word, const char* next,
+                       bool& used, CommandLine& out) {
+  const std::size_t equals = word.find('=');
+  const Found found = findLongOption(program, word.substr(2, equals - 2));
+  if (found.option == nullptr) return "unknown option " + std::string(word.substr(0, equals));
+  if (found.option->kind == Option::flag) {
+    if (equals != std::string_view::npos) return dashed(*found.option) + " takes no argument";
+    return take(found, {}, out);
+  }
+  std::string_view argument;
+  if (equals != std::string_view::npos) {
+    argument = word.substr(equals + 1);
+  } else if (next != nullptr) {
+    argument = next;
+    used = true;
+  } else {
+    return dashed(*found.option) + " needs an argument";
+  }
+  return take(found, argument, out);
 }
 
 }  // namespace
@@ -219,53 +303,28 @@ bool wanted(const Program& program, int argc, char** argv) {
   return line.batch;
 }
 
+std::span<const Option> driverOptions() { return kDriverOptions; }
+
 std::string parseCommandLine(const Program& program, int argc, char** argv, CommandLine& out) {
   bool optionsEnd = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+    bool used = false;
+    std::string wrong;
     if (optionsEnd || arg == "-" || arg.empty() || arg[0] != '-') {
       out.files.push_back(arg);
     } else if (arg == "--") {
       optionsEnd = true;
-    } else if (arg == "--batch") {
-      out.batch = true;
-    } else if (arg == "--full") {
-      out.full = true;
-    } else if (arg == "--header") {
-      out.header = true;
-    } else if (arg == "--decimal-comma") {
-      out.decimalComma = true;
-    } else if (arg == "--decimal-point") {
-      out.decimalPoint = true;
-    } else if (arg == "--help") {
-      out.help = true;
+    } else if (arg == "--batch" || arg == "--help") {
+      (arg == "--batch" ? out.batch : out.help) = true;
     } else if (arg.starts_with("--")) {
-      const std::size_t equals = arg.find('=');
-      const Option* option = findLongOption(program, arg.substr(2, equals - 2));
-      if (option == nullptr) return "unknown option " + std::string(arg.substr(0, equals));
-      if (option->kind == Option::flag) {
-        if (equals != std::string_view::npos) return dashed(*option) + " takes no argument";
-        if (out.options.has(option->letter)) return dashed(*option) + " is given twice";
-        out.options.set(option->letter, {}, 0);
-        continue;
-      }
-      std::string_view argument;
-      if (equals != std::string_view::npos) {
-        argument = arg.substr(equals + 1);
-      } else if (i + 1 < argc) {
-        argument = argv[++i];
-      } else {
-        return dashed(*option) + " needs an argument";
-      }
-      const std::string wrong = takeOption(*option, argument, out);
-      if (!wrong.empty()) return wrong;
+      wrong = longOption(program, arg, next, used, out);
     } else {
-      bool used = false;
-      const std::string wrong =
-          shortOptions(program, arg, i + 1 < argc ? argv[i + 1] : nullptr, used, out);
-      if (!wrong.empty()) return wrong;
-      if (used) ++i;
+      wrong = shortOptions(program, arg, next, used, out);
     }
+    if (!wrong.empty()) return wrong;
+    if (used) ++i;
   }
   if (out.decimalComma && out.decimalPoint)
     return "--decimal-comma and --decimal-point: give one decimal mark";

@@ -112,6 +112,8 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"comments and blank lines", {"-b"}, "# x y\n\n  \t\n  # indented\n1 2\n", "# x y\n\n  \t\n  # indented\n1.000 .5\n", 0},
       {"-v adds the rest", {"-bv"}, "1 2 3\n", "1.000 .5 4.0\n", 0},
       {"--full", {"--batch", "--full"}, "1.25 3\n", "1.25 0.3333333333333333\n", 0},
+      {"a flag of the driver takes no argument", {"-b", "--full=1"}, "1 2\n", "", 2},
+      {"the driver's options among the program's", {"-bqv", "--header", "-k2", "--full"}, "x y\n1.25 3\n", "x 1/y x+n\n1.25 0.3333333333333333 1.25\n", 0},
       {"overflow form keeps the decimals", {"-b"}, "-90 3\n", "-90.000 .3333333333333333\n", 0},
       {"options with their arguments", {"-b", "-k", "2", "-q", "-k3"}, "", "", 2},
       {"an option of the program", {"-b", "-k", "2", "-q"}, "1 2\n", "1.000 .5\n", 0},
@@ -145,7 +147,7 @@ TEST(BatchResults, WithoutExtrasEveryValueIsShown) {
   }
 }
 
-// Caught: a table's 25th value of a line was dropped without a word.
+// Guards against dropping a table's 25th value of a line without a word.
 // A line's fields must fit the driver, which says so before reading a line;
 // a line may give any number of values.
 TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {

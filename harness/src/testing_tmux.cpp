@@ -217,8 +217,6 @@ std::optional<int> TmuxSession::exitStatus() const {
   return std::stoi(status);
 }
 
-std::string TmuxSession::errors() const { return file("stderr"); }
-
 bool TmuxSession::settingsRestored() const {
   const std::string before = file("before");
   return !before.empty() && before == file("after");

@@ -61,14 +61,4 @@ ext pow(ext base, ext exponent, Location where) {
   return std::pow(base, exponent);
 }
 
-ext asin(ext x, Location where) {
-  if (x < -1 || x > 1) fault(kBadArgument, where);
-  return std::asin(x);
-}
-
-ext acos(ext x, Location where) {
-  if (x < -1 || x > 1) fault(kBadArgument, where);
-  return std::acos(x);
-}
-
 }  // namespace console

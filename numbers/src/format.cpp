@@ -354,12 +354,6 @@ Text formatFreeBare(double value) {
   return text;
 }
 
-Text formatMaskDigits(std::string_view mask, double value) {
-  Text text;
-  appendMaskDigits(text, mask, value);
-  return text;
-}
-
 Text formatMasked(std::string_view mask, std::initializer_list<double> values) {
   Text text;
   for (const Text& piece : formatMaskedEach(mask, values)) text += piece;

@@ -3,6 +3,7 @@
 #include "angleconv_help.h"
 
 #include "geodesy/angle_units.h"
+#include "options.h"
 #include "shown.h"
 
 namespace angleconv {
@@ -11,16 +12,12 @@ namespace {
 using namespace geodesy::angles;
 
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
-constexpr const char* kNames[kUnits] = {"sex", "dec", "cent", "rad", "hours", "mils", "milsconv"};
+static_assert(std::size(kUnitNames) == kUnits, "a name for each of the units");
 
-constexpr Option kOptions[] = {
-    {'u', Option::choice, "UNIT", kNames},
-};
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};

@@ -7,6 +7,7 @@
 #include "geodesy/ellipsoid.h"
 #include "geodesy/exact_comparison.h"
 #include "geodesy/jadanza.h"
+#include "options.h"
 #include "shown.h"
 
 namespace azimuthtransport {
@@ -53,7 +54,7 @@ std::string configure(const Options& given, LineSetup& setup) {
 }  // namespace
 
 const console::batch::Program batchProgram = {
-    geodesy::kEllipsoidAndExactOptions,
+    kOptions,
     configure,
     help::kBatchUsage,
 };

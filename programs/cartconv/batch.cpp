@@ -3,13 +3,13 @@
 #include "geodesy/cartesian.h"
 #include "ellipsoid_choice/batch.h"
 #include "cartconv_help.h"
+#include "options.h"
 #include "shown.h"
 
 namespace cartconv {
 namespace {
 
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
@@ -23,12 +23,6 @@ struct Conversion {
   geodesy::Axes axes = geodesy::international1924;
 };
 
-constexpr Option kOptions[] = {
-    {'r', Option::flag, nullptr},
-    geodesy::kEllipsoidOptions[0],
-    geodesy::kEllipsoidOptions[1],
-    geodesy::kEllipsoidOptions[2],
-};
 using shown::kCartesian;
 using shown::kGeographic;
 constexpr const char* kGeographicNames[] = {"lat", "long", "h"};

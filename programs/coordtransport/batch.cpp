@@ -6,6 +6,7 @@
 #include "geodesy/exact_comparison.h"
 #include "geodesy/legendre.h"
 #include "coordtransport_help.h"
+#include "options.h"
 #include "shown.h"
 
 namespace coordtransport {
@@ -86,7 +87,7 @@ std::string configure(const Options& given, LineSetup& setup) {
 }  // namespace
 
 const console::batch::Program batchProgram = {
-    geodesy::kEllipsoidAndExactOptions,
+    kOptions,
     configure,
     help::kBatchUsage,
 };

@@ -9,6 +9,7 @@
 #include "geodesy/gauss_grid.h"
 #include "geodesy/grids.h"
 #include "batch_refusals.h"
+#include "options.h"
 #include "shown.h"
 #include "values.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 using console::batch::Angle;
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::LineSetup;
 using console::batch::Results;
@@ -29,9 +29,7 @@ using shown::kDegrees;
 using shown::kFromTimeZone;
 using shown::kMetres;
 
-// The zones as -z names them, those of every grid, and auto.
-constexpr const char* kZones[] = {kGrids[0].zones[0].name, kGrids[0].zones[1].name, "auto"};
-constexpr std::size_t kAuto = 2;
+constexpr std::size_t kAuto = 2;  // the place of "auto" among kZones
 
 // What the options choose.
 struct Conversion {
@@ -64,12 +62,6 @@ const geodesy::DatumShift& lineShift(const Conversion& setup) {
   return *shift;
 }
 
-constexpr Option kOptions[] = {
-    {'z', Option::choice, "ZONE", kZones},
-    {'r', Option::flag, nullptr},
-    {'G', Option::word, "GRID", {}, "grid"},
-    {'D', Option::word, "DATUM", {}, "datum"},
-};
 constexpr Field kGeographic[] = {{.name = "lat", .low = -90, .high = 90, .angle = Angle::latitude},
                                  {.name = "long", .angle = Angle::longitude}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};

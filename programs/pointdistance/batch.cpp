@@ -6,13 +6,13 @@
 #include "geodesy/distance.h"
 #include "geodesy/exact_comparison.h"
 #include "pointdistance_help.h"
+#include "options.h"
 #include "shown.h"
 
 namespace pointdistance {
 namespace {
 
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
@@ -26,14 +26,6 @@ struct Parameters {
   std::shared_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
 };
 
-constexpr Option kOptions[] = {
-    {'R', Option::number, "RADIUS"},
-    geodesy::kEllipsoidOptions[0],
-    geodesy::kEllipsoidOptions[1],
-    geodesy::kEllipsoidOptions[2],
-    {'x', Option::flag, nullptr, {}, "exact"},
-    console::batch::kWestOption,
-};
 // A line counts east, as the peers do, or west with --west as the screens
 // do: the numbers are the same, their meaning (and the azimuths') mirrored.
 constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};

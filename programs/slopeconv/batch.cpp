@@ -2,6 +2,7 @@
 
 #include "slopeconv_help.h"
 
+#include "options.h"
 #include "shown.h"
 #include "geodesy/slope.h"
 
@@ -11,14 +12,10 @@ namespace {
 using namespace geodesy::slope;
 
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
-constexpr Option kOptions[] = {
-    {'r', Option::flag, nullptr},
-};
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
 constexpr const char* kSlopeNames[] = {"slope", "slopePct", "slopePerMille"};

@@ -3,6 +3,7 @@
 #include "numbers/arith.h"
 #include "tempconv_help.h"
 #include "geodesy/temperature.h"
+#include "options.h"
 #include "shown.h"
 
 namespace tempconv {
@@ -11,16 +12,12 @@ namespace {
 using namespace geodesy::temperature;
 
 using console::batch::Field;
-using console::batch::Option;
 using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
-constexpr const char* kNames[kScales] = {"C", "Re", "K", "Ra", "F"};
+static_assert(std::size(kScaleNames) == kScales, "a name for each of the scales");
 
-constexpr Option kOptions[] = {
-    {'u', Option::choice, "SCALE", kNames},
-};
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
 
@@ -34,7 +31,7 @@ const char* compute(Scale from, std::span<const double> in, Results& out) {
 std::string configure(const Options& given, LineSetup& setup) {
   const Scale from = static_cast<Scale>(given.choice('u').value_or(0));
   setup = {kFields, [from](std::span<const double> in, Results& out) { return compute(from, in, out); },
-           {kNames}};
+           {kScaleNames}};
   return {};
 }
 

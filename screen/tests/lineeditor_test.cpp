@@ -187,7 +187,7 @@ TEST(LineEditor, NumberBeyondTheLargestIsAskedAgain) {
   }
 }
 
-// Caught: erasing went back one column per code, a bell's or a Tab's, into the prompt.
+// Guards against erasing one column per code, a bell's or a Tab's, back into the prompt.
 // Erasing a code puts back the print position from before it was typed: a
 // bell did not move it, a Tab moved it to the next tab stop, a line feed to
 // the next row. The prompt " Gradi =? " ends at column 10.

@@ -87,7 +87,7 @@ TEST(TerminalKeys, WhatComesInOneWriteIsDecodedWhole) {
   EXPECT_EQ(keys, (std::vector<Text>{"1", ".", "5", "z", "\r"}));
 }
 
-// Caught: the tail of a mouse report split by a long pause was typed (10 between 1 and 2).
+// Guards against typing the tail of a mouse report split by a long pause (10 between 1 and 2).
 // A mouse report whose rest comes well after the wait for the rest of a key
 // is still dropped whole.
 TEST(TerminalKeys, ReportCutByALongPauseIsNotTyped) {

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "process.h"
@@ -11,6 +15,8 @@
 
 namespace packaging {
 namespace {
+
+namespace fs = std::filesystem;
 
 
 class CommandLine : public ::testing::TestWithParam<std::string> {
@@ -60,18 +66,46 @@ TEST_P(CommandLine, HelpsBatchExampleIsTrue) {
   EXPECT_EQ("  " + b.out, output + "\n");
 }
 
-// --help is built from the manual page, the options from the program's batch
-// table: an option the table takes must have its line in the page's list.
+// Whether --help lists `option` at the start of a line ("  -z ZONE  ...") or
+// after its short form ("  -b, --batch  ...").
+bool listed(const std::string& help, const std::string& option) {
+  for (const std::string& end : {" ", ",", "\n"})
+    if (help.find("\n  " + option + end) != std::string::npos) return true;
+  return help.find(", " + option + " ") != std::string::npos;
+}
+
+// Every "--NAME" the sources and documents write (roff's "\-\-" read as
+// "--"): the long options a program might take.
+std::set<std::string> longOptionsWritten() {
+  std::set<std::string> names;
+  const std::regex option("--[a-z][a-z0-9-]*[a-z0-9]");
+  for (const char* dir : {"man", "doc", "batch", "launch", "programs"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(kSourceDir / dir)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) text.replace(at, 2, "-");
+      for (std::sregex_iterator i(text.begin(), text.end(), option), end; i != end; ++i)
+        names.insert(i->str());
+    }
+  }
+  return names;
+}
+
+// --help's list of options is made from the tables the command line is read
+// by: an option the program takes, short or long, must have its line there.
 TEST_P(CommandLine, HelpListsEveryOptionTheProgramTakes) {
   const std::string help = run({program, "--help"}).out;
-  for (char letter = 'A'; letter <= 'z'; ++letter) {
-    if (!std::isalpha(static_cast<unsigned char>(letter))) continue;
-    const std::string option = std::string("-") + letter;
-    const Outcome tried = run({program, "-b", option, "1"}, "");
-    if (contains(tried.err, "unknown option " + option)) continue;
-    EXPECT_TRUE(contains(help, "\n  " + option + " ") || contains(help, "\n  " + option + ",") ||
-                contains(help, "\n  " + option + "\n"))
-        << option << " is taken but not in --help";
+  std::vector<std::string> tried;
+  for (char letter = 'A'; letter <= 'z'; ++letter)
+    if (std::isalpha(static_cast<unsigned char>(letter))) tried.push_back(std::string("-") + letter);
+  const std::set<std::string> written = longOptionsWritten();
+  EXPECT_TRUE(written.contains("--decimal-comma") && written.contains("--exact"));
+  tried.insert(tried.end(), written.begin(), written.end());
+  for (const std::string& option : tried) {
+    const Outcome taken = run({program, "-b", option, "1"}, "");
+    if (contains(taken.err, "unknown option " + option)) continue;
+    EXPECT_TRUE(listed(help, option)) << option << " is taken but not in --help";
   }
 }
 

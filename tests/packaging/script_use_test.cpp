@@ -144,7 +144,7 @@ TEST(BatchUse, AReaderThatLeavesEndsTheRunQuietly) {
   }
 }
 
-// Caught: PROGRAM -b FILE >> FILE read its own results back without end.
+// Guards against PROGRAM -b FILE >> FILE reading its own results back without end.
 // That input is refused, the others read (the size limit stops a run that
 // does not).
 TEST(BatchUse, AnInputThatIsTheOutputFileIsRefused) {
@@ -265,7 +265,7 @@ Outcome runOnNonBlockingPipe(const std::string& program, const std::vector<std::
   return outcome;
 }
 
-// Caught: a non-blocking standard input was the end of the keys (status 3) or a read error.
+// Guards against taking a non-blocking standard input for the end of the keys (status 3) or a read error.
 // It is waited for, in script use and in batch use.
 TEST(ScriptUse, ANonBlockingInputIsWaitedFor) {
   const Outcome scripted = runOnNonBlockingPipe(builtProgram("tempconv"), {}, {"1\n", "100\nu"});

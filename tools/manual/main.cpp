@@ -1,5 +1,6 @@
 // Builds a program's manual page and its --help texts from the page source:
-//   manual_tool NAME PAGE SHARED_DIR LAYOUT OUT_PAGE OUT_HEADER
+//   manual_tool NAME PAGE SHARED_DIR OPTION_TABLE LAYOUT OUT_PAGE OUT_HEADER
+// OPTION_TABLE holds the entries NAME_option_table writes.
 // OUT_HEADER declares NAME::help::kUsage and NAME::help::kBatchUsage.
 #include <cstdio>
 #include <fstream>
@@ -41,17 +42,18 @@ std::string literal(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
-    std::fputs("usage: manual_tool NAME PAGE SHARED_DIR LAYOUT OUT_PAGE OUT_HEADER\n", stderr);
+  if (argc != 8) {
+    std::fputs("usage: manual_tool NAME PAGE SHARED_DIR OPTION_TABLE LAYOUT OUT_PAGE OUT_HEADER\n",
+               stderr);
     return 2;
   }
   const std::string name = argv[1];
   try {
-    const manual::Page page = manual::expand(read(argv[2]), argv[2], argv[3], name);
-    const manual::Help help = manual::help(page, read(argv[4]), name);
-    write(argv[5], page.roff);
-    write(argv[6], "// Written by the build from man/" + name +
-                       ".1, man/shared/ and man/help.txt: edit those.\n"
+    const manual::Page page = manual::expand(read(argv[2]), argv[2], argv[3], name, read(argv[4]));
+    const manual::Help help = manual::help(page, read(argv[5]), name);
+    write(argv[6], page.roff);
+    write(argv[7], "// Written by the build from man/" + name +
+                       ".1, man/shared/, man/help.txt and the option tables: edit those.\n"
                        "#pragma once\n\nnamespace " + name + "::help {\n\n"
                        "// What --help prints before the batch part.\n"
                        "inline constexpr const char* kUsage =" + literal(help.usage) + ";\n\n"

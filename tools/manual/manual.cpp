@@ -12,6 +12,7 @@ constexpr std::string_view kSet = ".\\\" set ";
 constexpr std::string_view kHelp = ".\\\" help ";
 constexpr std::string_view kEndHelp = ".\\\" end help";
 constexpr std::string_view kHelpOnly = ".\\\" | ";
+constexpr std::string_view kOptionTable = ".\\\" option table";
 
 [[noreturn]] void fail(const std::string& where, std::size_t line, const std::string& what) {
   throw SourceError(where + ":" + std::to_string(line) + ": " + what);
@@ -44,21 +45,31 @@ struct Line {
   std::size_t number;
 };
 
+// Where the included text comes from.
+struct Sources {
+  const std::filesystem::path& sharedDir;
+  std::string_view optionTable;
+};
+
 // The lines of `text` with every include put in, recursively.
-void include(std::string_view text, const std::string& where,
-             const std::filesystem::path& sharedDir, std::vector<Line>& out, int depth) {
+void include(std::string_view text, const std::string& where, const Sources& sources,
+             std::vector<Line>& out, int depth) {
   if (depth > 8) throw SourceError(where + ": sections include each other");
   std::size_t number = 0;
   for (std::string& line : splitLines(text)) {
     ++number;
+    if (line == kOptionTable) {
+      include(sources.optionTable, "the option table", sources, out, depth + 1);
+      continue;
+    }
     if (!line.starts_with(kInclude)) {
       out.push_back({std::move(line), where, number});
       continue;
     }
     const std::string section = line.substr(kInclude.size());
-    const std::filesystem::path path = sharedDir / (section + ".roff");
+    const std::filesystem::path path = sources.sharedDir / (section + ".roff");
     if (!std::filesystem::exists(path)) fail(where, number, "no shared section " + section);
-    include(readFile(path), path.string(), sharedDir, out, depth + 1);
+    include(readFile(path), path.string(), sources, out, depth + 1);
   }
 }
 
@@ -180,10 +191,30 @@ std::string wrap(std::string_view text, std::size_t width) {
   return out;
 }
 
+std::string roffText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if ((c == '.' || c == '\'') && (out.empty() || out.back() == '\n')) out += "\\&";
+    if (c == '-') out += "\\-";
+    else if (c == '\\') out += "\\e";
+    else out += c;
+  }
+  return out;
+}
+
+std::string optionEntry(const std::string& name, const char* argument, std::string_view help) {
+  if (help.empty()) throw SourceError("the option " + name + " has no help");
+  std::string out = ".TP\n";
+  if (argument == nullptr) out += ".B " + roffText(name) + "\n";
+  else out += ".BI " + roffText(name) + " \" " + roffText(argument) + "\"\n";
+  return out + roffText(help) + "\n";
+}
+
 Page expand(std::string_view source, const std::string& where,
-            const std::filesystem::path& sharedDir, const std::string& name) {
+            const std::filesystem::path& sharedDir, const std::string& name,
+            std::string_view optionTable) {
   std::vector<Line> lines;
-  include(source, where, sharedDir, lines, 0);
+  include(source, where, {sharedDir, optionTable}, lines, 0);
   std::map<std::string, std::string> values = {{"NAME", name}};
   for (const Line& line : lines) {
     if (!line.text.starts_with(kSet)) continue;

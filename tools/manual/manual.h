@@ -12,6 +12,8 @@
 //   .\" help BLOCK            the lines up to `.\" end help` make the block
 //   .\" end help              BLOCK of the help text; they stay in the page
 //   .\" | TEXT                a line of a help block that only the help shows
+//   .\" option table          the entries of the program's options, written
+//                             by the build from its table (optionEntry)
 //
 // The help layout is plain text in which a line that is wholly one of
 //   @fill BLOCK@            the block as one paragraph, wrapped at 76 columns
@@ -43,9 +45,20 @@ struct Page {
 };
 
 // Reads a page source: `lines` of the file named `where`, its included
-// sections taken from `sharedDir`, for the program `name`.
+// sections taken from `sharedDir`, its option table from `optionTable`, for
+// the program `name`.
 Page expand(std::string_view text, const std::string& where,
-            const std::filesystem::path& sharedDir, const std::string& name);
+            const std::filesystem::path& sharedDir, const std::string& name,
+            std::string_view optionTable = {});
+
+// Plain text as roff prints it: its dashes as dashes (not hyphens), its
+// backslashes as such, a line starting with a dot or quote as text.
+std::string roffText(std::string_view text);
+
+// An option's .TP entry: its name ("-z", "--grid") in bold, its argument
+// ("ZONE"; none for a flag) in italics, then its help, line by line.
+// Throws SourceError on an option without help.
+std::string optionEntry(const std::string& name, const char* argument, std::string_view help);
 
 // One roff line as plain text: a font macro (.B, .BR, ...) as its words,
 // other requests as nothing (std::nullopt stands for "not text"), escapes

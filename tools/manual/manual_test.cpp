@@ -117,5 +117,22 @@ TEST_F(Sources, HelpFollowsTheLayout) {
   EXPECT_THROW(help(p, "@unknown fields@\n", "prog"), SourceError);
 }
 
+// The entries of an option table read back as the help shows them: dashes
+// and backslashes as typed, a line that starts with a dot as text.
+TEST_F(Sources, OptionTableEntriesShowAsTyped) {
+  const std::string table = optionEntry("-z", "ZONE", "the zone: 1 or 2\n.5 not; a\\b") +
+                            optionEntry("--decimal-comma", nullptr, "a decimal comma");
+  EXPECT_EQ(table,
+            ".TP\n.BI \\-z \" ZONE\"\nthe zone: 1 or 2\n\\&.5 not; a\\eb\n"
+            ".TP\n.B \\-\\-decimal\\-comma\na decimal comma\n");
+  const Page p = expand(".SH OPTIONS\n.\\\" help options\n.\\\" option table\n.\\\" end help\n",
+                        "prog.1", dir_, "prog", table);
+  EXPECT_EQ(p.roff, ".SH OPTIONS\n" + table);
+  EXPECT_EQ(help(p, "@batch@\n@options options 6@\n", "prog").batch,
+            "  -z ZONE the zone: 1 or 2\n      .5 not; a\\b\n"
+            "  --decimal-comma a decimal comma\n");
+  EXPECT_THROW(optionEntry("-q", nullptr, ""), SourceError);
+}
+
 }  // namespace
 }  // namespace manual

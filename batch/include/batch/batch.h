@@ -30,6 +30,7 @@ inline constexpr std::size_t kMaxLine = 4096;
 // A flattening is read as users of geodesy write it: the flattening itself
 // (0.0033528), or its inverse, any number above 1 (298.257 or 1/298.257);
 // Options::number then gives the flattening. 1, 1/1 and 1/0 are refused.
+// The same table makes the option's lines of --help and of the manual.
 struct Option {
   enum Kind { flag, number, word, choice, flattening };
   char letter;
@@ -39,12 +40,25 @@ struct Option {
   // Set for an option written "--NAME ARGUMENT" or "--NAME=ARGUMENT" (and only
   // so): `letter` then only names it in Options.
   const char* longName = nullptr;
+  // What it does, in the lines --help shows beside its name; every option has it.
+  const char* help = nullptr;
 };
+
+// The driver's own options, which every program takes after its own: parsed
+// from this table, and listed from it after the program's.
+std::span<const Option> driverOptions();
 
 // --west: longitudes positive west and azimuths from north through west, as
 // the screens of coordtransport, azimuthtransport and pointdistance count
 // them; without it a line counts east and clockwise, as the peers do.
-inline constexpr Option kWestOption = {'w', Option::flag, nullptr, {}, "west"};
+inline constexpr Option kWestOption = {
+    .letter = 'w',
+    .kind = Option::flag,
+    .longName = "west",
+    .help = "longitudes positive west, azimuths from north through west,\n"
+            "as the screens count them: the same numbers, their meaning\n"
+            "mirrored (W and O positive, E negative); the names of such\n"
+            "result columns end in W"};
 
 // The program's options as the command line gave them (numbers already read).
 class Options {
@@ -193,7 +207,7 @@ struct Program {
   // is wrong with them, or the empty text.
   std::string (*configure)(const Options& given, LineSetup& setup);
   // What -b --help prints: NAME::help::kBatchUsage, which the build writes
-  // from the program's manual page (NAME_help.h).
+  // from the program's manual page and the option tables (NAME_help.h).
   const char* usage;
 };
 

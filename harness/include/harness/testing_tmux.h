@@ -75,8 +75,6 @@ class TmuxSession {
   std::optional<int> exitStatus() const;
   // After the end: the terminal's settings are those it had before the start.
   bool settingsRestored() const;
-  // What the program wrote on its standard error.
-  std::string errors() const;
 
  private:
   std::string tmux(std::initializer_list<std::string_view> args) const;

@@ -48,8 +48,7 @@ struct Location {
 #endif
 
 // The fault numbers: division by zero or 0 / 0, overflow, and an unsuitable
-// argument (of a square root, logarithm, power, arc sine or cosine, or of a
-// console operation).
+// argument (of a square root, logarithm or power, or of a console operation).
 inline constexpr int kDivisionByZero = 11;
 inline constexpr int kOverflow = 6;
 inline constexpr int kBadArgument = 5;
@@ -109,17 +108,17 @@ inline double store(ext value, Location where = Location::current()) {
 // single-precision range is an overflow (error 6).
 float storeFloat(ext value, Location where = Location::current());
 
+// The digits of every formula are those of the x87 extended format, whose
+// flags the x87 and SSE instructions here clear: the suite builds for x86.
+static_assert(std::numeric_limits<ext>::digits == 64, "ext must be the x87 extended format");
+
 // Clears every exception flag, as feclearexcept(FE_ALL_EXCEPT) does, at a
 // fraction of its cost: for a caller that computes one problem after another.
 inline void clearFaultFlags() {
-#if defined(__x86_64__) || defined(__i386__)
   unsigned csr;
   asm volatile("fnclex\n\tstmxcsr %0" : "=m"(csr) : : "memory");
   csr &= ~0x3fu;
   asm volatile("ldmxcsr %0" : : "m"(csr) : "memory");
-#else
-  std::feclearexcept(FE_ALL_EXCEPT);
-#endif
 }
 
 // The least magnitude that rounds to an infinity in single precision: halfway
@@ -169,7 +168,6 @@ void blockStartsFrom(T&... inputs) {
 // -1 outside the range of normal doubles: near the overflow threshold and
 // among subnormals the rounding falls elsewhere.
 inline int unitsFromHalfway(ext x) {
-  static_assert(std::numeric_limits<ext>::digits == 64, "x87 extended format");
   std::uint64_t significand;
   std::uint16_t signAndExponent;
   std::memcpy(&significand, &x, sizeof significand);
@@ -192,9 +190,6 @@ ext sqrt(ext x, Location where = Location::current());
 ext log(ext x, Location where = Location::current());
 // Power; a negative base with an exponent that is not whole is error 5.
 ext pow(ext base, ext exponent, Location where = Location::current());
-// Arc sine and arc cosine; an argument beyond [-1, 1] is error 5.
-ext asin(ext x, Location where = Location::current());
-ext acos(ext x, Location where = Location::current());
 
 // Hands the fault `error` at `where` to the handler in force, the flags
 // cleared first.

@@ -48,12 +48,6 @@ int maskPlaces(std::string_view mask);
 // "-2.5E+300".
 Text formatFreeBare(double value);
 
-// The number the mask's field shows for `value`, without the padding and the
-// literal text: "###.#########°" with 45.5 gives "45.500000000". A value too
-// wide for the field, which the mask shows in the "%" form, keeps the
-// field's decimals: -145.5 gives "-145.500000000".
-Text formatMaskDigits(std::string_view mask, double value);
-
 // The shortest decimal that reads back to `value` (to a double, or to a
 // float for the float overload), with a leading zero, in positional form
 // from 1e-4 up to below 1e16 and otherwise with a C-style exponent: "0.1",
@@ -61,9 +55,14 @@ Text formatMaskDigits(std::string_view mask, double value);
 void appendShortest(Text& out, double value);
 void appendShortest(Text& out, float value);
 
-// The same two texts appended to `out`: with its room kept from one number
-// to the next, formatting allocates nothing.
+// The same appended to `out`: with its room kept from one number to the
+// next, formatting allocates nothing.
 void appendFreeBare(Text& out, double value);
+
+// The number the mask's field shows for `value`, without the padding and the
+// literal text, appended to `out`: "###.#########°" with 45.5 gives
+// "45.500000000". A value too wide for the field, which the mask shows in the
+// "%" form, keeps the field's decimals: -145.5 gives "-145.500000000".
 void appendMaskDigits(Text& out, std::string_view mask, double value);
 
 }  // namespace console

@@ -163,7 +163,7 @@ TEST(Menu, EntriesOutsideOneToTenBeepAndDrawTheMenuAgain) {
   }
 }
 
-// Caught: three bells and three Backspaces, or one Esc, erased the prompt's "=? ".
+// Guards against three bells and three Backspaces, or one Esc, erasing the prompt's "=? ".
 // The menu prompt ("     Quale=? ") stays whole.
 TEST(Menu, ErasingNeverReachesIntoThePrompt) {
   for (const char* keys : {"\a\a\a\b\b\b", "\a\a\a\x1b", "\t\x1b"}) {

@@ -32,7 +32,7 @@ TEST(AzimuthBatch, LinesAgreeWithTheResultsScreen) {
   }
 }
 
-// Caught: batch named division by zero (error 11) where the screen reports an overflow.
+// Guards against a line naming division by zero (error 11) where the screen reports an overflow.
 // Extreme arcs and azimuths: an overflow's infinity goes on to raise other
 // faults later in the problem, and the line names the first, as the screen.
 TEST(AzimuthBatch, FaultsAsTheScreenReportsThem) {
@@ -49,7 +49,7 @@ TEST(AzimuthBatch, FaultsAsTheScreenReportsThem) {
   EXPECT_GT(faulted, 4);
 }
 
-// Caught: a line at a pole printed an azimuth of 5.5e49 with status 0.
+// Guards against a line at a pole printing an azimuth of 5.5e49 with status 0.
 // The prompt's range, and the poles, where the series have no answer.
 TEST(AzimuthBatch, LatitudesThePromptRefuses) {
   const auto b = console::testing::runBatch(batchProgram, {"-b"}, "91 1 1\n90 1 1\n-90 1 0\n");

@@ -53,7 +53,7 @@ TEST(AzimuthTransportFlow, ResultsScreen) {
   EXPECT_EQ(result.screen.at(12, 80).attr, (console::Attr{15, 1, false}));
 }
 
-// Caught: a start at a pole showed an azimuth of 5.5e49.
+// Guards against a start at a pole showing an azimuth of 5.5e49.
 // A latitude beyond ±90 or at a pole, where the series have no answer,
 // brings two empty rows and the prompt again; the arc is not checked.
 TEST(AzimuthTransportFlow, DataEntryAndLatitudeCheck) {

@@ -138,7 +138,7 @@ TEST(CartconvFlow, CartesianZerosAreNotConvertedEvenAfterAnEarlierProblem) {
   EXPECT_EQ(results("a45\r9\r100\rn\rnb0\r0\r0\rn\r"), zeros);
 }
 
-// Caught: the point 0, 0, 0 was not converted, X left at 0 as if nothing were typed.
+// Guards against the point 0, 0, 0 left unconverted, X at 0 as if nothing were typed.
 // Latitude, longitude and height 0 are the point on the equator at Greenwich:
 // X is the equatorial radius.
 TEST(CartconvFlow, TheOriginPointIsConverted) {

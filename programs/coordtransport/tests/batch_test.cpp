@@ -69,7 +69,7 @@ TEST(TransportBatch, ThePromptsTakeWhatTheLinesTake) {
       batchProgram, cases);
 }
 
-// Caught: batch named division by zero (error 11) where the screen reports an overflow.
+// Guards against a line naming division by zero (error 11) where the screen reports an overflow.
 // Extreme steps and azimuths: an overflow's infinity goes on to raise other
 // faults later in the problem, and the line names the first, as the screen.
 TEST(TransportBatch, FaultsAsTheScreenReportsThem) {

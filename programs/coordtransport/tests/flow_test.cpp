@@ -71,7 +71,7 @@ TEST(CoordTransportFlow, DataEntryScreen) {
   EXPECT_EQ(screen.rowText(23), " <v> variare      <c> continuare      <u> uscita");
 }
 
-// Caught: a start at a pole showed a latitude of -6.3e21 degrees.
+// Guards against a start at a pole showing a latitude of -6.3e21 degrees.
 // Out-of-range answers bring the same prompt back on the next row, and so do
 // the poles, where the series have no answer; the other bounds are accepted,
 // and so are zero and negative distances.

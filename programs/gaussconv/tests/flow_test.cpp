@@ -142,7 +142,7 @@ struct TypedCase {
   std::vector<std::string> before, now;
 };
 
-// Caught: a decimal comma ended the number (41,9 read as 41).
+// Guards against a decimal comma ending the number (41,9 read as 41).
 // A decimal comma reads as the decimal point.
 TEST(GaussFlow, DecimalCommaIsTheDecimalPoint) {
   const TypedCase cases[] = {
@@ -239,7 +239,7 @@ TEST(GaussFlow, NewConversionRestartsWithEveryValueAtZero) {
   expectAllCells(menu.screen, whiteOnBlue);
 }
 
-// Caught: a zone between 1 and 2 (1.5) reached the results, on the meridian left from before.
+// Guards against a zone between 1 and 2 (1.5) reaching the results, on the meridian left from before.
 // Only zones 1 and 2 exist: any other number brings the beep and the same
 // entry screen again, as 0 and 3 do. `before` is row 6 of those results
 // (the meridian 0 after a start).

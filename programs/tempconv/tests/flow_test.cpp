@@ -100,7 +100,7 @@ TEST(Conversion, ScreensOfTheFiveScales) {
   }
 }
 
-// Caught: a number beyond the largest single ended the program with error 6.
+// Guards against a number beyond the largest single ending the program with error 6.
 // It is asked again on the next row.
 TEST(Conversion, NumberBeyondTheLargestSingleIsAskedAgain) {
   RunResult r = runWith("1\r1E39\r100\r");

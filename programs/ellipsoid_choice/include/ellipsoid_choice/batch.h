@@ -3,6 +3,7 @@
 // and the peers take it (-e IRE24 gives the screens' own).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,17 +15,33 @@
 namespace geodesy {
 
 inline constexpr console::batch::Option kEllipsoidOptions[] = {
-    {'e', console::batch::Option::word, "KEY"},
-    {'a', console::batch::Option::number, "RADIUS"},
-    {'s', console::batch::Option::flattening, "FLATTENING"},
+    {.letter = 'e',
+     .kind = console::batch::Option::word,
+     .argument = "KEY",
+     .help = "a catalogue ellipsoid: key a-h or name (IRE24, WGS60, WGS66,\n"
+             "IUGG67, WGS72, IAU76, GRS80, WGS84); WGS84 when none is given,\n"
+             "as GPS coordinates and PROJ take it; IRE24 is the screens' own"},
+    {.letter = 'a',
+     .kind = console::batch::Option::number,
+     .argument = "RADIUS",
+     .help = "equatorial radius of an ellipsoid of your own, metres"},
+    {.letter = 's',
+     .kind = console::batch::Option::flattening,
+     .argument = "FLATTENING",
+     .help = "its flattening (with -a), or its inverse (297 or 1/297)"},
 };
 
-// --exact: the exact geodesic beside the series' answer.
-inline constexpr console::batch::Option kExactOption = {
-    'x', console::batch::Option::flag, nullptr, {}, "exact"};
-inline constexpr console::batch::Option kEllipsoidAndExactOptions[] = {
-    kEllipsoidOptions[0], kEllipsoidOptions[1], kEllipsoidOptions[2], kExactOption,
-    console::batch::kWestOption};
+// --exact: the exact geodesic beside the series' answer; `help` tells what
+// the program shows of it.
+constexpr console::batch::Option exactOption(const char* help) {
+  return {.letter = 'x', .kind = console::batch::Option::flag, .longName = "exact", .help = help};
+}
+
+// The ellipsoid's options, --exact and --west, as the two transport programs take them.
+constexpr std::array<console::batch::Option, 5> ellipsoidAndExactOptions(const char* exactHelp) {
+  return {kEllipsoidOptions[0], kEllipsoidOptions[1], kEllipsoidOptions[2],
+          exactOption(exactHelp), console::batch::kWestOption};
+}
 
 // The catalogue entry batch use computes on when no ellipsoid is given.
 inline const Ellipsoid& batchDefaultEllipsoid() { return ellipsoidCatalogue['h' - 'a']; }
