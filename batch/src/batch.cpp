@@ -406,17 +406,18 @@ void Run::refuse(std::string_view text, const std::string& reason, std::string_v
 bool Run::readField(const Field& f, std::string_view cell, double& value) {
   const NumberError e = readNumber(cell, line_.commaSeparates(), value);
   if (e == NumberError::none && value >= f.low && value <= f.high && !f.whole &&
-      (!f.single || std::fabs(value) < kSingleOverflow)) [[likely]]
+      (!f.single || std::fabs(value) < kSingleOverflow) &&
+      (f.angle == Angle::none || !hasDegreeLetter(cell))) [[likely]]
     return true;
   return readSlowly(f, cell, e, value);
 }
 
 // The rest of readField: angles, and the reasons.
 bool Run::readSlowly(const Field& f, std::string_view cell, NumberError e, double& value) {
-  if (e == NumberError::notNumber && f.angle != Angle::none) {
+  if (f.angle != Angle::none && (e == NumberError::notNumber || hasDegreeLetter(cell))) {
     switch (readAngle(cell, f.angle, !line_.commaSeparates(), value)) {
       case AngleError::none: e = NumberError::none; break;
-      case AngleError::notAngle: break;
+      case AngleError::notAngle: e = NumberError::notNumber; break;
       case AngleError::letter:
         return wrong(std::string(f.name) + " has a hemisphere letter that does not fit it: " + quote(cell));
       case AngleError::sixty:

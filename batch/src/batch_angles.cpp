@@ -101,4 +101,11 @@ AngleError readAngle(std::string_view text, Angle kind, bool commaDecimal, doubl
   return AngleError::none;
 }
 
+bool hasDegreeLetter(std::string_view cell) {
+  for (std::size_t i = 1; i + 1 < cell.size(); ++i)
+    if ((cell[i] == 'd' || cell[i] == 'D') && isDigit(cell[i - 1]) && isDigit(cell[i + 1]))
+      return true;
+  return false;
+}
+
 }  // namespace console::batch

@@ -22,4 +22,8 @@ enum class AngleError {
 // when `commaDecimal`); its mark may be left out (41°54'10.08).
 AngleError readAngle(std::string_view cell, Angle kind, bool commaDecimal, double& value);
 
+// Whether `cell` has a d or D between two digits: in an angle field that is
+// the degree mark (12d01 is 12°01'), never an exponent (12 × 10^1).
+bool hasDegreeLetter(std::string_view cell);
+
 }  // namespace console::batch

@@ -53,6 +53,14 @@ double latitude(ext numerator, ext denominator) {
 
 }  // namespace
 
+// The evolute reaches (a^2 - b^2) / a from the centre in the equator's plane
+// and (a^2 - b^2) / b along the axis: a^2 |e2| over the shorter semi-axis
+// bounds both.
+bool nearCentre(double X, double Y, double Z, const Axes& axes) {
+  const ext reach = sq(axes.a) * std::fabs(ext(axes.e2)) / std::fmin(axes.a, axes.b);
+  return sq(X) + sq(Y) + sq(Z) <= sq(reach);
+}
+
 Axes axesOf(double a, double s) {
   const double e2 = store((2 - ext(s)) * s);
   return {a, store(ext(a) * (1 - ext(s))), e2, store(e2 / (1 - ext(e2)))};
@@ -79,7 +87,12 @@ Geographic cartesianToGeo(double X, double Y, double Z, const Axes& axes) {
   const double theta = store(std::atan((Z * ext(a)) / (p * ext(b))));
   const ext sin3 = cube(std::sin(ext(theta)));
   const ext cos3 = cube(std::cos(ext(theta)));
-  const double phi = latitude((b * ext(ep2)) * sin3 + Z, p - (a * ext(e2)) * cos3);
+  const ext denominator = p - (a * ext(e2)) * cos3;
+  // Away from the centre the denominator is positive but for the rounding of
+  // cos θ, not quite 0 at a right angle, on the polar axis: a pole there.
+  const double phi = denominator <= 0 && !nearCentre(p, 0, Z, axes)
+                         ? store(std::copysign(ext(pi) / 2, ext(Z)))
+                         : latitude((b * ext(ep2)) * sin3 + Z, denominator);
   const double lambda = longitude(X, Y, p);
   const double alt = store(((std::cos(ext(phi)) * p) + (std::sin(ext(phi)) * Z)) -
                            curvatureRoot(phi, e2) * a);

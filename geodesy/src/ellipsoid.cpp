@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geodesy/pi.h"
 #include "numbers/arith.h"
 
 namespace geodesy {
@@ -44,6 +45,12 @@ double meridian(double a, double e2, ext term) {
   return store(((1 - ext(e2)) * a) / console::pow(term, 1.5));
 }
 
+// The least radius of curvature, the meridian's: at the equator when e2 >= 0,
+// at the poles (where both radii are one) when e2 < 0.
+ext leastRadius(double a, double e2) {
+  return e2 >= 0 ? (1 - ext(e2)) * std::fabs(ext(a)) : std::fabs(ext(a)) / std::sqrt(1 - ext(e2));
+}
+
 }  // namespace
 
 double primeVerticalRadius(double a, double e2, double phi) {
@@ -75,12 +82,13 @@ bool formulasDefined(double a, double s) {
   if (wide < -std::numeric_limits<double>::max()) return a != 0;
   const double e2 = static_cast<double>(wide);
   if (e2 == 1) return false;
-  // The least radius of curvature: the meridian's at the equator when e2 >= 0,
-  // both radii at the poles when e2 < 0. Below half the least subnormal it
-  // would be stored as zero.
-  const ext least = e2 >= 0 ? (1 - ext(e2)) * std::fabs(ext(a))
-                            : std::fabs(ext(a)) / std::sqrt(1 - ext(e2));
-  return least > std::ldexp(ext(1), -1075);
+  // Below half the least subnormal a radius would be stored as zero.
+  return leastRadius(a, e2) > std::ldexp(ext(1), -1075);
+}
+
+bool mayReachPole(double a, double e2, double lat, double sigma) {
+  const ext toPole = (ext(pi) / 180) * (90 - std::fabs(ext(lat)));
+  return !(std::fabs(ext(sigma)) < leastRadius(a, e2) * toPole);
 }
 
 // x × √x differs from the power 1.5 by up to 2 units in the last place of the

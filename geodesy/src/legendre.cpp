@@ -79,11 +79,19 @@ TransportResult transportCoordinates(const Ellipsoid& ellipsoid, double lat0,
   const double e2 = eccentricitySquared(ellipsoid.s);
 
   TransportResult r;
+  const auto stopped = [](Outside why) {
+    TransportResult left;
+    left.outside = why;
+    return left;
+  };
   StepEnd end{};
   double lat = lat0, lon = long0, az = alfa0;
   while (r.iterCount != nIter) {
+    if (mayReachPole(a, e2, lat, sigma)) return stopped(Outside::pole);
     r.iterCount += 1;  // exact: the count stays below 2^53
     end = quickLegendreStep(a, e2, lat, lon, az, sigma, beforeCheck);
+    if (!(std::fabs(end.lat1) <= 90 && std::isfinite(end.long1) && std::isfinite(end.az1)))
+      return stopped(Outside::beyond);
     lat = end.lat1;
     lon = end.long1;
     az = end.az1;

@@ -83,6 +83,9 @@ TEST(CartesianToGeo, PolarAxisIsAPole) {
   EXPECT_EQ(south.lat, -90);
   EXPECT_EQ(south.lon, 0);
   EXPECT_EQ(south.alt, 0);
+  // Off the axis by less than the rounding of cos θ at a right angle: -90 and 90 before.
+  EXPECT_EQ(cartesianToGeo(0, 1e-50, international1924.b).lat, 90);
+  EXPECT_EQ(cartesianToGeo(-1e-300, 0, -international1924.b).lat, -90);
 }
 
 TEST(CartesianToGeo, LatitudeWhereItsDenominatorVanishes) {

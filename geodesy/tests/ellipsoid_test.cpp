@@ -75,4 +75,23 @@ TEST(Radii, FormulasDefined) {
   }
 }
 
+// The way to the pole by the least meridian radius: a (1 - e2) at the
+// equator when oblate, a / sqrt(1 - e2) at the poles when prolate (s = -0.5,
+// e2 = -1.25). At the edge, and for either sign of the arc.
+TEST(Radii, ArcsThatMayReachAPole) {
+  const double ire24 = geodesy::eccentricitySquared(0.003367003367);
+  struct Case {
+    double e2, lat, sigma;
+    bool reaches;
+  } cases[] = {
+      {ire24, 45, 4975896, false},  {ire24, 45, 4975897, true},   {ire24, -45, -4975897, true},
+      {ire24, 89.1, 99517, false},  {ire24, 89.1, -99518, true},  {ire24, 90, 0, true},
+      {ire24, 89.999999, 0, false}, {-1.25, 0, 6679432, false},   {-1.25, 0, -6679433, true},
+      {0, 0, 1e300, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(geodesy::mayReachPole(6378388, c.e2, c.lat, c.sigma), c.reaches)
+        << c.e2 << " " << c.lat << " " << c.sigma;
+}
+
 }  // namespace

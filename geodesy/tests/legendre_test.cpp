@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "numbers/format.h"
@@ -84,6 +85,33 @@ TEST(Legendre, StepsReportTheirEndPoints) {
   EXPECT_EQ(steps[1], " 2  45.77740680000975  10.64285063706917  30.45761542026073 ");
   EXPECT_EQ(console::formatFree(r.C1), " 2258897.997159189 ");
   EXPECT_EQ(console::formatFree(r.C0), " 2258900.36001984 ");
+}
+
+// A transport stops at the first step that leaves the domain, before that
+// step is reported, and gives no values: northwards from 80° the twelfth step
+// of 100 km starts 16 km from the pole.
+TEST(Legendre, StopsWhereTheStepsLeaveTheDomain) {
+  using geodesy::Outside;
+  const struct {
+    double lat0, long0, sigma, alfa0, nIter;
+    Outside outside;
+    int reported;
+  } cases[] = {
+      {80, 0, 100000, 0, 100, Outside::pole, 11},
+      {80, 0, 100000, 0, 11, Outside::no, 11},
+      {89.99, 0, 100000, 45, 1, Outside::pole, 0},
+      {45, 0, 0, 30, 1, Outside::no, 1},
+      {45, std::nan(""), 1000, 30, 3, Outside::beyond, 0},
+  };
+  for (const auto& c : cases) {
+    int reported = 0;
+    const TransportResult r =
+        transportCoordinates(ire24, c.lat0, c.long0, c.sigma, c.alfa0, c.nIter,
+                             [&](double, double, double, double) { ++reported; });
+    EXPECT_EQ(r.outside, c.outside) << c.lat0 << " " << c.nIter;
+    EXPECT_EQ(reported, c.reported) << c.lat0 << " " << c.nIter;
+    if (c.outside != Outside::no) EXPECT_EQ(r.lat1, 0);
+  }
 }
 
 // Every part of the series is rounded to double before the parts are summed:

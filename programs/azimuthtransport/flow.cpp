@@ -36,8 +36,9 @@ struct Inputs {
 };
 
 // Asks the three inputs; a latitude beyond ±90, or a pole, where the series
-// have no answer, brings two empty rows and the latitude prompt again.
-Inputs askInputs() {
+// have no answer, brings two empty rows and the latitude prompt again, an
+// arc that may reach a pole the arc's prompt on the next row.
+Inputs askInputs(const geodesy::Ellipsoid& ellipsoid) {
   console::clearScreen();
   newLine();
   printText(" Trasporto dell'azimut lungo un arco di geodetica");
@@ -48,7 +49,9 @@ Inputs askInputs() {
     newLine();
     in.lat = console::inputNumber(" latitudine        (x.xx°) ="_cp);
   } while (!shown::takesLatitude(in.lat));
-  in.sigma = console::inputNumber(" arco di geodetica     (m) =");  // any number: shown::kSigma
+  do {
+    in.sigma = console::inputNumber(" arco di geodetica     (m) =");  // shown::kSigma
+  } while (!shown::takesArc(ellipsoid, in.lat, in.sigma));
   in.alfa1 = console::inputNumber(" azimut            (x.xx°) ="_cp);  // shown::kAlfa1
   console::locate(23, 1);
   printText(" <v> variare       <c> continuare       <u> uscita");
@@ -56,9 +59,9 @@ Inputs askInputs() {
   return in;
 }
 
-Inputs enterData() {
+Inputs enterData(const geodesy::Ellipsoid& ellipsoid) {
   for (;;) {
-    const Inputs in = askInputs();
+    const Inputs in = askInputs(ellipsoid);
     if (geodesy::awaitKey("vcu") == 'c') return in;
   }
 }
@@ -98,7 +101,7 @@ void showResults(const geodesy::Ellipsoid& ellipsoid, const Inputs& in, double a
 // Data entry and results with one ellipsoid, until "e" asks for another.
 void computeWith(const geodesy::Ellipsoid& ellipsoid) {
   for (;;) {
-    const Inputs in = enterData();
+    const Inputs in = enterData(ellipsoid);
     const double alfa2 = geodesy::transportAzimuth(ellipsoid, in.lat, in.sigma, in.alfa1).alfa2;
     showResults(ellipsoid, in, alfa2);
     if (geodesy::awaitKey("neu") == 'e') return;

@@ -5,6 +5,7 @@
 
 #include "batch/batch.h"
 #include "geodesy/ellipsoid.h"
+#include "geodesy/jadanza.h"
 
 namespace azimuthtransport::shown {
 
@@ -19,6 +20,13 @@ inline constexpr Field kAlfa1 = {.name = "alfa1", .angle = console::batch::Angle
 // Whether the prompt takes a latitude: within ±90 and not at a pole, where
 // the series divide by cos lat = 0 (a batch line says so as its reason).
 inline bool takesLatitude(double lat) { return kLat.takes(lat) && !geodesy::isPole(lat); }
+
+// Whether the arc stays short of the poles on `ellipsoid`, as the series
+// need (geodesy::mayReachPole); the prompt asks again for one that does not.
+inline bool takesArc(const geodesy::Ellipsoid& ellipsoid, double lat, double sigma) {
+  return !geodesy::mayReachPole(ellipsoid.a, geodesy::eccentricitySquared(ellipsoid.s), lat,
+                                sigma);
+}
 
 // The mask of the azimuths on the results screen and of alfa2 on a line.
 inline constexpr const char* kAzimuth = " ###.#########°";

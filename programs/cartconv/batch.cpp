@@ -31,9 +31,12 @@ constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 const char* compute(const Conversion& conversion, std::span<const double> in, Results& out) {
   const geodesy::Axes& axes = conversion.axes;
   if (conversion.inverse) {
-    const geodesy::Geographic g = shown::isCentre(in[0], in[1], in[2])
-                                      ? geodesy::Geographic{0, 0, 0}
-                                      : geodesy::cartesianToGeo(in[0], in[1], in[2], axes);
+    geodesy::Geographic g{0, 0, 0};  // the centre itself: no data, as on the screen
+    if (!shown::isCentre(in[0], in[1], in[2])) {
+      if (geodesy::nearCentre(in[0], in[1], in[2], axes))
+        return "the point lies so near the centre that it has no one latitude";
+      g = geodesy::cartesianToGeo(in[0], in[1], in[2], axes);
+    }
     out.add(g.lat, kDegrees);
     out.add(g.lon, kDegrees);
     out.add(g.alt, kMetres);

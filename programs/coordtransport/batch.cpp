@@ -62,6 +62,10 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
   const geodesy::TransportResult r = geodesy::transportCoordinates(
       ellipsoid, in[0], in[1], in[2], in[3], nIter, [](double, double, double, double) {}, {},
       out.wantsExtras());
+  if (r.outside == geodesy::Outside::pole)
+    return "a step may reach a pole, where the series mean nothing";
+  if (r.outside == geodesy::Outside::beyond)
+    return "a step ends beyond a pole or at a number that is not finite";
   out.add(r.lat1, shown::kAngle);
   out.add(geodesy::withinHalfTurn(r.long1), shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);

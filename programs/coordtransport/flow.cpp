@@ -39,6 +39,10 @@ void computeWith(const geodesy::Ellipsoid& ellipsoid) {
         ellipsoid, in.lat0, in.long0, in.sigma, in.alfa0, in.nIter,
         [&](double n, double lat1, double long1, double az1) { progress.step(n, lat1, long1, az1); },
         [&] { progress.showLatest(); });
+    if (r.outside != geodesy::Outside::no) {  // the steps leave the series' domain: asked again
+      console::beep();
+      continue;
+    }
     showResults(ellipsoid, in, r);
     if (geodesy::awaitKey("neu") == 'e') return;
   }

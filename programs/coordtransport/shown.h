@@ -22,7 +22,7 @@ inline constexpr double kLargestStepCount = 9007199254740992;
 inline constexpr Field kLat0 = {.name = "lat0", .low = -90, .high = 90, .angle = Angle::latitude};
 inline constexpr Field kLong0 = {
     .name = "long0", .low = -180, .high = 180, .angle = Angle::longitude};
-inline constexpr Field kSigma = {"sigma", -console::batch::kNoLimit, 100000};
+inline constexpr Field kSigma = {"sigma", -100000, 100000};  // backwards as forwards
 inline constexpr Field kAlfa0 = {.name = "alfa0", .angle = Angle::plain};
 inline constexpr Field kNIter = {"nIter", 0, kLargestStepCount, true, true};
 

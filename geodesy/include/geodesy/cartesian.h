@@ -6,8 +6,9 @@
 // ("Transformation from spatial to geographical coordinates", Survey Review
 // 23, 1976): the latitude through an auxiliary angle and the cubes of its sine
 // and cosine, in one step.
-// Domain: every point; one on the polar axis is taken as a pole (longitude 0),
-// and heights far above the surface lose accuracy, as below.
+// Domain: every point but those near the centre (nearCentre); one on the
+// polar axis is taken as a pole (longitude 0), and heights far above the
+// surface lose accuracy, as below.
 // Error of the inverse, against PROJ's exact conversion (ACCURACY in man
 // cartconv; the user manual's Accuracy): within 0.0000001° (0.01 mm) for
 // heights from -500 m to 9000 m, exact to every printed digit; 0.1 mm up to
@@ -49,6 +50,16 @@ struct Cartesian {
 
 Cartesian geoToCartesian(double lat, double lon, double alt,
                          const Axes& axes = international1924);
+
+// Whether a point lies within a^2 |e2| / b of the centre (43025 m on the 1924
+// ellipsoid), where cartesianToGeo has no meaningful answer: that sphere
+// holds the evolute of the meridian, inside which a point is on the normals
+// of several points of the surface, and every point where the denominator of
+// Bowring's latitude turns negative, which puts the latitude in the other
+// hemisphere. Farther out the answer is one, and Bowring's is off by up to
+// 60° just outside, 15° at 50 km from the centre, 1° at 100 km, 0.03° at
+// 300 km (against GeographicLib's CartConvert).
+bool nearCentre(double X, double Y, double Z, const Axes& axes = international1924);
 
 // Closed form through an auxiliary angle, without iteration.
 Geographic cartesianToGeo(double X, double Y, double Z, const Axes& axes = international1924);

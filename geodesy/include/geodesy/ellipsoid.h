@@ -64,6 +64,16 @@ double quickMeridianQuotient(long double numerator, long double term);
 // refused as a starting latitude.
 bool isPole(double lat);
 
+// Whether an arc of `sigma` metres from latitude `lat` (degrees) may reach a
+// pole, whatever its azimuth: it is not shorter than the least radius of
+// curvature of the meridian (a (1 - e2) when e2 >= 0) times the angle to the
+// pole, 90° - |lat| in radians. The meridian arc to
+// the pole is never shorter than that; near a pole it is longer by about
+// 1% on the Earth's ellipsoids.
+// Both transports' series are powers of about sigma / (its distance to the
+// pole) there, and mean nothing from 1 on.
+bool mayReachPole(double a, double e2, double lat, double sigma);
+
 // Whether the transport formulas can work on this ellipsoid: a radius so
 // small (zero included) that a radius of curvature rounds to zero, and an
 // eccentricity squared of 1 (1 - e2 = 0) would both end in a division by zero.

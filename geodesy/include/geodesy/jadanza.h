@@ -5,7 +5,8 @@
 // Source: N. Jadanza, "Guida al calcolo delle coordinate geodetiche",
 // Torino, 1891.
 // Domain: a series in arc / N, for arcs short beside the Earth's radius, at
-// any latitude short of the poles (tan lat; the program refuses a pole).
+// any latitude short of the poles (tan lat), the arc shorter than the way
+// to the nearer pole (geodesy::mayReachPole; the program refuses the rest).
 // Error, the far azimuth against exact geodesics (ACCURACY in man
 // azimuthtransport; the user manual's Accuracy): within 0.00001" for 10 km
 // up to latitude 80°; 0.00015" for 100 km up to 45°, 0.0015" up to 60°,

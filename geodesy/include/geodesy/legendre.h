@@ -7,8 +7,9 @@
 // Source: A.-M. Legendre, "Analyse des triangles tracés sur la surface d'un
 // sphéroïde", Mémoires de l'Institut national de France, 1806: the point
 // and azimuth at the end of a short geodesic as power series in its length.
-// Domain: steps of up to 100 km, at any latitude short of the poles (the
-// longitude series divides by cos lat; isPole refuses a pole).
+// Domain: steps of up to 100 km, each one starting farther from the poles
+// than its length (geodesy::mayReachPole) and ending within ±90° as finite
+// numbers; transportCoordinates stops at the first step that does not.
 // Error, against exact geodesics (ACCURACY in man coordtransport; the user
 // manual's Accuracy): one 100 km step is off by 0.18 m and 0.5" in azimuth
 // up to latitude 45°, 18 m and 51" up to 80°; ten steps of 10 km over the
@@ -52,12 +53,17 @@ using StepNotice = std::function<void()>;
 StepEnd quickLegendreStep(double a, double e2, double lat, double lon, double az, double sigma,
                           const StepNotice& beforeCheck = {});
 
+// Why a transport stopped short of its count: a step that may reach a pole
+// from where it starts, or one that ends beyond ±90° or not as a number.
+enum class Outside { no, pole, beyond };
+
 struct TransportResult {
   double lat1 = 0, long1 = 0, alfa1 = 0, latm = 0;  // degrees
   double N0 = 0, RO0 = 0, Nm = 0, ROm = 0, N1 = 0, RO1 = 0;
   double sigma01 = 0;              // nIter × sigma
   double C0 = 0, C1 = 0, scarto = 0;  // Clairaut's constant at both ends, C0 - C1
   double iterCount = 0;
+  Outside outside = Outside::no;  // when not no, the other values are not set
 };
 
 // Called after every step with the step number and its end point and azimuth.
@@ -65,8 +71,10 @@ using StepReport = std::function<void(double iterCount, double lat1, double long
 
 // Runs `nIter` steps of `sigma` metres from (`lat0`, `long0`) with azimuth
 // `alfa0`, each by quickLegendreStep. `nIter` must be a whole number of at
-// least 1. Without `screenValues` only the end point, the end azimuth and the
-// count are computed (the radii, latm, sigma01 and Clairaut's constants stay 0).
+// least 1. It stops at a step that leaves the domain (Outside), without
+// reporting that step or computing any result. Without `screenValues` only
+// the end point, the end azimuth and the count are computed (the radii,
+// latm, sigma01 and Clairaut's constants stay 0).
 TransportResult transportCoordinates(const Ellipsoid& ellipsoid, double lat0,
                                      double long0, double sigma, double alfa0, double nIter,
                                      const StepReport& onStep, const StepNotice& beforeCheck = {},

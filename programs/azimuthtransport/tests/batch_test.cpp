@@ -19,7 +19,8 @@ TEST(AzimuthBatch, LinesAgreeWithTheResultsScreen) {
     std::string input;
     std::vector<std::vector<std::string>> expected;
     for (int i = 0; i < 100; ++i) {
-      const std::string lat = console::testing::randomNumber(random, -89, 89, 6);
+      // Arcs of up to 300 km stay short of the poles below 87°.
+      const std::string lat = console::testing::randomNumber(random, -87, 87, 6);
       const std::string sigma = console::testing::randomNumber(random, -300000, 300000, 3);
       const std::string alfa = console::testing::randomNumber(random, -400, 400, 6);
       const auto r = console::testing::run(run, std::string(key) + lat + "\r" + sigma + "\r" + alfa + "\rc");
@@ -32,21 +33,39 @@ TEST(AzimuthBatch, LinesAgreeWithTheResultsScreen) {
   }
 }
 
-// Guards against a line naming division by zero (error 11) where the screen reports an overflow.
-// Extreme arcs and azimuths: an overflow's infinity goes on to raise other
-// faults later in the problem, and the line names the first, as the screen.
-TEST(AzimuthBatch, FaultsAsTheScreenReportsThem) {
-  int faulted = 0;
-  for (const char* lat : {"45", "89.999999999"})
-    for (const char* sigma : {"300000", "-1e20", "1e300", "-1.7e308"})
+// Guards against arcs that may reach a pole, where the series overflow or give
+// an azimuth of -7e10 (89.99 100000 45): the line is refused and the prompt
+// asks for the arc again, and the arcs left fault on neither.
+constexpr const char* kMayReachPole = "the arc may reach a pole, where the series mean nothing";
+
+TEST(AzimuthBatch, ThePromptRefusesTheArcsTheLinesRefuse) {
+  int refused = 0;
+  for (const char* lat : {"45", "89.99", "89.999999999"})
+    for (const char* sigma : {"300000", "-1e20", "1e300", "-1.7e308", "0.0001"})
       for (const char* alfa : {"0", "1e300", "-1.7e308"}) {
         const std::string line = std::string(lat) + " " + sigma + " " + alfa;
         const auto r = console::testing::run(run, std::string("a") + lat + "\r" + sigma + "\r" + alfa + "\rc");
         const auto b = console::testing::runBatch(batchProgram, {"-b", "--west", "-e", "IRE24"}, line + "\n");
-        faulted += console::testing::screenFault(r.screen) != 0;
-        EXPECT_EQ(console::testing::lineFault(b.out), console::testing::screenFault(r.screen)) << line;
+        const bool askedAgain =
+            r.screen.rowText(6).find("arco") == 1 && r.screen.rowText(7).find("arco") == 1;
+        EXPECT_EQ(askedAgain, b.out == std::string("error: ") + kMayReachPole + "\n") << line;
+        EXPECT_EQ(console::testing::lineFault(b.out), 0) << line;
+        EXPECT_EQ(console::testing::screenFault(r.screen), 0) << line;
+        refused += askedAgain;
       }
-  EXPECT_GT(faulted, 4);
+  EXPECT_GT(refused, 10);
+}
+
+// The edge of the arcs: 4975896.5 m from 45° on IRE24 (the least meridian
+// radius times 45° in radians), 99517.93 m from 89.1°.
+TEST(AzimuthBatch, ArcsStayShortOfThePoles) {
+  const auto b = console::testing::runBatch(
+      batchProgram, {"-b", "-e", "IRE24"}, "45 4975896 30\n45 -4975897 30\n89.1 99517 45\n-89.1 -99518 45\n");
+  EXPECT_EQ(b.out,
+            "110.155576981\n"
+            "error: the arc may reach a pole, where the series mean nothing\n"
+            "114.528657577\n"
+            "error: the arc may reach a pole, where the series mean nothing\n");
 }
 
 // Guards against a line at a pole printing an azimuth of 5.5e49 with status 0.
@@ -66,11 +85,12 @@ TEST(AzimuthBatch, ThePromptTakesWhatTheLinesTake) {
   const console::testing::PromptCase cases[] = {
       {0, "-89.999999", true}, {0, "89.5", true},       {0, "90", false},
       {0, "-90", false},       {0, "90.000001", false}, {0, "-91", false},
-      {1, "-1e6", true},       {2, "720", true},
+      {1, "-1e6", true},       {1, "4975000", true},     {1, "-4976000", false},
+      {2, "720", true},
   };
   console::testing::expectPromptsTakeWhatLinesTake(
       {run, "a", {"latitudine        (", "arco di geodetica     (m)", "azimut            ("},
-       {"45", "1000", "30"}},
+       {"45", "0.01", "30"}},
       batchProgram, cases);
 }
 

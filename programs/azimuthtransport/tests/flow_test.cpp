@@ -57,7 +57,8 @@ TEST(AzimuthTransportFlow, ResultsScreen) {
 // A latitude beyond ±90 or at a pole, where the series have no answer,
 // brings two empty rows and the prompt again; the arc is not checked.
 TEST(AzimuthTransportFlow, DataEntryAndLatitudeCheck) {
-  const auto screen = run(azimuthtransport::run, "a91\r-91\r90\r-90\r-89.5\r250000\r30\r").screen;
+  const auto screen =
+      run(azimuthtransport::run, "a91\r-91\r90\r-90\r-87.5\r300000\r250000\r30\r").screen;
   const std::vector<std::string> expected = {
       "",
       " Trasporto dell'azimut lungo un arco di geodetica",
@@ -75,15 +76,16 @@ TEST(AzimuthTransportFlow, DataEntryAndLatitudeCheck) {
       " latitudine        (x.xx°) =? -90",
       "",
       "",
-      " latitudine        (x.xx°) =? -89.5",
+      " latitudine        (x.xx°) =? -87.5",
+      " arco di geodetica     (m) =? 300000",  // may reach the pole, 276 km away
       " arco di geodetica     (m) =? 250000",
       " azimut            (x.xx°) =? 30",
   };
-  EXPECT_EQ(rows(screen, 1, 19), expected);
+  EXPECT_EQ(rows(screen, 1, 20), expected);
   EXPECT_EQ(screen.rowText(23), " <v> variare       <c> continuare       <u> uscita");
 
-  const auto results = run(azimuthtransport::run, "a89.5\r-100000\r30\rc").screen;
-  EXPECT_EQ(results.rowText(9), " latitudine             =  89.500000000°");
+  const auto results = run(azimuthtransport::run, "a89\r-100000\r30\rc").screen;
+  EXPECT_EQ(results.rowText(9), " latitudine             =  89.000000000°");
   EXPECT_EQ(results.rowText(10), " arco di geodetica      =   -100000.000 m");
 }
 

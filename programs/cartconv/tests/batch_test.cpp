@@ -102,6 +102,19 @@ TEST(CartBatch, EllipsoidOptionsAndRefusedLines) {
       {{"-a", "6378388", "-s", "297"}, "45 9 100\n", "4462248.936 706750.800 4487499.747\n", 0},
       {{}, "91 12 0\n-90.001 0 0\n", "error: lat out of range: '91' (from -90 to 90)\n"
                                   "error: lat out of range: '-90.001' (from -90 to 90)\n", 4},
+      // On the polar axis, to within rounding, a pole by the sign of Z: the
+      // first gave -90. Within a^2 e2 / b (43024.66 m) of the centre, no line
+      // (1 1 1 gave -19.7).
+      {{"-r", "-e", "IRE24"}, "0 1e-50 6356911.946\n1e-300 0 -6356911.946\n",
+       "90.000000000 90.000000000 -0.000\n-90.000000000 0.000000000 -0.000\n", 0},
+      {{"-r", "-e", "IRE24"}, "1 1 1\n42879 0 0\n0 0 -43024.6\n30000 0 30000\n",
+       "error: the point lies so near the centre that it has no one latitude\n"
+       "error: the point lies so near the centre that it has no one latitude\n"
+       "error: the point lies so near the centre that it has no one latitude\n"
+       "error: the point lies so near the centre that it has no one latitude\n", 4},
+      {{"-r", "-e", "IRE24"}, "43025 0 0\n0 0 -43025\n0 0 0\n",
+       "0.000000000 0.000000000 -6335363.000\n-90.000000000 0.000000000 -6313886.946\n"
+       "0.000000000 0.000000000 0.000\n", 0},
       {{"-e", "x"}, "45 9 100\n", "", 2},
       {{"-e", "h", "-s", "297"}, "45 9 100\n", "", 2},
       {{"-a", "6378137"}, "45 9 100\n", "", 2},

@@ -40,15 +40,42 @@ TEST(TransportBatch, LinesAgreeWithTheResultsScreen) {
 
 TEST(TransportBatch, RangesOfThePrompts) {
   const auto b = console::testing::runBatch(batchProgram, {"-b"},
-                                            "90.5 0 1 0\n0 0 100000.5 0\n0 0 1 0 2.5\n0 0 1 0 -1\n"
+                                            "90.5 0 1 0\n0 0 100000.5 0\n0 0 -100000.5 0\n"
+                                            "0 0 1 0 2.5\n0 0 1 0 -1\n"
                                             "90 0 1 0\n-90 0 1 0\n");
   EXPECT_EQ(b.out,
             "error: lat0 out of range: '90.5' (from -90 to 90)\n"
-            "error: sigma out of range: '100000.5' (from any to 100000)\n"
+            "error: sigma out of range: '100000.5' (from -100000 to 100000)\n"
+            "error: sigma out of range: '-100000.5' (from -100000 to 100000)\n"
             "error: nIter must be a whole number: '2.5'\n"
             "error: nIter out of range: '-1' (from 0 to 9007199254740992)\n"
             "error: lat0 at a pole, where the series divide by cos lat0 = 0\n"
             "error: lat0 at a pole, where the series divide by cos lat0 = 0\n");
+}
+
+// Each step must start farther from the pole than its length, the least
+// meridian radius times the angle to the pole: 99517.93 m from 89.1° on
+// IRE24. Those of the first lines crossed it and printed latitudes of
+// -1197° and 169.9°, or a longitude of -1.4e22.
+TEST(TransportBatch, StepsStayShortOfThePoles) {
+  const char* const pole = "error: a step may reach a pole, where the series mean nothing\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"89.99 0 100000 45 1", pole},
+      {"89.9999999 0 100000 90 10", pole},
+      {"80 0 100000 0 100", pole},  // the twelfth step, from 89.85°
+      {"80 0 100000 0 11", "89.848826113 0.000000000 0.000000000\n"},
+      {"89.1 0 99517 0", "89.990931361 0.000000000 0.000000000\n"},
+      {"89.1 0 99518 0", pole},
+      {"-89.1 0 -99518 0", pole},
+      {"89.1 0 -99517 30", "88.312696602 -22.575573849 25.954462180\n"},
+      {"-89.1 0 99518 180", pole},
+  };
+  for (const auto& [line, out] : cases)
+    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "IRE24"}, std::string(line) + "\n").out, out)
+        << line;
+  // The exact geodesic beside it does not make a line that leaves the domain good.
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "IRE24", "--exact"}, "80 0 100000 0 100\n").out,
+            pole);
 }
 
 // The entry screen and a batch line take and refuse the same values: each
@@ -59,33 +86,37 @@ TEST(TransportBatch, ThePromptsTakeWhatTheLinesTake) {
       {0, "-89.999999", true}, {0, "90", false},         {0, "90.000001", false},
       {0, "-90.5", false},     {1, "-180", true},        {1, "180", true},
       {1, "180.000001", false}, {1, "-180.5", false},    {2, "100000", true},
-      {2, "-5000", true},      {2, "100000.001", false}, {3, "-720", true},
+      {2, "-5000", true},      {2, "100000.001", false}, {2, "-100000", true},
+      {2, "-100000.001", false}, {2, "-1e7", false},     {3, "-720", true},
       {4, "0", true},          {4, "3", true},           {4, "2.5", false},
       {4, "-1", false},        {4, "1e16", false},
   };
   console::testing::expectPromptsTakeWhatLinesTake(
       {run, "a", {".. lat0 =", ".. long0 =", ".. sigma =", ".. alfa0 =", "N iterazioni"},
-       {"45", "10", "1000", "30", "1"}},
+       {"45", "10", "0.01", "30", "1"}},
       batchProgram, cases);
 }
 
-// Guards against a line naming division by zero (error 11) where the screen reports an overflow.
-// Extreme steps and azimuths: an overflow's infinity goes on to raise other
-// faults later in the problem, and the line names the first, as the screen.
-TEST(TransportBatch, FaultsAsTheScreenReportsThem) {
-  int faulted = 0;
-  for (const char* lat : {"45", "89.999999999"})
-    for (const char* sigma : {"100000", "-1e20", "-1e300"})
+// Guards against steps that leave the domain, where the series overflow: the
+// line is refused and the screen brings the data entry back, and within the
+// domain even extreme azimuths and counts fault on neither.
+TEST(TransportBatch, TheScreenRefusesWhatTheLinesRefuse) {
+  int refused = 0;
+  for (const char* lat : {"45", "89.999999999", "-89.9"})
+    for (const char* sigma : {"100000", "-100000", "0.000001"})
       for (const char* alfa : {"0", "1e300", "-1.7e308"})
         for (const char* steps : {"0", "1000"}) {
           const std::string line = std::string(lat) + " 10 " + sigma + " " + alfa + " " + steps;
           const auto r = console::testing::run(
               run, std::string("a") + lat + "\r10\r" + sigma + "\r" + alfa + "\r" + steps + "\rc");
           const auto b = console::testing::runBatch(batchProgram, {"-b", "--west", "-e", "IRE24", "-v"}, line + "\n");
-          faulted += console::testing::screenFault(r.screen) != 0;
-          EXPECT_EQ(console::testing::lineFault(b.out), console::testing::screenFault(r.screen)) << line;
+          const bool entryAgain = r.screen.rowText(5).find("lat0 =") != std::string::npos;
+          EXPECT_EQ(entryAgain, b.out.starts_with("error: a step may reach a pole")) << line;
+          EXPECT_EQ(console::testing::lineFault(b.out), 0) << line;
+          EXPECT_EQ(console::testing::screenFault(r.screen), 0) << line;
+          refused += entryAgain;
         }
-  EXPECT_GT(faulted, 4);
+  EXPECT_GT(refused, 4);
 }
 
 // The header names every column a line gives, in each mode.

@@ -143,14 +143,19 @@ TEST(CoordTransportFlow, TypedEllipsoidRestartAndUse) {
   EXPECT_EQ(screen.rowText(17), " N1 e RO1 = 6378137.000 m   6378137.000 m      s =   0.000000000");
 }
 
-TEST(CoordTransportFlow, OverflowEndsWithTheFaultReport) {
-  const auto result = run(coordtransport::run, "a45\r10\r-1E300\r30\r\rc");
-  EXPECT_EQ(result.status, console::kExitFault);
-  bool reported = false;
-  for (int row = 1; row <= 25; ++row) {
-    reported |= result.screen.rowText(row).rfind("Error 6  at pgm-ctr:", 0) == 0;
-  }
-  EXPECT_TRUE(reported) << result.screen.text();
+// A distance below -100000 is asked again, as one above 100000: -1E300 was
+// taken and ended in an overflow. A transport whose steps may reach a pole
+// (from 89.99°, 1.1 km away, a step of 100 km) sounds the bell and brings
+// the data entry back, where the results showed a latitude of -1197°.
+TEST(CoordTransportFlow, LongStepsAndPolesAskAgain) {
+  const auto asked = run(coordtransport::run, "a45\r10\r-1E300\r-100000.5\r-100000\r30\r\rc");
+  EXPECT_EQ(asked.screen.rowText(11), " sigma01          =   -100000.000 m") << asked.screen.text();
+  EXPECT_EQ(asked.bells, 0);
+
+  const auto pole = run(coordtransport::run, "a89.99\r0\r100000\r45\r\rc");
+  EXPECT_EQ(pole.bells, 1);
+  EXPECT_EQ(pole.screen.rowText(5).find(" latitudine [-90° sud"), 0u) << pole.screen.text();
+  EXPECT_EQ(pole.screen.rowText(7), "");
 }
 
 }  // namespace

@@ -85,11 +85,19 @@ TransportResult referenceTransport(const Case& c, const geodesy::StepReport& onS
   const double alpha0 = toRadians(in.alfa0);
   const double e2 = geodesy::eccentricitySquared(c.ellipsoid.s);
   TransportResult r;
+  const auto stopped = [](geodesy::Outside why) {
+    TransportResult left;
+    left.outside = why;
+    return left;
+  };
   StepEnd end{};
   double lat = in.lat0, lon = in.long0, az = in.alfa0;
   while (r.iterCount != in.nIter) {
+    if (geodesy::mayReachPole(a, e2, lat, in.sigma)) return stopped(geodesy::Outside::pole);
     r.iterCount = store(ext(r.iterCount) + 1);
     end = step(a, e2, lat, lon, az, in.sigma);
+    if (!(std::fabs(end.lat1) <= 90 && std::isfinite(end.long1) && std::isfinite(end.az1)))
+      return stopped(geodesy::Outside::beyond);
     lat = end.lat1;
     lon = end.long1;
     az = end.az1;
@@ -184,7 +192,7 @@ TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
   std::mt19937_64 random(20261224);
   const char* asked = std::getenv("GEOSUITE_PROOF_TRANSPORTS");  // for a longer run
   const long transports = asked != nullptr ? std::atol(asked) : 3000;
-  long steps = 0;
+  long steps = 0, outside = 0;
   for (long i = 0; i < transports; ++i) {
     const TypedCase t = randomCase(random);
     const Case& c = t.c;
@@ -201,11 +209,18 @@ TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
     ASSERT_EQ(stepsHash(quick, quickSteps), flowSteps.h) << t.keys;
 
     const auto program = console::testing::run(coordtransport::run, t.keys);
+    if (quick.outside != geodesy::Outside::no) {  // the bell and the data entry again
+      ASSERT_EQ(program.bells, 1) << t.keys;
+      ASSERT_EQ(program.screen.rowText(5).find(" latitudine"), 0u) << t.keys;
+      ++outside;
+      continue;
+    }
     ASSERT_EQ(program.status, expected.status) << t.keys;
     ASSERT_EQ(program.screen.text(), expected.screen.text()) << t.keys;
     steps += static_cast<long>(c.in.nIter);
   }
   EXPECT_GT(steps, 250 * transports);
+  EXPECT_GT(outside, 0);
 }
 
 // The program's transport, each step's end values hashed and its rows
@@ -273,27 +288,38 @@ TEST(QuickTransport, EdgesAsTheReference) {
   EXPECT_GT(faulted, 100);
 }
 
-// A typed ellipsoid with a tiny radius: the longitude grows by about 10^305
-// a step until its degrees overflow. The screen keeps the rows of the step
-// before, and the report names the statement, as with checked steps and the
-// rows printed after every step (the checked step is the program's own: the
-// report's location is its line).
-TEST(QuickTransport, FaultAtALaterStep) {
+// A typed ellipsoid with a tiny radius: each step may reach a pole, going
+// round the ellipsoid many times, and the program sounds the bell and asks
+// again, where the longitude grew by about 10^305 a step until its degrees
+// overflowed. The checked step itself still reports that overflow at the
+// same step, as the screen did.
+TEST(QuickTransport, TinyEllipsoidsLeaveTheDomain) {
   struct Fault {
-    const char *a, *sigma, *stepsDone;
-  } faults[] = {{"1e-96", "50000", "55"}, {"1e-97", "50000", "6"}, {"1e-97", "-100000", "2"}};
+    const char *a, *sigma;
+    int stepsDone;
+  } faults[] = {{"1e-96", "50000", 55}, {"1e-97", "50000", 6}, {"1e-97", "-100000", 2}};
   for (const Fault& f : faults) {
     const std::string keys = std::string("nx\r") + f.a + "\r0.0033\rc45\r10\r" + f.sigma + "\r30\r100000\rc";
-    const Case c{{"x", console::numberItem(f.a), 0.0033},
-                 {45, 10, console::numberItem(f.sigma), 30, 100000}};
-    flowCase = &c;
-    flowStep = geodesy::legendreStep;
-    const auto expected = console::testing::run(referenceComputation, "");
     const auto program = console::testing::run(coordtransport::run, keys);
-    EXPECT_EQ(program.status, console::kExitFault) << keys;
-    EXPECT_EQ(program.screen.rowText(1), std::string(" numero iterazioni = ") + f.stepsDone) << keys;
-    EXPECT_NE(program.screen.text().find("\nError 6  at pgm-ctr: "), std::string::npos) << keys;
-    EXPECT_EQ(program.screen.text(), expected.screen.text()) << keys;
+    EXPECT_EQ(program.bells, 1) << keys;
+    EXPECT_EQ(program.screen.rowText(5).find(" latitudine"), 0u) << keys;
+
+    const double a = console::numberItem(f.a), e2 = geodesy::eccentricitySquared(0.0033);
+    const double sigma = console::numberItem(f.sigma);
+    EXPECT_TRUE(geodesy::mayReachPole(a, e2, 45, sigma));
+    const auto steps = console::testing::run(
+        [&] {
+          StepEnd end{0, 0, 0, 45, 10, 30};
+          for (int n = 1;; ++n) {
+            end = geodesy::legendreStep(a, e2, end.lat1, end.long1, end.az1, sigma);
+            console::clearScreen();
+            console::printNumber(n);
+          }
+        },
+        "");
+    EXPECT_EQ(steps.status, console::kExitFault) << keys;
+    EXPECT_EQ(steps.screen.rowText(1), " " + std::to_string(f.stepsDone)) << keys;
+    EXPECT_NE(steps.screen.text().find("\nError 6  at pgm-ctr: "), std::string::npos) << keys;
   }
 }
 
