@@ -32,7 +32,8 @@ std::span<const char* const> shownNames(const Options& given) {
   return given.has('w') ? std::span<const char* const>(kShownWest) : kShown;
 }
 
-const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
+console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const double> in,
+                         Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
   if (!shown::takesArc(ellipsoid, in[0], in[1]))
@@ -47,8 +48,8 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
-  const std::string wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+console::Refusal configure(const Options& given, LineSetup& setup) {
+  const console::Refusal wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
   setup.columns = {shownNames(given)};
   return wrong;
 }

@@ -38,7 +38,7 @@ constexpr const char* kShownExact[] = {"dSphere", "dEllipsoid", "dGeodesic", "az
 constexpr const char* kShownExactWest[] = {"dSphere", "dEllipsoid",   "dGeodesic", "az1W",
                                            "az2W",    "errEllipsoid", "errSphere"};
 
-const char* compute(const Parameters& parameters, std::span<const double> in, Results& out) {
+console::Refusal compute(const Parameters& parameters, std::span<const double> in, Results& out) {
   const geodesy::ExactGeodesic* exact = parameters.exact.get();
   double dSphere = 0, dEllipsoid = 0;
   if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
@@ -60,14 +60,28 @@ const char* compute(const Parameters& parameters, std::span<const double> in, Re
   return nullptr;
 }
 
+console::batch::Compute computeWith(Parameters parameters) {
+  return [parameters](std::span<const double> in, Results& out) {
+    return compute(parameters, in, out);
+  };
+}
+
+// The lines' compute with an exact geodesic of its own (one for each job of -j).
+console::Result<console::batch::Compute> exactFor(Parameters parameters) {
+  auto opened = geodesy::ExactGeodesic::open(parameters.a, parameters.s);
+  if (!opened) return opened.refusal();
+  parameters.exact = std::move(*opened);
+  return computeWith(std::move(parameters));
+}
+
 // The catalogue entry of -e, or WGS84 with -a and -s over it; as at the
 // prompts, a negative value is refused and 0 stands for the default.
-std::string chooseParameters(const Options& given, Parameters& parameters) {
+console::Refusal chooseParameters(const Options& given, Parameters& parameters) {
   if (given.has('e')) {
     geodesy::Ellipsoid chosen;
-    std::string wrong = geodesy::chooseEllipsoid(given, chosen);
+    console::Refusal wrong = geodesy::chooseEllipsoid(given, chosen);
     parameters.a = chosen.a, parameters.s = chosen.s;
-    if (!wrong.empty()) return wrong;
+    if (wrong) return wrong;
   }
   const char letters[] = {'R', 'a', 's'};
   double* values[] = {&parameters.R, &parameters.a, &parameters.s};
@@ -79,19 +93,19 @@ std::string chooseParameters(const Options& given, Parameters& parameters) {
   return {};
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
+console::Refusal configure(const Options& given, LineSetup& setup) {
   Parameters parameters;
-  std::string wrong = chooseParameters(given, parameters);
-  if (!wrong.empty()) return wrong;
-  if (given.has('x')) parameters.exact = geodesy::ExactGeodesic::open(parameters.a, parameters.s, wrong);
-  setup = {given.has('w') ? std::span<const Field>(kFieldsWest) : kFields,
-           [parameters](std::span<const double> in, Results& out) {
-             return compute(parameters, in, out);
-           }};
+  if (console::Refusal wrong = chooseParameters(given, parameters)) return wrong;
   const bool west = given.has('w');
+  setup = {west ? std::span<const Field>(kFieldsWest) : kFields, computeWith(parameters)};
   setup.columns = {given.has('x') ? (west ? kShownExactWest : kShownExact)
                                   : std::span<const char* const>(kShown)};
-  return wrong;
+  if (!given.has('x')) return {};
+  auto opened = exactFor(parameters);
+  if (!opened) return opened.refusal();
+  setup.compute = std::move(*opened);
+  setup.computeForJob = [parameters] { return exactFor(parameters); };
+  return {};
 }
 
 }  // namespace

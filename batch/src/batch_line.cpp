@@ -1,0 +1,264 @@
+#include "batch_line.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "batch_angles.h"
+#include "numbers/arith.h"
+#include "numbers/format.h"
+
+namespace console::batch {
+namespace {
+
+const char* faultName(int error) {
+  switch (error) {
+    case kDivisionByZero: return "arithmetic fault: division by zero (error 11)";
+    case kOverflow: return "arithmetic fault: overflow (error 6)";
+    default: return "arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)";
+  }
+}
+
+// A terminal that edits lines holds 4095 bytes of one and its end (Linux):
+// what is typed beyond is lost, so a line that fills it may have been cut.
+constexpr std::size_t kTerminalLine = 4095;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Why the rules of reading refuse a line, or the empty text: one too long,
+// a quote left open, or one a terminal may have cut.
+std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, bool typed,
+                           std::size_t openField) {
+  if (outcome == LineReader::tooLong) return "line longer than " + std::to_string(kMaxLine) + " bytes";
+  if (outcome == LineReader::unterminated)
+    return "unterminated quote in field " + std::to_string(openField);
+  if (typed && text.size() >= kTerminalLine)
+    return "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
+           " bytes)";
+  return {};
+}
+
+}  // namespace
+
+LineWork::LineWork(const LineSetup& setup, Compute compute, const char* name,
+                   const CommandLine& line, Output& out, Messages& messages)
+    : compute_(std::move(compute)), columns_(setup.columns), fields_(setup.fields), name_(name),
+      line_(line), out_(out), messages_(messages), results_(line.full, line.verbose) {
+  while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
+  scratch_.reserve(kMaxLine + 1);  // unquoted cells point into it
+}
+
+void LineWork::handleRead(LineReader::Outcome outcome, std::string_view text,
+                          std::string_view ending, unsigned flags, bool typed,
+                          std::size_t openField) {
+  handle(outcome == LineReader::tooLong ? std::string_view() : text, ending, flags,
+         readingRefusal(outcome, text, typed, openField));
+}
+
+void LineWork::handle(std::string_view text, std::string_view ending, unsigned flags,
+                      const std::string& refusal) {
+  if ((flags & Block::kByteOrderMark) != 0) out_.put(kByteOrderMark);
+  if (!refusal.empty()) return refuse(text, refusal, ending);
+  if ((flags & Block::kHeader) != 0) return writeHeader(text, ending);
+  if ((flags & Block::kHeaderAgain) != 0) return;
+  if ((flags & Block::kOtherHeader) != 0)
+    return refuse(text, "header unlike the first file's: " + quote(text), ending);
+  process(text, ending);
+}
+
+void LineWork::keepRow(std::string_view text) {
+  if (line_.columns.empty()) return;
+  out_.put(text);
+  out_.put(line_.outputSeparator());
+}
+
+// The header row, and after it (with -c) the names of the result columns;
+// without -c the output rows hold the results alone, and so does the header.
+void LineWork::writeHeader(std::string_view text, std::string_view ending) {
+  keepRow(text);
+  bool first = true;
+  const std::span<const char* const> none;
+  for (const auto names : {columns_.shown, line_.verbose ? columns_.extras : none, columns_.last}) {
+    for (const char* name : names) {
+      if (!first) out_.put(line_.outputSeparator());
+      out_.put(name);
+      first = false;
+    }
+  }
+  out_.put(ending);
+}
+
+// The row keeps its place: its first result column says why it has none.
+void LineWork::refuse(std::string_view text, std::string_view reason, std::string_view ending) {
+  refused_ = true;
+  keepRow(text);
+  text_.clear();
+  if (line_.separator != 0) {
+    appendCell(text_, std::string("error: ").append(reason), line_.separator);
+  } else {
+    text_.append("error: ").append(reason);
+  }
+  text_ += ending;
+  out_.put(text_);
+  messages_.say(std::string(name_) + ": " + std::string(file_) + ":" +
+                std::to_string(lineNumber_) + ": " + std::string(reason) + "\n");
+}
+
+bool LineWork::readField(const Field& f, std::string_view cell, double& value) {
+  const NumberError e = readNumber(cell, line_.commaSeparates(), value);
+  if (e == NumberError::none && value >= f.low && value <= f.high && !f.whole &&
+      (!f.single || std::fabs(value) < kSingleOverflow) &&
+      (f.angle == Angle::none || !hasDegreeLetter(cell))) [[likely]]
+    return true;
+  return readSlowly(f, cell, e, value);
+}
+
+// The rest of readField: angles, and the reasons.
+bool LineWork::readSlowly(const Field& f, std::string_view cell, NumberError e, double& value) {
+  if (f.angle != Angle::none && (e == NumberError::notNumber || hasDegreeLetter(cell))) {
+    switch (readAngle(cell, f.angle, !line_.commaSeparates(), value)) {
+      case AngleError::none: e = NumberError::none; break;
+      case AngleError::notAngle: e = NumberError::notNumber; break;
+      case AngleError::letter:
+        return wrong(std::string(f.name) + " has a hemisphere letter that does not fit it: " + quote(cell));
+      case AngleError::sixty:
+        return wrong(std::string(f.name) + " has minutes or seconds of 60 or more: " + quote(cell));
+      case AngleError::signAndLetter:
+        return wrong(std::string(f.name) + " has both a sign and a hemisphere letter: " + quote(cell));
+    }
+  }
+  if (e == NumberError::notNumber) return wrong(std::string(f.name) + " is not a number: " + quote(cell));
+  if (e == NumberError::outOfRange || (f.single && std::fabs(value) >= kSingleOverflow))
+    return wrong(std::string(f.name) + " is beyond the range of numbers: " + quote(cell));
+  if (value < f.low || value > f.high)
+    return wrong(std::string(f.name) + " out of range: " + quote(cell) + " (from " +
+                 (f.low == -kNoLimit ? "any" : formatFreeBare(f.low)) + " to " +
+                 (f.high == kNoLimit ? "any" : formatFreeBare(f.high)) + ")");
+  if (f.whole && std::trunc(value) != value)
+    return wrong(std::string(f.name) + " must be a whole number: " + quote(cell));
+  return true;
+}
+
+// The line's fields as numbers within their ranges, or why not.
+bool LineWork::read(std::string_view text, double* values, std::size_t& count) {
+  const Cells split = line_.separator == 0
+                          ? splitFields(text, line_.commaSeparates(), cells_)
+                          : splitCells(text, line_.separator, cells_, scratch_);
+  if (!line_.columns.empty()) {
+    if (!readColumns(split, values, count)) return false;
+    rowComma_ = fieldsHaveComma(text, 0);
+    return true;
+  }
+  // A spreadsheet pads a row with empty cells up to its longest row.
+  const std::size_t given = line_.separator != 0 ? split.filled : split.count;
+  if (split.empty != 0 && split.empty <= given)
+    return wrong("field " + std::to_string(split.empty) + " is empty");
+  const auto expected = [&] {
+    return std::to_string(required_) +
+           (required_ == fields_.size() ? "" : " to " + std::to_string(fields_.size())) +
+           " fields expected, " + std::to_string(given) + " given";
+  };
+  if (given < required_)
+    return wrong(std::string("missing field ") + fields_[given].name + ": " + expected());
+  if (given > fields_.size()) return wrong("extra field: " + expected());
+  count = fields_.size();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    values[i] = 0;
+    if (i < given && !readField(fields_[i], cells_[i], values[i])) return false;
+  }
+  rowComma_ = fieldsHaveComma(text, std::min(given, fields_.size()));
+  return true;
+}
+
+// The fields are the first `given` cells, or with -c the cells of its columns.
+bool LineWork::fieldsHaveComma(std::string_view text, std::size_t given) const {
+  if (line_.commaSeparates() || text.find(',') == std::string_view::npos) return false;
+  const auto comma = [](std::string_view cell) { return cell.find(',') != std::string_view::npos; };
+  if (line_.columns.empty()) return std::any_of(cells_, cells_ + given, comma);
+  for (std::size_t i = 0; i < line_.columns.size() && i < fields_.size(); ++i)
+    if (comma(cells_[line_.columns[i]])) return true;
+  return false;
+}
+
+// The fields from the columns -c names; the other cells may hold anything.
+bool LineWork::readColumns(const Cells& split, double* values, std::size_t& count) {
+  count = fields_.size();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    values[i] = 0;
+    if (i >= line_.columns.size()) continue;
+    const std::size_t column = line_.columns[i];
+    const auto named = [&] {
+      return "column " + std::to_string(column + 1) + " (" + fields_[i].name + ")";
+    };
+    if (column >= split.count) return wrong(named() + " is missing");
+    if (cells_[column].empty()) return wrong(named() + " is empty");
+    if (!readField(fields_[i], cells_[column], values[i])) return false;
+  }
+  return true;
+}
+
+void LineWork::process(std::string_view text, std::string_view ending) {
+  if (isBlankOrComment(text, line_.separator)) {
+    out_.put(text);
+    out_.put(ending);
+    return;
+  }
+  double values[kMaxFields];
+  std::size_t count = 0;
+  if (!read(text, values, count)) return refuse(text, wrong_, ending);
+  const Refusal reason = compute({values, count});
+  if (reason) return refuse(text, reason.reason(), ending);
+  write(text, results_, ending);
+}
+
+// Why the line is refused, or no refusal. Its flags are tested once, after the
+// whole problem: they say that a fault happened, not which (an overflow's
+// infinity may go on to raise "invalid"). A line with a fault is computed
+// again with every stored quantity checked, as on the screen, and names the
+// fault the screen reports.
+Refusal LineWork::compute(std::span<const double> values) {
+  try {
+    return computeOnce(values);
+  } catch (const ArithmeticFault&) {
+    const UseFaultHandler eachStore({throwFault, true});
+    try {
+      return computeOnce(values);
+    } catch (const ArithmeticFault& f) {
+      return faultName(f.error);
+    }
+  }
+}
+
+Refusal LineWork::computeOnce(std::span<const double> values) {
+  results_.clear();
+  clearFaultFlags();
+  Refusal reason = compute_(values, results_);
+  checkFaults();
+  return reason;
+}
+
+void LineWork::write(std::string_view text, const Results& results, std::string_view ending) {
+  keepRow(text);
+  const char separator = line_.outputSeparator();
+  const bool comma = line_.decimalComma || (rowComma_ && !line_.decimalPoint);
+  text_.clear();
+  for (const Results::Value& v : results.shown()) {
+    if (!text_.empty()) text_ += separator;
+    const std::size_t number = text_.size();
+    if (line_.full) {
+      if (v.single) {
+        appendShortest(text_, static_cast<float>(v.value));
+      } else {
+        appendShortest(text_, v.value);
+      }
+    } else if (v.mask == nullptr) {
+      appendFreeBare(text_, v.value);
+    } else {
+      appendMaskDigits(text_, v.mask, v.value);
+    }
+    if (comma) std::replace(text_.begin() + number, text_.end(), '.', ',');
+  }
+  text_ += ending;
+  out_.put(text_);
+}
+
+}  // namespace console::batch
