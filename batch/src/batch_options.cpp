@@ -49,7 +49,11 @@ constexpr Option kDriverOptions[] = {
     {.letter = 'C',
      .kind = Option::flag,
      .longName = "decimal-comma",
-     .help = "numbers written with a decimal comma"},
+     .help = "results with a decimal comma, whatever mark a row has"},
+    {.letter = 'P',
+     .kind = Option::flag,
+     .longName = "decimal-point",
+     .help = "results with a decimal point, whatever mark a row has"},
     {.letter = 'j',
      .kind = Option::word,
      .argument = "N",
@@ -173,6 +177,7 @@ std::string takeDriverOption(const Option& option, std::string_view argument, Co
     case 'F': out.full = true; return {};
     case 'H': out.header = true; return {};
     case 'C': out.decimalComma = true; return {};
+    case 'P': out.decimalPoint = true; return {};
     case 'd': return takeSeparator(argument, out);
     case 'c': return takeColumns(argument, out);
     default: return takeJobs(argument, out);  // -j
@@ -292,6 +297,14 @@ std::string missingChoice(const Program& program, const Options& given) {
   return {};
 }
 
+bool isOption(const Program& program, std::string_view arg) {
+  if (arg.size() < 2 || arg[0] != '-') return false;
+  std::string batch = "-b", given(arg);
+  char* argv[] = {batch.data(), batch.data(), given.data()};
+  CommandLine line;
+  return !parseCommandLine(program, 3, argv, line).starts_with("unknown option");
+}
+
 bool wanted(const Program& program, int argc, char** argv) {
   CommandLine line;
   parseCommandLine(program, argc, argv, line);
@@ -321,6 +334,8 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
     if (!wrong.empty()) return wrong;
     if (used) ++i;
   }
+  if (out.decimalComma && out.decimalPoint)
+    return "--decimal-comma and --decimal-point: give one decimal mark";
   if (out.decimalComma && out.commaSeparates())
     return "--decimal-comma and -d ,: the comma cannot both separate and be the decimal point";
   return {};
