@@ -23,6 +23,7 @@
 #include "batch_io.h"
 #include "batch_options.h"
 #include "batch_parallel.h"
+#include "language/language.h"
 #include "numbers/arith.h"
 #include "numbers/format.h"
 
@@ -31,9 +32,9 @@ namespace {
 
 const char* faultName(int error) {
   switch (error) {
-    case kDivisionByZero: return "arithmetic fault: division by zero (error 11)";
-    case kOverflow: return "arithmetic fault: overflow (error 6)";
-    default: return "arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)";
+    case kDivisionByZero: return tr("arithmetic fault: division by zero (error 11)");
+    case kOverflow: return tr("arithmetic fault: overflow (error 6)");
+    default: return tr("arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)");
   }
 }
 
@@ -46,8 +47,10 @@ std::string columnsFit(const CommandLine& line, std::span<const Field> fields) {
   if (line.columns.size() >= required && line.columns.size() <= fields.size()) return {};
   std::string names;
   for (const Field& f : fields) names += std::string(names.empty() ? "" : " ") + f.name;
-  return "-c names " + std::to_string(line.columns.size()) + " column" +
-         (line.columns.size() == 1 ? "" : "s") + " for the fields " + names;
+  const std::size_t count = line.columns.size();
+  return fill(trCount("-c names {1} column for the fields {2}", "-c names {1} columns for the fields {2}",
+                      count),
+              {std::to_string(count), names});
 }
 
 // Seconds in the shortest form print as 60 only when they are 60: at 15
@@ -206,7 +209,7 @@ bool Run::input(int fd, std::string_view fileName) {
   const bool mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
   // Reading the file the results go to would read them back without end.
   if (!mayWait && output_ && status.st_dev == output_->st_dev && status.st_ino == output_->st_ino) {
-    complain(std::string(fileName) + ": not read: it is the output file");
+    complain(fill(tr("{1}: not read: it is the output file"), {fileName}));
     return false;
   }
   LineReader reader(fd, mayWait ? flushOutput : nullptr, this, line_.separator);
@@ -226,7 +229,7 @@ bool Run::input(int fd, std::string_view fileName) {
     const LineReader::Outcome outcome = reader.next(text, ending);
     if (outcome == LineReader::end) return true;
     if (outcome == LineReader::failed) {
-      complain(std::string(fileName) + ": cannot be read: " + std::strerror(errno));
+      complain(fill(tr("{1}: cannot be read: {2}"), {fileName, std::strerror(errno)}));
       return false;
     }
     if (outcome == LineReader::lineFeed) {
@@ -267,12 +270,13 @@ void Run::lineFeed() {
 // a quote left open, or one a terminal may have cut.
 std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, bool typed,
                            std::size_t openField) {
-  if (outcome == LineReader::tooLong) return "line longer than " + std::to_string(kMaxLine) + " bytes";
+  if (outcome == LineReader::tooLong)
+    return fill(tr("line longer than {1} bytes"), {std::to_string(kMaxLine)});
   if (outcome == LineReader::unterminated)
-    return "unterminated quote in field " + std::to_string(openField);
+    return fill(tr("unterminated quote in field {1}"), {std::to_string(openField)});
   if (typed && text.size() >= kTerminalLine)
-    return "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
-           " bytes)";
+    return fill(tr("line too long for the terminal (at most {1} bytes)"),
+                {std::to_string(kTerminalLine - 1)});
   return {};
 }
 
@@ -359,7 +363,7 @@ void Run::handle(std::string_view text, std::string_view ending, unsigned flags,
   if ((flags & Block::kHeader) != 0) return writeHeader(text, ending);
   if ((flags & Block::kHeaderAgain) != 0) return;
   if ((flags & Block::kOtherHeader) != 0)
-    return refuse(text, "header unlike the first file's: " + quote(text), ending);
+    return refuse(text, fill(tr("header unlike the first file's: {1}"), {quote(text)}), ending);
   process(text, ending);
 }
 
@@ -416,22 +420,22 @@ bool Run::readSlowly(const Field& f, std::string_view cell, NumberError e, doubl
       case AngleError::none: e = NumberError::none; break;
       case AngleError::notAngle: e = NumberError::notNumber; break;
       case AngleError::letter:
-        return wrong(std::string(f.name) + " has a hemisphere letter that does not fit it: " + quote(cell));
+        return wrong(fill(tr("{1} has a hemisphere letter that does not fit it: {2}"), {f.name, quote(cell)}));
       case AngleError::sixty:
-        return wrong(std::string(f.name) + " has minutes or seconds of 60 or more: " + quote(cell));
+        return wrong(fill(tr("{1} has minutes or seconds of 60 or more: {2}"), {f.name, quote(cell)}));
       case AngleError::signAndLetter:
-        return wrong(std::string(f.name) + " has both a sign and a hemisphere letter: " + quote(cell));
+        return wrong(fill(tr("{1} has both a sign and a hemisphere letter: {2}"), {f.name, quote(cell)}));
     }
   }
-  if (e == NumberError::notNumber) return wrong(std::string(f.name) + " is not a number: " + quote(cell));
+  if (e == NumberError::notNumber) return wrong(fill(tr("{1} is not a number: {2}"), {f.name, quote(cell)}));
   if (e == NumberError::outOfRange || (f.single && std::fabs(value) >= kSingleOverflow))
-    return wrong(std::string(f.name) + " is beyond the range of numbers: " + quote(cell));
+    return wrong(fill(tr("{1} is beyond the range of numbers: {2}"), {f.name, quote(cell)}));
   if (value < f.low || value > f.high)
-    return wrong(std::string(f.name) + " out of range: " + quote(cell) + " (from " +
-                 (f.low == -kNoLimit ? "any" : formatFreeBare(f.low)) + " to " +
-                 (f.high == kNoLimit ? "any" : formatFreeBare(f.high)) + ")");
+    return wrong(fill(tr("{1} out of range: {2} (from {3} to {4})"),
+                      {f.name, quote(cell), f.low == -kNoLimit ? tr("any") : formatFreeBare(f.low),
+                       f.high == kNoLimit ? tr("any") : formatFreeBare(f.high)}));
   if (f.whole && std::trunc(value) != value)
-    return wrong(std::string(f.name) + " must be a whole number: " + quote(cell));
+    return wrong(fill(tr("{1} must be a whole number: {2}"), {f.name, quote(cell)}));
   return true;
 }
 
@@ -444,15 +448,16 @@ bool Run::read(std::string_view text, double* values, std::size_t& count) {
   // A spreadsheet pads a row with empty cells up to its longest row.
   const std::size_t given = line_.separator != 0 ? split.filled : split.count;
   if (split.empty != 0 && split.empty <= given)
-    return wrong("field " + std::to_string(split.empty) + " is empty");
+    return wrong(fill(tr("field {1} is empty"), {std::to_string(split.empty)}));
   const auto expected = [&] {
-    return std::to_string(required_) +
-           (required_ == fields_.size() ? "" : " to " + std::to_string(fields_.size())) +
-           " fields expected, " + std::to_string(given) + " given";
+    const std::string wanted = std::to_string(required_), most = std::to_string(fields_.size()),
+                      got = std::to_string(given);
+    if (required_ == fields_.size()) return fill(tr("{1} fields expected, {2} given"), {wanted, got});
+    return fill(tr("{1} to {2} fields expected, {3} given"), {wanted, most, got});
   };
   if (given < required_)
-    return wrong(std::string("missing field ") + fields_[given].name + ": " + expected());
-  if (given > fields_.size()) return wrong("extra field: " + expected());
+    return wrong(fill(tr("missing field {1}: {2}"), {fields_[given].name, expected()}));
+  if (given > fields_.size()) return wrong(fill(tr("extra field: {1}"), {expected()}));
   count = fields_.size();
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     values[i] = 0;
@@ -468,11 +473,11 @@ bool Run::readColumns(const Cells& split, double* values, std::size_t& count) {
     values[i] = 0;
     if (i >= line_.columns.size()) continue;
     const std::size_t column = line_.columns[i];
-    const auto named = [&] {
-      return "column " + std::to_string(column + 1) + " (" + fields_[i].name + ")";
-    };
-    if (column >= split.count) return wrong(named() + " is missing");
-    if (cells_[column].empty()) return wrong(named() + " is empty");
+    const std::string number = std::to_string(column + 1);
+    if (column >= split.count)
+      return wrong(fill(tr("column {1} ({2}) is missing"), {number, fields_[i].name}));
+    if (cells_[column].empty())
+      return wrong(fill(tr("column {1} ({2}) is empty"), {number, fields_[i].name}));
     if (!readField(fields_[i], cells_[column], values[i])) return false;
   }
   return true;
@@ -570,8 +575,9 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
     Output text(io.out);
     text.put(program.usage);
     if (text.flush()) return kExitNormal;
-    writeAll(io.err, std::string(name) + ": the help cannot be written: " +
-                         std::strerror(text.error()) + "\n");
+    writeAll(io.err, std::string(name) + ": " +
+                         fill(tr("the help cannot be written: {1}"), {std::strerror(text.error())}) +
+                         "\n");
     return kExitNoOutput;
   }
   if (wrong.empty()) wrong = missingChoice(program, line.options);
@@ -579,7 +585,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   if (wrong.empty()) wrong = program.configure(line.options, setup);
   if (wrong.empty()) wrong = columnsFit(line, setup.fields);
   if (!wrong.empty()) {
-    writeAll(io.err, std::string(name) + ": " + wrong + " (try --help)\n");
+    writeAll(io.err, std::string(name) + ": " + fill(tr("{1} (try --help)"), {wrong}) + "\n");
     return kExitTrouble;
   }
   if (setup.fields.size() > kMaxFields || !setup.compute) {
@@ -610,8 +616,10 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
             threadRuns[worker]->computeBlock(b, into, decided);
           });
     } catch (const std::system_error& e) {
-      writeAll(io.err, std::string(name) + ": " + std::to_string(jobs - 1) +
-                           " threads cannot be started: " + e.what() + "\n");
+      writeAll(io.err, std::string(name) + ": " +
+                           fill(tr("{1} threads cannot be started: {2}"),
+                                {std::to_string(jobs - 1), e.what()}) +
+                           "\n");
       return kExitTrouble;
     }
     run.useThreads(pool.get());
@@ -624,7 +632,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
       const std::string path(file);
       const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
       if (fd < 0) {
-        run.complain(path + ": cannot be opened: " + std::strerror(errno));
+        run.complain(fill(tr("{1}: cannot be opened: {2}"), {path, std::strerror(errno)}));
         trouble = true;
         continue;
       }
@@ -634,7 +642,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
     if (!run.writable()) break;  // the rest would be lost too
   }
   if (!run.flush()) {
-    run.complain(std::string("the results cannot be written: ") + std::strerror(run.writeError()));
+    run.complain(fill(tr("the results cannot be written: {1}"), {std::strerror(run.writeError())}));
     return kExitNoOutput;
   }
   if (trouble) return kExitTrouble;

@@ -8,6 +8,7 @@
 #include "geodesy/gauss_direct.h"
 #include "geodesy/gauss_grid.h"
 #include "geodesy/grids.h"
+#include "language/language.h"
 #include "batch_refusals.h"
 #include "options.h"
 #include "shown.h"
@@ -81,7 +82,7 @@ std::string chooseDatum(const Options& given, Conversion& setup) {
   const auto datum = given.word('D');
   if (!datum) return {};
   const auto found = console::batch::choose(*datum, geodesy::kDatumNames);
-  if (!found) return "--datum takes " + console::batch::listed(geodesy::kDatumNames);
+  if (!found) return console::fill(console::tr("{1} takes {2}"), {"--datum", console::batch::listed(geodesy::kDatumNames)});
   setup.datum = geodesy::kDatums[*found].datum;
   if (!setup.shifted()) return {};
   setup.shift = std::make_shared<const geodesy::DatumShift>(setup.datum, setup.gridDatum);
@@ -92,15 +93,15 @@ std::string chooseDatum(const Options& given, Conversion& setup) {
 std::string zoneUntold(const Grid& grid) {
   std::vector<const char*> names;
   for (const Grid* g : tellingGrids(grid)) names.push_back(g->name);
-  return "-z auto with -r needs --grid " + console::batch::listed(names) + ": a " + grid.shown +
-         " easting does not tell its zone";
+  return console::fill(console::tr("-z auto with -r needs --grid {1}: a {2} easting does not tell its zone"),
+                       {console::batch::listed(names), grid.shown});
 }
 
 // The options into `setup`; what is wrong with them, or the empty text.
 std::string choose(const Options& given, Conversion& setup) {
   if (const auto grid = given.word('G')) {
     const auto found = console::batch::choose(*grid, geodesy::kGridNames);
-    if (!found) return "--grid takes " + console::batch::listed(geodesy::kGridNames);
+    if (!found) return console::fill(console::tr("{1} takes {2}"), {"--grid", console::batch::listed(geodesy::kGridNames)});
     setup.grid = &kGrids[*found];
   }
   const std::size_t zone = *given.choice('z');
@@ -119,7 +120,7 @@ void addParts(const geodesy::LongitudeParts& p, Results& out) {
   out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, time.whole, time.minutes, time.seconds);
 }
 
-constexpr const char* kNotShifted = "PROJ cannot shift this point to the other datum";
+const char* notShifted() { return console::tr("PROJ cannot shift this point to the other datum"); }
 
 // Why an easting off its grid is refused; one that fits a grid whose eastings
 // tell their zone says so.
@@ -149,7 +150,7 @@ const char* inverse(const Conversion& setup, double coordE, double coordN, Value
     return nullptr;
   }
   convertInverse(v, false, zone.falseEasting);
-  if (!lineShift(setup).shift(v.lat, v.longGw, true)) return kNotShifted;
+  if (!lineShift(setup).shift(v.lat, v.longGw, true)) return notShifted();
   if (extras) v.timeZone = geodesy::timeZoneLongitude(v.longGw);
   return nullptr;
 }
@@ -162,7 +163,7 @@ const char* direct(const Conversion& setup, double lat, double longGw, Values& v
   const GridZone& zone = setup.zone ? *setup.zone : geodesy::zoneOfLongitude(*setup.grid, longGw);
   v.fuso = zone.number;
   v.longMC = zone.centralMeridian;
-  if (setup.shifted() && !lineShift(setup).shift(lat, longGw)) return kNotShifted;
+  if (setup.shifted() && !lineShift(setup).shift(lat, longGw)) return notShifted();
   if (!geodesy::directDefined(lat, geodesy::longitudeFromMeridian(longGw, v.longMC)))
     return setup.refused->longTooFar[setup.place(zone)].c_str();
   v.lat = lat;
