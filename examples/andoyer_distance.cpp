@@ -19,13 +19,12 @@ int main(int argc, char** argv) {
   const double lat2 = std::atof(argv[3]), lon2 = std::atof(argv[4]);
   const geodesy::Ellipsoid& wgs84 = geodesy::ellipsoidCatalogue[7];
   const double andoyer = geodesy::ellipsoidDistance(lat1, lon1, lat2, lon2, wgs84.a, wgs84.s);
-  std::string why;
-  const auto exact = geodesy::ExactGeodesic::open(wgs84.a, wgs84.s, why);
+  const auto exact = geodesy::ExactGeodesic::open(wgs84.a, wgs84.s);
   if (!exact) {
-    std::fprintf(stderr, "%s\n", why.c_str());
+    std::fprintf(stderr, "%s\n", std::string(exact.refusal().reason()).c_str());
     return 1;
   }
-  const double geodesic = exact->inverse(lat1, lon1, lat2, lon2).s12;
+  const double geodesic = (*exact)->inverse(lat1, lon1, lat2, lon2).s12;
   std::printf("Andoyer %.3f m  geodesic %.6f m  difference %.6f m\n", andoyer, geodesic,
               andoyer - geodesic);
   return 0;

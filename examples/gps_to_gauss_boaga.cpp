@@ -5,6 +5,7 @@
 //   gps_to_gauss_boaga 45.4642 9.1900
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "geodesy/datum_shift.h"
 #include "geodesy/gauss_direct.h"
@@ -15,9 +16,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   double lat = std::atof(argv[1]), lon = std::atof(argv[2]);
-  const geodesy::DatumShift toRoma40(geodesy::Datum::wgs84, geodesy::Datum::roma40);
-  if (!toRoma40.trouble().empty() || !toRoma40.shift(lat, lon)) {
-    std::fprintf(stderr, "no shift to Roma40: %s\n", toRoma40.trouble().c_str());
+  const auto toRoma40 = geodesy::DatumShift::make(geodesy::Datum::wgs84, geodesy::Datum::roma40);
+  const console::Refusal why = toRoma40 ? (*toRoma40)->shift(lat, lon) : toRoma40.refusal();
+  if (why) {
+    std::fprintf(stderr, "no shift to Roma40: %s\n", std::string(why.reason()).c_str());
     return 1;
   }
   const double centralMeridian = 9, falseEasting = 1500000;

@@ -339,6 +339,7 @@ void Output::put(char c) {
 }
 
 void Output::write(std::string_view text) {
+  if (before_ != nullptr) before_(context_);
   if (writeAll(fd_, text)) return;
   if (errno == EPIPE) endByBrokenPipe();
   failed_ = true;

@@ -115,6 +115,9 @@ class Output {
   // From now on what is put goes to the end of `text` (nullptr: to the file
   // again); flush then writes nothing.
   void captureInto(std::string* text) { capture_ = text; }
+  // `before` runs before each write to the file (a progress line on the same
+  // terminal is cleared).
+  void beforeWrites(void (*before)(void*), void* context) { before_ = before, context_ = context; }
   void put(std::string_view text);
   void put(char c);
   // Writes what is gathered; false once a write has failed. A reader gone
@@ -127,6 +130,8 @@ class Output {
   void write(std::string_view text);
   int fd_;
   std::string* capture_ = nullptr;
+  void (*before_)(void*) = nullptr;
+  void* context_ = nullptr;
   bool failed_ = false;
   int error_ = 0;
   std::size_t size_ = 0;

@@ -153,15 +153,23 @@ std::string takeColumns(std::string_view argument, CommandLine& out) {
   }
 }
 
-// -j N: a whole number of threads, 0 for every processor.
+// -j N: a whole number of threads written in digits alone, 0 for every
+// processor; given once, as every other option.
 std::string takeJobs(std::string_view argument, CommandLine& out) {
   constexpr std::size_t kMaxJobs = 1024;
-  double number = 0;
-  if (readNumber(argument, false, number) != NumberError::none || number < 0 ||
-      number > kMaxJobs || std::trunc(number) != number)
+  if (out.jobsGiven) return fill(tr("{1} is given twice"), {"-j"});
+  std::size_t number = 0;
+  bool digits = !argument.empty();
+  for (const char c : argument) {
+    if (c < '0' || c > '9') digits = false;
+    if (digits)
+      number = std::min(number * 10 + static_cast<std::size_t>(c - '0'), kMaxJobs + 1);
+  }
+  if (!digits || number > kMaxJobs)
     return fill(tr("-j takes a whole number of jobs from 0 (every processor) to {1}, not {2}"),
                 {std::to_string(kMaxJobs), quote(argument)});
-  out.jobs = static_cast<std::size_t>(number);
+  out.jobs = number;
+  out.jobsGiven = true;
   return {};
 }
 

@@ -26,6 +26,7 @@ struct CommandLine {
   bool decimalComma = false;  // --decimal-comma
   std::vector<std::size_t> columns;  // -c, counted from 0; none: the fields are the line
   std::size_t jobs = 1;       // -j N: lines computed by N threads; 0: every processor
+  bool jobsGiven = false;
   Options options;
   std::vector<std::string_view> files;  // none: standard input
 

@@ -3,9 +3,13 @@
 #include <sched.h>
 
 #include <chrono>
+#include <new>
+#include <system_error>
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
+
+#include "language/language.h"
 
 namespace console::batch {
 namespace {
@@ -40,6 +44,7 @@ void Block::Results::clear() {
   ends.clear();
   messages.clear();
   refused = false;
+  outOfMemory = false;
 }
 
 void Block::clear() {
@@ -60,12 +65,19 @@ BlockPool::BlockPool(std::size_t jobs, ThreadHook begin, Compute compute)
       limit_(jobs * kBlocksPerJob + 2) {
   fillingSlot_ = spare();
   threads_.reserve(self_);
+}
+
+Result<std::unique_ptr<BlockPool>> BlockPool::start(std::size_t jobs, ThreadHook begin,
+                                                    Compute compute) {
+  std::unique_ptr<BlockPool> pool(new BlockPool(jobs, std::move(begin), std::move(compute)));
   try {
-    for (std::size_t i = 0; i < self_; ++i) threads_.emplace_back([this, i] { work(i); });
-  } catch (...) {
-    stop();  // the threads that did start
-    throw;
+    for (std::size_t i = 0; i < pool->self_; ++i)
+      pool->threads_.emplace_back([p = pool.get(), i] { p->work(i); });
+  } catch (const std::system_error& e) {
+    // The threads that did start end with the pool.
+    return fill(tr("{1} threads cannot be started: {2}"), {std::to_string(pool->self_), e.what()});
   }
+  return pool;
 }
 
 BlockPool::~BlockPool() { stop(); }
@@ -134,8 +146,14 @@ void BlockPool::lookAgain() const {
 }
 
 // The copy done first is the one written; the other stops where it sees that.
+// Memory that runs out while a block is computed ends the run, which the
+// writer tells from the block's results: it never ends a thread.
 void BlockPool::computeCopy(Slot& slot, int copy, std::size_t worker) {
-  compute_(slot.block, slot.copies[copy], worker, slot.decided);
+  try {
+    compute_(slot.block, slot.copies[copy], worker, slot.decided);
+  } catch (const std::bad_alloc&) {
+    slot.copies[copy].outOfMemory = true;
+  }
   int neither = 0;
   slot.decided.compare_exchange_strong(neither, copy + 1);
   slot.computing.fetch_sub(1, std::memory_order_release);

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "numbers/refusal.h"
+
 namespace console::batch {
 
 struct Block {
@@ -40,6 +42,7 @@ struct Block {
     std::vector<std::uint32_t> ends;  // where each line's results end in `out`
     std::vector<Message> messages;
     bool refused = false;
+    bool outOfMemory = false;  // the block could not be computed for want of it
     void clear();
   };
 
@@ -66,8 +69,9 @@ class BlockPool {
   using Compute = std::function<void(const Block&, Block::Results&, std::size_t worker,
                                      const std::atomic<int>& decided)>;
   using Write = std::function<void(const Block::Results&)>;
-  // Throws std::system_error when a thread cannot be started.
-  BlockPool(std::size_t jobs, ThreadHook begin, Compute compute);
+  // The pool with its threads started, or why they cannot be.
+  static Result<std::unique_ptr<BlockPool>> start(std::size_t jobs, ThreadHook begin,
+                                                 Compute compute);
   ~BlockPool();
   BlockPool(const BlockPool&) = delete;
   BlockPool& operator=(const BlockPool&) = delete;
@@ -91,6 +95,7 @@ class BlockPool {
     std::atomic<int> computing = 0;  // threads computing it
     void clear();
   };
+  BlockPool(std::size_t jobs, ThreadHook begin, Compute compute);
   void work(std::size_t worker);
   void stop();  // ends and joins the threads
   void handOver();

@@ -38,7 +38,7 @@ const char* compute(std::span<const double> in, Results& out) {
 constexpr const char* kShown[] = {"x", "1/y"};
 constexpr const char* kExtras[] = {"x+n"};
 
-std::string configure(const Options& given, LineSetup& setup) {
+console::Refusal configure(const Options& given, LineSetup& setup) {
   setup = {kFields, compute, {kShown, kExtras}};
   if (given.number('k').value_or(0) < 0) return "-k must not be negative";
   return {};
@@ -156,7 +156,7 @@ TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
                           setup = {tooMany, [](std::span<const double>, Results&) {
                                      return static_cast<const char*>(nullptr);
                                    }};
-                          return std::string();
+                          return console::Refusal();
                         }, ""};
   const testing::BatchResult refused = runBatch(wide, {"-b"}, "1\n");
   EXPECT_EQ(refused.status, 2);
@@ -170,10 +170,10 @@ TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
                                      for (int i = 0; i < 30; ++i) out.add(in[0] + i, "##");
                                      return static_cast<const char*>(nullptr);
                                    }};
-                          return std::string();
+                          return console::Refusal();
                         }, ""};
   std::string thirty;
-  for (int i = 0; i < 30; ++i) thirty += (i == 0 ? "" : " ") + std::to_string(i);
+  for (int i = 0; i < 30; ++i) thirty.append(i == 0 ? "" : " ").append(std::to_string(i));
   EXPECT_EQ(runBatch(many, {"-b"}, "0\n0\n").out, thirty + "\n" + thirty + "\n");
 }
 
@@ -182,7 +182,7 @@ constexpr const char* kUnitNames[] = {"m", "ft"};
 constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", kUnitNames}};
 constexpr Field kLength[] = {{"length"}};
 std::size_t unitChosen = 0;  // what the last configure was given, for the test to see
-std::string configureUnit(const Options& given, LineSetup& setup) {
+console::Refusal configureUnit(const Options& given, LineSetup& setup) {
   const std::size_t unit = unitChosen = given.choice('u').value_or(99);
   setup = {kLength, [unit](std::span<const double> in, Results& out) {
              out.add(unit == 1 ? in[0] * 0.3048 : in[0], nullptr);
@@ -214,7 +214,7 @@ const char* computeChain(std::span<const double> in, Results& out) {
   out.add(store(q < 0 ? console::sqrt(q) : q - q), nullptr);
   return nullptr;
 }
-std::string configureChain(const Options&, LineSetup& setup) {
+console::Refusal configureChain(const Options&, LineSetup& setup) {
   setup = {kChainFields, computeChain};
   return {};
 }
@@ -235,7 +235,7 @@ TEST(BatchFaults, TheFirstFaultNamesTheLine) {
 // A program whose one field is multiplied by the flattening -s gives.
 constexpr Option kFlatteningOption[] = {{'s', Option::flattening, "FLATTENING"}};
 double flatteningGiven = 0;  // what the last configure was given, for the test to see
-std::string configureFlattening(const Options& given, LineSetup& setup) {
+console::Refusal configureFlattening(const Options& given, LineSetup& setup) {
   const double flattening = flatteningGiven = given.number('s').value_or(-99);
   setup = {kLength, [flattening](std::span<const double> in, Results& out) {
              out.add(store(ext(in[0]) * flattening), nullptr);
@@ -483,7 +483,7 @@ const char* echo(std::span<const double> in, Results& out) {
   out.add(in[0], nullptr);
   return nullptr;
 }
-std::string configureAngle(const Options& given, LineSetup& setup) {
+console::Refusal configureAngle(const Options& given, LineSetup& setup) {
   setup = {std::span(kAngleFields).subspan(given.choice('k').value_or(0), 1), echo};
   return {};
 }

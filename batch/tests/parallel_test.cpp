@@ -30,7 +30,7 @@ const char* compute(std::span<const double> in, Results& out) {
   out.add(in[1], "#.#");
   return nullptr;
 }
-std::string configure(const Options&, LineSetup& setup) {
+console::Refusal configure(const Options&, LineSetup& setup) {
   setup = {kFields, compute};
   return {};
 }
@@ -94,7 +94,7 @@ const char* computeHeldUp(std::span<const double> in, Results& out) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return compute(in, out);
 }
-std::string configureHeldUp(const Options&, LineSetup& setup) {
+console::Refusal configureHeldUp(const Options&, LineSetup& setup) {
   setup = {kFields, computeHeldUp};
   return {};
 }
@@ -110,6 +110,49 @@ TEST(BatchParallel, AThreadHeldUpChangesNothing) {
     EXPECT_EQ(r.err, expected.err) << "-j " << jobs;
     EXPECT_EQ(r.status, expected.status) << "-j " << jobs;
   }
+}
+
+// A job's own state (a PROJ context in gaussconv) is made for each job before
+// any thread starts, and each is used by one thread alone; a factory that
+// refuses ends the run with its reason before a line is read.
+struct JobState {
+  std::thread::id user;  // the one thread that computes with it
+  bool shared = false;   // another thread computed with it too
+};
+std::vector<std::shared_ptr<JobState>> statesMade;
+std::atomic<int> linesComputed = 0;
+bool refuseJobs = false;
+Refusal configureWithJobState(const Options&, LineSetup& setup) {
+  setup = {kFields, compute};
+  setup.computeForJob = []() -> Result<Compute> {
+    if (refuseJobs) return "no state for this job";
+    EXPECT_EQ(linesComputed.load(), 0) << "made after lines were computed";
+    auto state = std::make_shared<JobState>();
+    statesMade.push_back(state);
+    return Compute([state](std::span<const double> in, Results& out) {
+      ++linesComputed;
+      if (state->user == std::thread::id()) state->user = std::this_thread::get_id();
+      state->shared |= state->user != std::this_thread::get_id();
+      return compute(in, out);
+    });
+  };
+  return {};
+}
+
+TEST(BatchParallel, EachJobComputesWithStateOfItsOwn) {
+  const Program withState = {{}, configureWithJobState, ""};
+  const std::string lines = mixedLines(20000, 5);
+  const testing::BatchResult expected = runBatch(kProgram, {"-b"}, lines);
+  const testing::BatchResult r = runBatch(withState, {"-b", "-j", "4"}, lines);
+  EXPECT_EQ(r.out, expected.out);
+  EXPECT_EQ(r.err, expected.err);
+  ASSERT_EQ(statesMade.size(), 4u);
+  for (const auto& state : statesMade) EXPECT_FALSE(state->shared);
+  refuseJobs = true;
+  const testing::BatchResult refused = runBatch(withState, {"-b", "-j", "4"}, lines);
+  EXPECT_EQ(refused.status, kExitTrouble);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "program: no state for this job\n");
 }
 
 // Both streams into one file, as `2>&1` leaves them.
@@ -149,11 +192,20 @@ TEST(BatchParallel, MessagesFollowTheirResultsInOneFile) {
 }
 
 TEST(BatchParallel, TheNumberOfJobsIsAWholeNumber) {
-  for (const char* wrong : {"-1", "1.5", "x", "1025", ""}) {
+  for (const char* wrong : {"-1", "1.5", "x", "1025", "", "2,0", "1e3", "+2", " 2", "2 ",
+                            "0x2", "99999999999999999999999"}) {
     const testing::BatchResult r = runBatch(kProgram, {"-b", "-j", wrong}, "1 2\n");
     EXPECT_EQ(r.status, kExitTrouble) << wrong;
     EXPECT_NE(r.err.find("-j takes a whole number of jobs"), std::string::npos) << r.err;
   }
+  const std::vector<std::string> givenTwice[] = {
+      {"-b", "-j", "4", "-j", "1"}, {"-bj2", "-j2"}, {"-j", "0", "-bj0"}};
+  for (const std::vector<std::string>& twice : givenTwice) {
+    const testing::BatchResult r = runBatch(kProgram, twice, "1 2\n");
+    EXPECT_EQ(r.status, kExitTrouble) << twice[1];
+    EXPECT_NE(r.err.find("-j is given twice"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(runBatch(kProgram, {"-b", "-j", "0015"}, "1 2\n").out, "1.000 2\n");
   EXPECT_EQ(runBatch(kProgram, {"-bj1"}, "1 2\n").out, "1.000 2\n");
   EXPECT_EQ(runBatch(kProgram, {"-j0", "-b"}, "1 2\n").out, "1.000 2\n");
 }

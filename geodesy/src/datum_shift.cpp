@@ -2,10 +2,11 @@
 
 #include <dlfcn.h>
 #include <proj.h>
+#include <sys/mman.h>
 
-#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <new>
 
 #include "numbers/arith.h"
 
@@ -19,7 +20,6 @@ struct Proj {
   decltype(&proj_log_func) logFunction = nullptr;
   decltype(&proj_create) create = nullptr;
   decltype(&proj_create_crs_to_crs_from_pj) crsToCrs = nullptr;
-  decltype(&proj_normalize_for_visualization) normalize = nullptr;
   decltype(&proj_destroy) destroy = nullptr;
   decltype(&proj_clone) clone = nullptr;
   decltype(&proj_trans) trans = nullptr;
@@ -47,7 +47,6 @@ Proj load() {
       !find(library, "proj_log_func", p.logFunction) ||
       !find(library, "proj_create", p.create) ||
       !find(library, "proj_create_crs_to_crs_from_pj", p.crsToCrs) ||
-      !find(library, "proj_normalize_for_visualization", p.normalize) ||
       !find(library, "proj_destroy", p.destroy) || !find(library, "proj_clone", p.clone) ||
       !find(library, "proj_trans", p.trans) ||
       !find(library, "proj_context_errno", p.contextErrno) ||
@@ -62,7 +61,18 @@ const Proj& proj() {
   return loaded;
 }
 
-std::atomic<unsigned long> shiftsMade{0};
+// PROJ's database queries (SQLite's) do not survive memory that runs out in
+// their middle: a shift is made only while this much more address space
+// could be had, some three times what making one takes.
+constexpr std::size_t kRoomForDatabase = std::size_t{32} << 20;
+
+bool roomForDatabase() {
+  void* room = mmap(nullptr, kRoomForDatabase, PROT_NONE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (room == MAP_FAILED) return false;
+  munmap(room, kRoomForDatabase);
+  return true;
+}
 
 }  // namespace
 
@@ -77,8 +87,11 @@ struct DatumShift::Steps {
     if (said.empty() && message != nullptr) said = message;
   }
 
-  // The operation from `from` to `to`, longitude first; why not, or "".
-  std::string add(Datum from, Datum to) {
+  // The operation from `from` to `to`, or why not. It takes the datums' own
+  // axis order, latitude first: PROJ's reordering for longitude first
+  // (proj_normalize_for_visualization) dereferences an object it could not
+  // make when memory runs out, and only swaps the two.
+  console::Refusal add(Datum from, Datum to) {
     const Proj& p = proj();
     said.clear();
     PJ* source = p.create(context, datumName(from).crs);
@@ -87,68 +100,73 @@ struct DatumShift::Steps {
     PJ* operation = source != nullptr && target != nullptr
                         ? p.crsToCrs(context, source, target, nullptr, options)
                         : nullptr;
-    PJ* ordered = operation != nullptr ? p.normalize(context, operation) : nullptr;
-    for (PJ* made : {source, target, operation})
+    for (PJ* made : {source, target})
       if (made != nullptr) p.destroy(made);
-    if (ordered == nullptr) {
+    if (operation == nullptr) {
       const int error = p.contextErrno(context);
       return std::string("PROJ cannot shift from ") + datumName(from).shown + " to " +
              datumName(to).shown + ": " +
              (!said.empty() ? said : error != 0 ? p.errnoString(context, error) : "no operation");
     }
-    step[count++] = ordered;
+    step[count++] = operation;
     return {};
   }
 };
 
-DatumShift::DatumShift() : identity_(++shiftsMade) {}
-
-// PROJ's library and a context of this object's own; false, with the
-// trouble said, when either cannot be had.
-bool DatumShift::startContext() {
+// PROJ's library and a context of this object's own, or why either cannot
+// be had.
+console::Refusal DatumShift::startContext() {
   const Proj& p = proj();
-  if (!p.trouble.empty()) {
-    trouble_ = p.trouble;
-    return false;
-  }
+  if (!p.trouble.empty()) return p.trouble;
   steps_ = std::make_unique<Steps>();
   steps_->context = p.contextCreate();
-  if (steps_->context == nullptr) {
-    trouble_ = "PROJ cannot make a context";
-    return false;
-  }
+  if (steps_->context == nullptr) return "PROJ cannot make a context";
   p.logFunction(steps_->context, steps_.get(), Steps::hear);
-  return true;
+  return {};
 }
 
-DatumShift::DatumShift(Datum from, Datum to) : DatumShift() {
+// PROJ is C++ behind its C functions: memory it cannot have comes through
+// them as std::bad_alloc, which ends only the making of the shift.
+constexpr const char* kNoMemory = "PROJ cannot have the memory it needs for the shift";
+
+console::Result<std::unique_ptr<DatumShift>> DatumShift::make(Datum from, Datum to) {
   const console::ForeignArithmetic aside;
-  if (!startContext() || from == to) return;
-  if (from == Datum::wgs84 || to == Datum::wgs84) {
-    trouble_ = steps_->add(from, to);
-  } else {
-    trouble_ = steps_->add(from, Datum::wgs84);
-    if (trouble_.empty()) trouble_ = steps_->add(Datum::wgs84, to);
+  if (!roomForDatabase()) return kNoMemory;
+  try {
+    std::unique_ptr<DatumShift> made(new DatumShift());
+    console::Refusal why = made->startContext();
+    if (!why && from != to) {
+      if (from == Datum::wgs84 || to == Datum::wgs84) {
+        why = made->steps_->add(from, to);
+      } else {
+        why = made->steps_->add(from, Datum::wgs84);
+        if (!why) why = made->steps_->add(Datum::wgs84, to);
+      }
+    }
+    if (why) return why;
+    return made;
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
   }
 }
 
-std::unique_ptr<DatumShift> DatumShift::copy() const {
+console::Result<std::unique_ptr<DatumShift>> DatumShift::copy() const {
   static std::mutex oneAtATime;  // the original's operations are read while copied
   const std::lock_guard lock(oneAtATime);
   const console::ForeignArithmetic aside;
-  std::unique_ptr<DatumShift> made(new DatumShift());
-  made->trouble_ = trouble_;
-  if (!trouble_.empty() || !made->startContext()) return made;
-  const Proj& p = proj();
-  for (int i = 0; i < steps_->count; ++i) {
-    PJ* step = p.clone(made->steps_->context, steps_->step[i]);
-    if (step == nullptr) {
-      made->trouble_ = "PROJ cannot copy its shift for another thread";
-      return made;
+  try {
+    std::unique_ptr<DatumShift> made(new DatumShift());
+    if (console::Refusal why = made->startContext()) return why;
+    const Proj& p = proj();
+    for (int i = 0; i < steps_->count; ++i) {
+      PJ* step = p.clone(made->steps_->context, steps_->step[i]);
+      if (step == nullptr) return "PROJ cannot copy its shift for another thread";
+      made->steps_->step[made->steps_->count++] = step;
     }
-    made->steps_->step[made->steps_->count++] = step;
+    return made;
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
   }
-  return made;
 }
 
 DatumShift::~DatumShift() {
@@ -159,13 +177,13 @@ DatumShift::~DatumShift() {
   if (steps_->context != nullptr) p.contextDestroy(steps_->context);
 }
 
-bool DatumShift::shift(double& lat, double& lon, bool back) const {
-  if (!trouble_.empty()) return false;
+console::Refusal DatumShift::shift(double& lat, double& lon, bool back) const {
+  constexpr const char* kNotShifted = "PROJ cannot shift this point to the other datum";
   const console::ForeignArithmetic aside;
   const Proj& p = proj();
   PJ_COORD c;
-  c.v[0] = lon;
-  c.v[1] = lat;
+  c.v[0] = lat;
+  c.v[1] = lon;
   c.v[2] = 0;
   // No epoch: a shift that moves with time is taken at its own reference
   // epoch (a time of 0 would be the year 0).
@@ -174,11 +192,11 @@ bool DatumShift::shift(double& lat, double& lon, bool back) const {
     PJ* step = steps_->step[back ? steps_->count - 1 - i : i];
     c = p.trans(step, back ? PJ_INV : PJ_FWD, c);
     // PROJ says it could not by HUGE_VAL.
-    if (!std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) return false;
+    if (!std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) return kNotShifted;
   }
-  lon = c.xy.x;
-  lat = c.xy.y;
-  return true;
+  lat = c.xy.x;
+  lon = c.xy.y;
+  return {};
 }
 
 }  // namespace geodesy

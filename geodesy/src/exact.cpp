@@ -8,6 +8,7 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/GeodesicExact.hpp>
 #include <cmath>
+#include <new>
 #include <variant>
 
 #include "numbers/arith.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr double kSeriesFlattening = 0.02;
 constexpr const char* kNoRadii = "the exact geodesic needs an ellipsoid with positive radii";
+constexpr const char* kNoMemory = "the exact geodesic cannot have the memory it needs";
 
 }  // namespace
 
@@ -29,24 +31,24 @@ ExactGeodesic::ExactGeodesic(std::unique_ptr<const Solver> solver) : solver_(std
 
 ExactGeodesic::~ExactGeodesic() = default;
 
-std::unique_ptr<const ExactGeodesic> ExactGeodesic::open(double a, double s, std::string& why) {
-  if (!std::isfinite(a) || !std::isfinite(s) || !(a > 0) || !(s < 1)) {
-    why = kNoRadii;
-    return nullptr;
-  }
-  std::unique_ptr<const Solver> solver;
+console::Result<std::unique_ptr<const ExactGeodesic>> ExactGeodesic::open(double a, double s) {
+  if (!std::isfinite(a) || !std::isfinite(s) || !(a > 0) || !(s < 1)) return kNoRadii;
   try {
-    const console::ForeignArithmetic foreign;
-    if (std::fabs(s) <= kSeriesFlattening) {
-      solver.reset(new Solver{GeographicLib::Geodesic(a, s)});
-    } else {
-      solver.reset(new Solver{GeographicLib::GeodesicExact(a, s)});
+    std::unique_ptr<const Solver> solver;
+    {
+      const console::ForeignArithmetic foreign;
+      if (std::fabs(s) <= kSeriesFlattening) {
+        solver.reset(new Solver{GeographicLib::Geodesic(a, s)});
+      } else {
+        solver.reset(new Solver{GeographicLib::GeodesicExact(a, s)});
+      }
     }
+    return std::unique_ptr<const ExactGeodesic>(new ExactGeodesic(std::move(solver)));
   } catch (const GeographicLib::GeographicErr&) {  // a radius that is not positive
-    why = kNoRadii;
-    return nullptr;
+    return kNoRadii;
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
   }
-  return std::unique_ptr<const ExactGeodesic>(new ExactGeodesic(std::move(solver)));
 }
 
 ExactGeodesic::End ExactGeodesic::direct(double lat1, double lon1, double azi1,

@@ -23,19 +23,18 @@ TEST(DatumShift, ShiftsAsCs2csAndBack) {
       {Datum::etrf2000, Datum::roma40, 41.9028, 12.4964, {41.9021565200, 12.4965863500}},
   };
   for (const Row& row : rows) {
-    const DatumShift original(row.from, row.to);
-    ASSERT_EQ(original.trouble(), "");
+    const auto original = DatumShift::make(row.from, row.to);
+    ASSERT_TRUE(original) << original.refusal().reason();
     // A thread's copy shifts as the original would.
-    const std::unique_ptr<const DatumShift> copy = original.copy();
-    ASSERT_EQ(copy->trouble(), "");
-    EXPECT_NE(copy->identity(), original.identity());
-    for (const DatumShift* shift : {&original, copy.get()}) {
+    const auto copy = (*original)->copy();
+    ASSERT_TRUE(copy) << copy.refusal().reason();
+    for (const DatumShift* shift : {original->get(), copy->get()}) {
       double lat = row.lat, lon = row.lon;
-      ASSERT_TRUE(shift->shift(lat, lon));
+      ASSERT_EQ(shift->shift(lat, lon).reason(), "");
       EXPECT_NEAR(lat, row.shifted[0], 1e-9);
       EXPECT_NEAR(lon, row.shifted[1], 1e-9);
       // PROJ inverts its Helmert shifts to within a millimetre (1e-8 degree).
-      ASSERT_TRUE(shift->shift(lat, lon, true));
+      ASSERT_EQ(shift->shift(lat, lon, true).reason(), "");
       EXPECT_NEAR(lat, row.lat, 1e-8);
       EXPECT_NEAR(lon, row.lon, 1e-8);
     }
@@ -45,7 +44,9 @@ TEST(DatumShift, ShiftsAsCs2csAndBack) {
 // PROJ's own computations raise flags our fault checks would take for a
 // fault of the line; they are put aside, and flags raised before are kept.
 TEST(DatumShift, LeavesTheExceptionFlagsAsTheyWere) {
-  const DatumShift shift(Datum::wgs84, Datum::ed50);
+  const auto made = DatumShift::make(Datum::wgs84, Datum::ed50);
+  ASSERT_TRUE(made);
+  const DatumShift& shift = **made;
   std::feclearexcept(FE_ALL_EXCEPT);
   for (double lat : {41.9028, 0.0, -89.9, 90.0, 1e-310}) {
     double lon = 12.4964;
@@ -60,10 +61,10 @@ TEST(DatumShift, LeavesTheExceptionFlagsAsTheyWere) {
 }
 
 TEST(DatumShift, APointPROJCannotShiftIsSaid) {
-  const DatumShift shift(Datum::roma40, Datum::ed50);  // two steps, through WGS84
-  ASSERT_EQ(shift.trouble(), "");
+  const auto shift = DatumShift::make(Datum::roma40, Datum::ed50);  // two steps, through WGS84
+  ASSERT_TRUE(shift);
   double lat = 95, lon = 12;
-  EXPECT_FALSE(shift.shift(lat, lon));
+  EXPECT_EQ((*shift)->shift(lat, lon).reason(), "PROJ cannot shift this point to the other datum");
   EXPECT_EQ(lat, 95);  // left as it was
 }
 
@@ -72,14 +73,13 @@ TEST(DatumShift, APointPROJCannotShiftIsSaid) {
 TEST(DatumShift, WithoutItsDatabaseSaysWhy) {
   for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) setenv(name, "/nonexistent", 1);
   testing::internal::CaptureStderr();
-  const DatumShift shift(Datum::wgs84, Datum::roma40);
+  const auto shift = DatumShift::make(Datum::wgs84, Datum::roma40);
   const std::string said = testing::internal::GetCapturedStderr();
   for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) unsetenv(name);
-  EXPECT_EQ(shift.trouble(), "PROJ cannot shift from WGS84 to Roma40: proj_create: Cannot find proj.db");
+  EXPECT_FALSE(shift);
+  EXPECT_EQ(shift.refusal().reason(),
+            "PROJ cannot shift from WGS84 to Roma40: proj_create: Cannot find proj.db");
   EXPECT_EQ(said, "");
-  double lat = 41.9, lon = 12.5;
-  EXPECT_FALSE(shift.shift(lat, lon));
-  EXPECT_EQ(shift.copy()->trouble(), shift.trouble());
 }
 
 }  // namespace

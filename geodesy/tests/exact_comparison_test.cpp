@@ -13,9 +13,9 @@ namespace {
 
 TEST(ExactComparison, TransportAlongTheInverseAzimuthReachesThePoint) {
   const geodesy::Ellipsoid ire24 = geodesy::ellipsoidCatalogue[0];
-  std::string why;
-  const auto exact = geodesy::ExactGeodesic::open(ire24.a, ire24.s, why);
-  ASSERT_TRUE(exact) << why;
+  const auto opened = geodesy::ExactGeodesic::open(ire24.a, ire24.s);
+  ASSERT_TRUE(opened) << opened.refusal().reason();
+  const auto& exact = *opened;
   struct Pair {
     double lat1, long1, lat2, long2;
   };
@@ -37,9 +37,9 @@ TEST(ExactComparison, TransportAlongTheInverseAzimuthReachesThePoint) {
 // The library's arithmetic leaves the fault flags as they were: a line is
 // refused for our own faults only, and one raised before is kept.
 TEST(ExactComparison, LeavesTheFaultFlagsAlone) {
-  std::string why;
-  const auto exact = geodesy::ExactGeodesic::open(6378388, 0.1, why);
-  ASSERT_TRUE(exact) << why;
+  const auto opened = geodesy::ExactGeodesic::open(6378388, 0.1);
+  ASSERT_TRUE(opened) << opened.refusal().reason();
+  const auto& exact = *opened;
   console::resetFaults(FE_OVERFLOW);
   exact->inverse(0, 0, 0.5, 179.7);
   exact->direct(89.9, 0, 45, 1e7);
@@ -49,9 +49,10 @@ TEST(ExactComparison, LeavesTheFaultFlagsAlone) {
 
 TEST(ExactComparison, RefusesEllipsoidsWithoutPositiveRadii) {
   for (const auto& [a, s] : {std::pair{0.0, 0.0}, std::pair{-6378388.0, 0.003}, std::pair{6378388.0, 1.0}}) {
-    std::string why;
-    EXPECT_FALSE(geodesy::ExactGeodesic::open(a, s, why)) << a << " " << s;
-    EXPECT_EQ(why, "the exact geodesic needs an ellipsoid with positive radii");
+    const auto opened = geodesy::ExactGeodesic::open(a, s);
+    EXPECT_FALSE(opened) << a << " " << s;
+    EXPECT_EQ(opened.refusal().reason(),
+              "the exact geodesic needs an ellipsoid with positive radii");
   }
 }
 

@@ -1,6 +1,8 @@
 #include "harness/testing_batch.h"
 
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace console::testing {
 namespace {
@@ -78,6 +81,62 @@ BatchResult runBatch(const batch::Program& program, const std::vector<std::strin
   result.out = contents(io.out);
   result.err = contents(io.err);
   return result;
+}
+
+namespace {
+
+std::size_t addressSpace() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace
+
+LimitedRun runBatchInLimitedMemory(const batch::Program& program,
+                                   const std::vector<std::string>& args, std::string_view input,
+                                   std::size_t room) {
+  const int shared = memoryFile({});
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit limit{addressSpace() + room, RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    const BatchResult r = runBatch(program, args, input);
+    const std::string said = std::to_string(r.status) + '\0' + r.out + '\0' + r.err;
+    if (::write(shared, said.data(), said.size()) != static_cast<ssize_t>(said.size())) _exit(99);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  LimitedRun run;
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  const std::string said = contents(shared);
+  const std::size_t first = said.find('\0'), second = said.find('\0', first + 1);
+  if (second == std::string::npos) return run;
+  run.result = {std::stoi(said.substr(0, first)), said.substr(first + 1, second - first - 1),
+                said.substr(second + 1)};
+  return run;
+}
+
+std::string faultsWithoutMemory(const batch::Program& program,
+                                const std::vector<std::string>& args, std::string_view input,
+                                std::size_t fewest, std::size_t most, std::size_t step) {
+  const BatchResult unlimited = runBatch(program, args, input);
+  std::string faults;
+  for (std::size_t room = fewest; room <= most; room += step) {
+    const LimitedRun run = runBatchInLimitedMemory(program, args, input, room);
+    const std::string where = "with " + std::to_string(room >> 20) + " MiB more: ";
+    if (run.signal != 0) {
+      faults += where + "ended by signal " + std::to_string(run.signal) + "\n";
+    } else if (run.result.status == kExitTrouble) {
+      if (run.result.err.empty() || run.result.err.back() != '\n')
+        faults += where + "status 2 without a message\n";
+    } else if (run.result.status != unlimited.status || run.result.out != unlimited.out) {
+      faults += where + "status " + std::to_string(run.result.status) + " and other results\n";
+    }
+  }
+  return faults;
 }
 
 std::string headerMismatch(const batch::Program& program, std::vector<std::string> args,

@@ -29,7 +29,7 @@ void addParts(const Parts& p, const char* secondsMask, Results& out) {
   out.addParts({p.whole, p.minutes, p.seconds}, nullptr, nullptr, secondsMask);
 }
 
-const char* compute(Unit from, std::span<const double> in, Results& out) {
+console::Refusal compute(Unit from, std::span<const double> in, Results& out) {
   const Angle a = from == Unit::sexagesimal ? fromSexagesimal({in[0], in[1], in[2]})
                   : from == Unit::hours     ? fromHours({in[0], in[1], in[2]})
                                             : fromValue(from, in[0]);
@@ -43,7 +43,7 @@ const char* compute(Unit from, std::span<const double> in, Results& out) {
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
+console::Refusal configure(const Options& given, LineSetup& setup) {
   const Unit from = static_cast<Unit>(given.choice('u').value_or(0));
   setup.fields = kValue;
   if (from == Unit::sexagesimal) setup.fields = kSexagesimal;

@@ -25,7 +25,8 @@ constexpr const char* kShown[] = {"alfa2"};
 constexpr const char* kShownExact[] = {"alfa2", "alfa2Exact", "errAlfa2"};
 constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
 
-const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
+console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const double> in,
+                         Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (!shown::takesLatitude(in[0])) return console::tr("lat at a pole, where the series divide by cos lat = 0");
   if (!shown::takesArc(ellipsoid, in[0], in[1]))
@@ -40,8 +41,8 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
-  const std::string wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+console::Refusal configure(const Options& given, LineSetup& setup) {
+  const console::Refusal wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
   setup.columns = {given.has('x') ? kNamesExact : kNames};
   return wrong;
 }

@@ -29,7 +29,7 @@ using shown::kGeographic;
 constexpr const char* kGeographicNames[] = {"lat", "long", "h"};
 constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 
-const char* compute(const Conversion& conversion, std::span<const double> in, Results& out) {
+console::Refusal compute(const Conversion& conversion, std::span<const double> in, Results& out) {
   const geodesy::Axes& axes = conversion.axes;
   if (conversion.inverse) {
     geodesy::Geographic g{0, 0, 0};  // the centre itself: no data, as on the screen
@@ -52,12 +52,12 @@ const char* compute(const Conversion& conversion, std::span<const double> in, Re
 
 // The ellipsoid of -e or -a and -s; the program's own constants of the
 // international ellipsoid of 1924 when none is given or -e chooses it.
-std::string configure(const Options& given, LineSetup& setup) {
+console::Refusal configure(const Options& given, LineSetup& setup) {
   Conversion conversion;
   conversion.inverse = given.has('r');
   geodesy::Ellipsoid chosen;
-  const std::string wrong = geodesy::chooseEllipsoid(given, chosen);
-  if (!wrong.empty()) return wrong;
+  const console::Refusal wrong = geodesy::chooseEllipsoid(given, chosen);
+  if (wrong) return wrong;
   const bool own = given.has('a');
   conversion.axes = !own && chosen.name == geodesy::ellipsoidCatalogue[0].name
                         ? geodesy::international1924

@@ -43,13 +43,17 @@ void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, doub
   out.add(e.errAlfa1, shown::kExactArcSeconds);
 }
 
-const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in, Results& out) {
+console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const double> in,
+                         Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
   if (geodesy::isPole(in[0])) return console::tr("lat0 at a pole, where the series divide by cos lat0 = 0");
   const double nIter = shown::steps(in[4]);
+  // Each step is told, for the driver's progress line on a long line.
+  const auto told = [&out, nIter](double step, double, double, double) {
+    out.stepsDone(step, nIter);
+  };
   const geodesy::TransportResult r = geodesy::transportCoordinates(
-      ellipsoid, in[0], in[1], in[2], in[3], nIter, [](double, double, double, double) {}, {},
-      out.wantsExtras());
+      ellipsoid, in[0], in[1], in[2], in[3], nIter, told, {}, out.wantsExtras());
   if (r.outside == geodesy::Outside::pole)
     return console::tr("a step may reach a pole, where the series mean nothing");
   if (r.outside == geodesy::Outside::beyond)
@@ -69,8 +73,8 @@ const char* compute(const geodesy::LineEllipsoid& on, std::span<const double> in
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
-  const std::string wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+console::Refusal configure(const Options& given, LineSetup& setup) {
+  const console::Refusal wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
   setup.columns = {given.has('x') ? kNamesExact : kNames, kExtras};
   return wrong;
 }

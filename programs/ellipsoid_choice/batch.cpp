@@ -3,7 +3,7 @@
 
 namespace geodesy {
 
-std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen) {
+console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen) {
   const auto key = given.word('e');
   const auto a = given.number('a');
   const auto s = given.number('s');
@@ -29,24 +29,42 @@ std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& cho
   return {};
 }
 
-std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
-                            std::unique_ptr<const ExactGeodesic>& exact) {
-  std::string wrong = chooseEllipsoid(given, chosen);
+console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
+                                 std::shared_ptr<const ExactGeodesic>& exact) {
+  console::Refusal wrong = chooseEllipsoid(given, chosen);
   exact.reset();
-  if (wrong.empty() && given.has('x')) exact = ExactGeodesic::open(chosen.a, chosen.s, wrong);
-  return wrong;
+  if (wrong || !given.has('x')) return wrong;
+  auto opened = ExactGeodesic::open(chosen.a, chosen.s);
+  if (!opened) return opened.refusal();
+  exact = std::move(*opened);
+  return {};
 }
 
-std::string setUpOnEllipsoid(const console::batch::Options& given,
-                             std::span<const console::batch::Field> fields, ComputeOn compute,
-                             console::batch::LineSetup& setup) {
+namespace {
+
+console::batch::Compute computeOn(LineEllipsoid on, ComputeOn compute) {
+  return [on, compute](std::span<const double> in, console::batch::Results& out) {
+    return compute(on, in, out);
+  };
+}
+
+// Each job of -j follows the geodesic on a solver of its own.
+console::Result<console::batch::Compute> computeForJob(LineEllipsoid on, ComputeOn compute) {
+  auto opened = ExactGeodesic::open(on.ellipsoid.a, on.ellipsoid.s);
+  if (!opened) return opened.refusal();
+  on.exact = std::move(*opened);
+  return computeOn(std::move(on), compute);
+}
+
+}  // namespace
+
+console::Refusal setUpOnEllipsoid(const console::batch::Options& given,
+                                  std::span<const console::batch::Field> fields,
+                                  ComputeOn compute, console::batch::LineSetup& setup) {
   LineEllipsoid on;
-  std::unique_ptr<const ExactGeodesic> exact;
-  const std::string wrong = chooseEllipsoid(given, on.ellipsoid, exact);
-  on.exact = std::move(exact);
-  setup = {fields, [on, compute](std::span<const double> in, console::batch::Results& out) {
-             return compute(on, in, out);
-           }};
+  console::Refusal wrong = chooseEllipsoid(given, on.ellipsoid, on.exact);
+  setup = {fields, computeOn(on, compute)};
+  if (on.exact) setup.computeForJob = [on, compute] { return computeForJob(on, compute); };
   return wrong;
 }
 

@@ -41,7 +41,8 @@ struct Conversion {
   // shifted between them when they differ.
   geodesy::Datum datum = geodesy::Datum::ed50, gridDatum = geodesy::Datum::ed50;
   bool shifted() const { return datum != gridDatum; }
-  // The shift as configured, kept only to be copied by each thread.
+  // The shift of the lines: the configured one for one job, a copy of it
+  // for each job of -j (a PROJ context belongs to one thread).
   std::shared_ptr<const geodesy::DatumShift> shift;
   std::shared_ptr<const Refusals> refused;
   // The place of a zone of the grid in its table.
@@ -49,19 +50,6 @@ struct Conversion {
     return static_cast<std::size_t>(&z - grid->zones.data());
   }
 };
-
-// The shift of this thread's lines: a copy of the configured one, made when
-// the thread first needs it (a PROJ context belongs to one thread) and again
-// for another configuration.
-const geodesy::DatumShift& lineShift(const Conversion& setup) {
-  thread_local std::unique_ptr<geodesy::DatumShift> shift;
-  thread_local unsigned long madeFrom = 0;
-  if (!shift || madeFrom != setup.shift->identity()) {
-    shift = setup.shift->copy();
-    madeFrom = setup.shift->identity();
-  }
-  return *shift;
-}
 
 constexpr Field kGeographic[] = {{.name = "lat", .low = -90, .high = 90, .angle = Angle::latitude},
                                  {.name = "long", .angle = Angle::longitude}};
@@ -76,7 +64,7 @@ constexpr const char* kZoneName[] = {"zone"};
 
 // The datums of --datum and of the grid; when they differ, whether PROJ can
 // shift between them.
-std::string chooseDatum(const Options& given, Conversion& setup) {
+console::Refusal chooseDatum(const Options& given, Conversion& setup) {
   setup.gridDatum = setup.grid->datum;
   setup.datum = setup.gridDatum;
   const auto datum = given.word('D');
@@ -85,8 +73,10 @@ std::string chooseDatum(const Options& given, Conversion& setup) {
   if (!found) return console::fill(console::tr("{1} takes {2}"), {"--datum", console::batch::listed(geodesy::kDatumNames)});
   setup.datum = geodesy::kDatums[*found].datum;
   if (!setup.shifted()) return {};
-  setup.shift = std::make_shared<const geodesy::DatumShift>(setup.datum, setup.gridDatum);
-  return setup.shift->trouble();
+  auto made = geodesy::DatumShift::make(setup.datum, setup.gridDatum);
+  if (!made) return made.refusal();
+  setup.shift = std::move(*made);
+  return {};
 }
 
 // -z auto with -r on a grid whose eastings do not tell their zone.
@@ -98,7 +88,7 @@ std::string zoneUntold(const Grid& grid) {
 }
 
 // The options into `setup`; what is wrong with them, or the empty text.
-std::string choose(const Options& given, Conversion& setup) {
+console::Refusal choose(const Options& given, Conversion& setup) {
   if (const auto grid = given.word('G')) {
     const auto found = console::batch::choose(*grid, geodesy::kGridNames);
     if (!found) return console::fill(console::tr("{1} takes {2}"), {"--grid", console::batch::listed(geodesy::kGridNames)});
@@ -120,8 +110,6 @@ void addParts(const geodesy::LongitudeParts& p, Results& out) {
   out.addParts({p.hours, p.timeMinutes, p.timeSeconds}, time.whole, time.minutes, time.seconds);
 }
 
-const char* notShifted() { return console::tr("PROJ cannot shift this point to the other datum"); }
-
 // Why an easting off its grid is refused; one that fits a grid whose eastings
 // tell their zone says so.
 const char* eastingTooFar(const Conversion& setup, const GridZone& zone, double coordE) {
@@ -135,8 +123,8 @@ const char* eastingTooFar(const Conversion& setup, const GridZone& zone, double 
 }
 
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
-const char* inverse(const Conversion& setup, double coordE, double coordN, Values& v,
-                    bool extras) {
+console::Refusal inverse(const Conversion& setup, double coordE, double coordN, Values& v,
+                         bool extras) {
   const Grid& grid = *setup.grid;
   const GridZone& zone = setup.zone ? *setup.zone : *geodesy::zoneOfEasting(grid, coordE);
   v.fuso = zone.number;
@@ -150,7 +138,7 @@ const char* inverse(const Conversion& setup, double coordE, double coordN, Value
     return nullptr;
   }
   convertInverse(v, false, zone.falseEasting);
-  if (!lineShift(setup).shift(v.lat, v.longGw, true)) return notShifted();
+  if (console::Refusal why = setup.shift->shift(v.lat, v.longGw, true)) return why;
   if (extras) v.timeZone = geodesy::timeZoneLongitude(v.longGw);
   return nullptr;
 }
@@ -158,12 +146,14 @@ const char* inverse(const Conversion& setup, double coordE, double coordN, Value
 // The direct conversion of one line into `v`; why it is refused, or nullptr.
 // A shifted point is projected on the grid's datum; the results screen's
 // other values stay those of the longitude as given.
-const char* direct(const Conversion& setup, double lat, double longGw, Values& v, bool extras) {
+console::Refusal direct(const Conversion& setup, double lat, double longGw, Values& v,
+                        bool extras) {
   const double typedLat = lat, typedLong = longGw;
   const GridZone& zone = setup.zone ? *setup.zone : geodesy::zoneOfLongitude(*setup.grid, longGw);
   v.fuso = zone.number;
   v.longMC = zone.centralMeridian;
-  if (setup.shifted() && !lineShift(setup).shift(lat, longGw)) return notShifted();
+  if (setup.shifted())
+    if (console::Refusal why = setup.shift->shift(lat, longGw)) return why;
   if (!geodesy::directDefined(lat, geodesy::longitudeFromMeridian(longGw, v.longMC)))
     return setup.refused->longTooFar[setup.place(zone)].c_str();
   v.lat = lat;
@@ -177,12 +167,12 @@ const char* direct(const Conversion& setup, double lat, double longGw, Values& v
   return nullptr;
 }
 
-const char* compute(const Conversion& setup, std::span<const double> in, Results& out) {
+console::Refusal compute(const Conversion& setup, std::span<const double> in, Results& out) {
   Values v;
   const bool extras = out.wantsExtras();
-  const char* refused = setup.inverse ? inverse(setup, in[0], in[1], v, extras)
-                                      : direct(setup, in[0], in[1], v, extras);
-  if (refused != nullptr) return refused;
+  console::Refusal refused = setup.inverse ? inverse(setup, in[0], in[1], v, extras)
+                                           : direct(setup, in[0], in[1], v, extras);
+  if (refused) return refused;
   if (setup.inverse) {
     out.add(v.lat, kDegrees);
     out.add(v.longGw, kDegrees);
@@ -202,14 +192,28 @@ const char* compute(const Conversion& setup, std::span<const double> in, Results
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
+// Lines computed with `c`.
+console::batch::Compute computeWith(Conversion c) {
+  return [c](std::span<const double> in, Results& out) { return compute(c, in, out); };
+}
+
+// Each job of -j shifts on a copy of the configured shift.
+console::Result<console::batch::Compute> computeForJob(const Conversion& c) {
+  auto copy = c.shift->copy();
+  if (!copy) return copy.refusal();
+  Conversion own = c;
+  own.shift = std::move(*copy);
+  return computeWith(std::move(own));
+}
+
+console::Refusal configure(const Options& given, LineSetup& setup) {
   Conversion c;
-  const std::string wrong = choose(given, c);
-  setup = {c.inverse ? kPlane : kGeographic,
-           [c](std::span<const double> in, Results& out) { return compute(c, in, out); },
+  console::Refusal wrong = choose(given, c);
+  setup = {c.inverse ? kPlane : kGeographic, computeWith(c),
            // -z auto adds the zone after everything else.
            {c.inverse ? std::span<const char* const>(kGeographicNames) : std::span<const char* const>(kPlaneNames), kExtras,
             !c.zone ? std::span<const char* const>(kZoneName) : std::span<const char* const>{}}};
+  if (c.shift) setup.computeForJob = [c] { return computeForJob(c); };
   return wrong;
 }
 

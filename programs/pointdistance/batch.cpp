@@ -31,7 +31,7 @@ constexpr const char* kShownExact[] = {"dSphere", "dEllipsoid", "dGeodesic", "az
                                        "az2",     "errEllipsoid", "errSphere"};
 constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
 
-const char* compute(const Parameters& parameters, std::span<const double> in, Results& out) {
+console::Refusal compute(const Parameters& parameters, std::span<const double> in, Results& out) {
   const geodesy::ExactGeodesic* exact = parameters.exact.get();
   double dSphere = 0, dEllipsoid = 0;
   if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
@@ -53,8 +53,22 @@ const char* compute(const Parameters& parameters, std::span<const double> in, Re
   return nullptr;
 }
 
+console::batch::Compute computeWith(Parameters parameters) {
+  return [parameters](std::span<const double> in, Results& out) {
+    return compute(parameters, in, out);
+  };
+}
+
+// The lines' compute with an exact geodesic of its own (one for each job of -j).
+console::Result<console::batch::Compute> exactFor(Parameters parameters) {
+  auto opened = geodesy::ExactGeodesic::open(parameters.a, parameters.s);
+  if (!opened) return opened.refusal();
+  parameters.exact = std::move(*opened);
+  return computeWith(std::move(parameters));
+}
+
 // As at the prompts: a negative value is refused, 0 stands for the default.
-std::string configure(const Options& given, LineSetup& setup) {
+console::Refusal configure(const Options& given, LineSetup& setup) {
   Parameters parameters;
   const char letters[] = {'R', 'a', 's'};
   double* values[] = {&parameters.R, &parameters.a, &parameters.s};
@@ -63,13 +77,14 @@ std::string configure(const Options& given, LineSetup& setup) {
     if (value && *value < 0) return console::fill(console::tr("{1} must not be negative"), {std::string("-") + letters[i]});
     if (value) *values[i] = shown::orDefault(*value, *values[i]);
   }
-  std::string wrong;
-  if (given.has('x')) parameters.exact = geodesy::ExactGeodesic::open(parameters.a, parameters.s, wrong);
-  setup = {kFields, [parameters](std::span<const double> in, Results& out) {
-             return compute(parameters, in, out);
-           }};
+  setup = {kFields, computeWith(parameters)};
   setup.columns = {given.has('x') ? kNamesExact : kNames};
-  return wrong;
+  if (!given.has('x')) return {};
+  auto opened = exactFor(parameters);
+  if (!opened) return opened.refusal();
+  setup.compute = std::move(*opened);
+  setup.computeForJob = [parameters] { return exactFor(parameters); };
+  return {};
 }
 
 }  // namespace

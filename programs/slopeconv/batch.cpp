@@ -24,7 +24,7 @@ constexpr const char* kExtras[] = {"coef"};
 
 
 // The masks of the two results screens.
-const char* compute(bool fromPercent, std::span<const double> in, Results& out) {
+console::Refusal compute(bool fromPercent, std::span<const double> in, Results& out) {
   if (fromPercent) {
     const InclinationResult r = fromSlope(in[0]);
     out.add(r.inclOut, shown::kInclination);
@@ -41,7 +41,7 @@ const char* compute(bool fromPercent, std::span<const double> in, Results& out) 
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
+console::Refusal configure(const Options& given, LineSetup& setup) {
   const bool fromPercent = given.has('r');
   setup = {fromPercent ? kSlope : kInclination, [fromPercent](std::span<const double> in, Results& out) {
              return compute(fromPercent, in, out);

@@ -21,14 +21,14 @@ static_assert(std::size(kScaleNames) == kScales, "a name for each of the scales"
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
 
-const char* compute(Scale from, std::span<const double> in, Results& out) {
+console::Refusal compute(Scale from, std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
   const Temperatures t = convert(from, console::storeFloat(in[0]));
   for (const float value : t) out.addSingle(value, shown::kTemperature);
   return nullptr;
 }
 
-std::string configure(const Options& given, LineSetup& setup) {
+console::Refusal configure(const Options& given, LineSetup& setup) {
   const Scale from = static_cast<Scale>(given.choice('u').value_or(0));
   setup = {kFields, [from](std::span<const double> in, Results& out) { return compute(from, in, out); },
            {kScaleNames}};

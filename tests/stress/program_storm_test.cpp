@@ -8,16 +8,9 @@
 #include <set>
 #include <sstream>
 
-#include "angleconv/flow.h"
-#include "azimuthtransport/flow.h"
-#include "cartconv/flow.h"
-#include "coordtransport/flow.h"
-#include "gaussconv/flow.h"
+#include "geosuite/flows.h"
 #include "numbers/arith.h"
-#include "pointdistance/flow.h"
-#include "slopeconv/flow.h"
 #include "storm_backend.h"
-#include "tempconv/flow.h"
 
 namespace stress {
 namespace {
@@ -25,36 +18,47 @@ namespace {
 constexpr long kKeysPerStorm = 100000;
 using console::kOverflow;
 
+// How a program's storm is typed: the keys it mixes into its entries, and the
+// faults a wild entry may bring (a typed value so large, or as an ellipsoid's
+// radius so small, that a conversion, product or power of it exceeds the
+// largest double).
 struct Storm {
   const char* name;
-  console::Flow flow;
   StormProfile profile;
   std::set<int> allowedFaults;  // after an entry of wild size; ordinary ones allow none
 };
 
-// The faults a wild entry may bring: a typed value so large (or, as an
-// ellipsoid's radius, so small) that a conversion, product or power of it
-// exceeds the largest double.
+// One row for each program of the suite's list: a program without a row
+// fails below until it is given one.
 const Storm kStorms[] = {
-    {"angleconv", angleconv::run, {"nnnnnu", Range::wild}, {kOverflow}},
-    {"tempconv", tempconv::run, {"nnnssu", Range::wild}, {kOverflow}},
-    {"slopeconv", slopeconv::run, {"nnnnnu", Range::wild}, {}},
-    {"cartconv", cartconv::run, {"aaabbbcnnnnu", Range::wild}, {kOverflow}},
-    {"gaussconv", gaussconv::run, {"aaabbbcnnnnu", Range::wild}, {}},
-    {"pointdistance", pointdistance::run, {"vcccccnnnddu", Range::wild}, {kOverflow}},
-    {"coordtransport", coordtransport::run, {"abcdefghnnvccccnnneu", Range::wild}, {kOverflow}},
-    {"azimuthtransport", azimuthtransport::run, {"abcdefghnnvccccnnneu", Range::wild}, {kOverflow}},
+    {"angleconv", {"nnnnnu", Range::wild}, {kOverflow}},
+    {"tempconv", {"nnnssu", Range::wild}, {kOverflow}},
+    {"slopeconv", {"nnnnnu", Range::wild}, {}},
+    {"cartconv", {"aaabbbcnnnnu", Range::wild}, {kOverflow}},
+    {"gaussconv", {"aaabbbcnnnnu", Range::wild}, {}},
+    {"pointdistance", {"vcccccnnnddu", Range::wild}, {kOverflow}},
+    {"coordtransport", {"abcdefghnnvccccnnneu", Range::wild}, {kOverflow}},
+    {"azimuthtransport", {"abcdefghnnvccccnnneu", Range::wild}, {kOverflow}},
 };
 
+const Storm* stormOf(std::string_view program) {
+  for (const Storm& storm : kStorms)
+    if (storm.name == program) return &storm;
+  return nullptr;
+}
+
 struct Case {
-  const Storm* storm;
+  const geosuite::ProgramFlow* program;
   Range range;
 };
 
 class ProgramStorm : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ProgramStorm, StaysConsistentAndFaultsOnlyOnOverflow) {
-  const Storm& storm = *GetParam().storm;
+  const geosuite::ProgramFlow& program = *GetParam().program;
+  const Storm* found = stormOf(program.name);
+  ASSERT_NE(found, nullptr) << "no storm for " << program.name << " in kStorms";
+  const Storm& storm = *found;
   StormProfile profile = storm.profile;
   profile.range = GetParam().range;
   const std::set<int>& allowed = storm.allowedFaults;
@@ -64,7 +68,7 @@ TEST_P(ProgramStorm, StaysConsistentAndFaultsOnlyOnOverflow) {
   std::map<int, int> statuses;
   for (int run = 1; keysLeft > 0; ++run) {
     StormBackend backend(profile, random, keysLeft);
-    console::runFlow(storm.flow, backend);
+    console::runFlow(program.run, backend);
     const Outcome& o = backend.outcome();
     ++statuses[o.status];
     ASSERT_EQ(o.problem, "") << "run " << run << ", entries:\n" << o.entries;
@@ -80,14 +84,14 @@ TEST_P(ProgramStorm, StaysConsistentAndFaultsOnlyOnOverflow) {
 
 std::vector<Case> cases() {
   std::vector<Case> all;
-  for (const Storm& storm : kStorms)
-    for (Range range : {Range::ordinary, Range::wild}) all.push_back({&storm, range});
+  for (const geosuite::ProgramFlow& program : geosuite::kFlows)
+    for (Range range : {Range::ordinary, Range::wild}) all.push_back({&program, range});
   return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPrograms, ProgramStorm, ::testing::ValuesIn(cases()),
                          [](const auto& c) {
-                           return std::string(c.param.storm->name) +
+                           return std::string(c.param.program->name) +
                                   (c.param.range == Range::wild ? "_wild" : "_ordinary");
                          });
 

@@ -19,14 +19,11 @@
 #include <thread>
 #include <vector>
 
+#include "geosuite/flows.h"
 #include "harness/testing.h"
 #include "harness/testing_tmux.h"
 #include "readback.h"
 #include "xterm_session.h"
-
-namespace tempconv { void run(); }
-namespace gaussconv { void run(); }
-namespace coordtransport { void run(); }
 
 namespace terminals {
 namespace {
@@ -36,20 +33,26 @@ using console::testing::TmuxSession;
 
 constexpr auto kShowWait = 5s;
 
-// The keys of each step of a walk through a program, from its first screen
-// to the plain screen it leaves at the end: every colour it shows, each once.
+// The keys of each step of a walk through a program of the suite's list,
+// from its first screen to the plain screen it leaves at the end: every colour
+// it shows, each once. Three programs show every kind of screen there is.
 struct Walk {
   const char* program;
-  console::Flow flow;
   std::vector<std::string> steps;
 };
 
 const Walk kWalks[] = {
-    {"tempconv", tempconv::run,
-     {"", "1\r", "100\r", "n", "2\r80\r", "n", "3\r300\r", "s", "4\r500\r", "n", "5\r212\r", "u"}},
-    {"gaussconv", gaussconv::run, {"", "b", "1\r45\r12\r", "n\r", "n", "a", "1\r1500000\r5000000\r", "n\r", "u"}},
-    {"coordtransport", coordtransport::run, {"", "a", "45\r10\r50000\r30\r2\r", "c", "e", "u"}},
+    {"tempconv", {"", "1\r", "100\r", "n", "2\r80\r", "n", "3\r300\r", "s", "4\r500\r", "n", "5\r212\r", "u"}},
+    {"gaussconv", {"", "b", "1\r45\r12\r", "n\r", "n", "a", "1\r1500000\r5000000\r", "n\r", "u"}},
+    {"coordtransport", {"", "a", "45\r10\r50000\r30\r2\r", "c", "e", "u"}},
 };
+
+// The walk's program in the suite's list; none when the list lacks it.
+console::Flow flowOf(std::string_view program) {
+  for (const geosuite::ProgramFlow& p : geosuite::kFlows)
+    if (p.name == program) return p.run;
+  return nullptr;
+}
 
 std::string binary(const char* program) { return std::string(MATRIX_BIN_DIR) + "/" + program; }
 
@@ -176,12 +179,14 @@ TEST_P(Matrix, EveryScreenOfTheWalkShowsCellForCell) {
   const Case c = GetParam();
   const std::string missing = missingFor(c.kind);
   if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  const console::Flow flow = flowOf(c.walk->program);
+  ASSERT_TRUE(flow) << c.walk->program << " is not in the suite's list of programs";
   std::unique_ptr<Terminal> term = start(c.kind, c.walk->program);
   std::string keys;
   for (const std::string& step : c.walk->steps) {
     keys += step;
     term->type(step);
-    const console::testing::RunResult want = console::testing::run(c.walk->flow, keys);
+    const console::testing::RunResult want = console::testing::run(flow, keys);
     const std::string difference = waitShows(*term, want);
     ASSERT_EQ(difference, "") << "after the keys \"" << keys << "\"";
   }

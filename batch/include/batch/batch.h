@@ -19,6 +19,7 @@
 
 #include "numbers/exit_status.h"
 #include "numbers/format.h"
+#include "numbers/refusal.h"
 
 namespace console::batch {
 
@@ -138,20 +139,31 @@ class Results {
   // Keeps the room of the values, for the next line.
   void clear() { values_.clear(), main_ = kAll; }
 
+  // A line of many steps says how far it has come after each: step `done`
+  // of `total`, which the driver may show while the line is computed.
+  void stepsDone(double done, double total) const {
+    if (stepHook_ != nullptr) stepHook_(stepContext_, done, total);
+  }
+  // Used by the driver.
+  using StepHook = void (*)(void* context, double done, double total);
+  void onSteps(StepHook hook, void* context) { stepHook_ = hook, stepContext_ = context; }
+
  private:
   static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
   std::vector<Value> values_;
   std::size_t main_ = kAll;
   bool free_;
   bool extras_;
+  StepHook stepHook_ = nullptr;
+  void* stepContext_ = nullptr;
 };
 
 // How a line is computed under the options given: runs the formulas on the
 // line's fields (already within their ranges) and adds the results; returns
-// why the line is refused, or nullptr. What it needs of the options it holds
-// itself (a lambda's captures), so that lines may be computed side by side;
-// a line with a fault is computed twice, so it changes nothing else.
-using Compute = std::function<const char*(std::span<const double> fields, Results& out)>;
+// why the line is refused, or no refusal (nullptr). What it needs of the
+// options it holds itself (a lambda's captures); a line with a fault is
+// computed twice, so it changes nothing else.
+using Compute = std::function<Refusal(std::span<const double> fields, Results& out)>;
 
 // The names of a line's result columns, for the header line (--header):
 // short names of the results screen's values ("E", "N"), one for each value
@@ -169,6 +181,11 @@ struct LineSetup {
   std::span<const Field> fields;
   Compute compute;
   Columns columns = {};
+  // With -j, each job computes its lines with a compute of its own made by
+  // this before the threads start, where `compute` holds state that one
+  // thread at a time may use (a PROJ context). None: every job calls
+  // `compute`, which then changes nothing of its own.
+  std::function<Result<Compute>()> computeForJob = {};
 };
 
 // The most fields a line may hold: a program's fields must fit.
@@ -177,8 +194,8 @@ inline constexpr std::size_t kMaxFields = 16;
 struct Program {
   std::span<const Option> options;
   // Checks the options and sets up what a line holds and gives; returns what
-  // is wrong with them, or the empty text.
-  std::string (*configure)(const Options& given, LineSetup& setup);
+  // is wrong with them, or no refusal.
+  Refusal (*configure)(const Options& given, LineSetup& setup);
   // What -b --help prints: NAME::help::kBatchUsage, which the build writes
   // from the program's manual page and the option tables (NAME_help.h).
   const char* usage;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "geodesy/datums.h"
+#include "numbers/refusal.h"
 
 namespace geodesy {
 
@@ -18,35 +19,29 @@ namespace geodesy {
 // thread takes a copy(), which is made from this one without PROJ's database.
 class DatumShift {
  public:
-  DatumShift(Datum from, Datum to);
+  // The shift, or why PROJ cannot make it (its library, its database, no
+  // operation, no memory).
+  static console::Result<std::unique_ptr<DatumShift>> make(Datum from, Datum to);
   ~DatumShift();
   DatumShift(const DatumShift&) = delete;
   DatumShift& operator=(const DatumShift&) = delete;
 
-  // Empty when the shift is ready; else why it cannot be made.
-  const std::string& trouble() const { return trouble_; }
-
   // The same shift on a context of its own, for another thread; copies are
   // made one at a time, so that any thread may ask, but the original must
   // not shift meanwhile: keep it for copying only.
-  std::unique_ptr<DatumShift> copy() const;
-
-  // Tells this shift from every other one made in the process, copies
-  // included: an address may be used again, this number is not.
-  unsigned long identity() const { return identity_; }
+  console::Result<std::unique_ptr<DatumShift>> copy() const;
 
   // Shifts `lat` and `lon` (decimal degrees, north and east positive) from
-  // `from` to `to`, or back; false when PROJ cannot shift the point.
-  bool shift(double& lat, double& lon, bool back = false) const;
+  // `from` to `to`, or back; refused, the point left as it was, when PROJ
+  // cannot shift it.
+  console::Refusal shift(double& lat, double& lon, bool back = false) const;
 
  private:
-  DatumShift();
-  bool startContext();
+  DatumShift() = default;
+  console::Refusal startContext();
 
   struct Steps;
   std::unique_ptr<Steps> steps_;
-  std::string trouble_;
-  unsigned long identity_;
 };
 
 }  // namespace geodesy

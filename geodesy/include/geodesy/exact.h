@@ -10,14 +10,16 @@
 #include <memory>
 #include <string>
 
+#include "numbers/refusal.h"
+
 namespace geodesy {
 
 class ExactGeodesic {
  public:
   // The solver on the ellipsoid of equatorial radius `a` (metres) and
-  // flattening `s`; nullptr with the reason in `why` when the ellipsoid has
-  // no positive radii.
-  static std::unique_ptr<const ExactGeodesic> open(double a, double s, std::string& why);
+  // flattening `s`, or why not: the ellipsoid has no positive radii, or there
+  // is no memory for it.
+  static console::Result<std::unique_ptr<const ExactGeodesic>> open(double a, double s);
   ~ExactGeodesic();
   ExactGeodesic(const ExactGeodesic&) = delete;
   ExactGeodesic& operator=(const ExactGeodesic&) = delete;

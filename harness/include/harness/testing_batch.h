@@ -35,6 +35,27 @@ struct MemoryFile {
 BatchResult runBatch(const batch::Program& program, const std::vector<std::string>& args,
                      std::string_view input);
 
+// runBatch in a child process whose address space may grow by `room` bytes
+// beyond what it holds at the start; `signal` is the signal that ended the
+// child, if one did (then `result` is empty).
+struct LimitedRun {
+  BatchResult result;
+  int signal = 0;
+};
+LimitedRun runBatchInLimitedMemory(const batch::Program& program,
+                                   const std::vector<std::string>& args, std::string_view input,
+                                   std::size_t room);
+
+// What goes wrong when `args` run on `input` with the address space limited
+// to `rooms` more bytes each (from `fewest` to `most` by `step`): every run
+// must end by itself, with the results and the status of a run without the
+// limit, or with status 2 and a message. Empty when nothing does. (With no
+// room at all the C++ runtime itself cannot throw: the loader resolving the
+// unwinder at the first exception may crash; start at some MiB.)
+std::string faultsWithoutMemory(const batch::Program& program,
+                                const std::vector<std::string>& args, std::string_view input,
+                                std::size_t fewest, std::size_t most, std::size_t step);
+
 // How the header line of `args` (with --header added) differs from the
 // result line of `line` in its number of columns; empty when each value has
 // its name.

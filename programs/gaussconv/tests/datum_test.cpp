@@ -188,5 +188,21 @@ TEST(GaussDatums, VerboseValuesOfAShiftedPoint) {
   EXPECT_EQ(v[5], "47.040000");  // 12.4964 as typed
 }
 
+// Under an address space too small for the threads, their PROJ contexts or
+// the lines, the run ends by itself with status 2 and a message, never by
+// an abort (std::bad_alloc came through PROJ into std::terminate).
+TEST(GaussDatums, LackOfMemoryEndsTheRunWithAMessage) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not fit a limited address space";
+#endif
+  std::string lines;
+  for (int i = 0; i < 3000; ++i)
+    lines += std::to_string(36 + i % 11) + " " + std::to_string(6 + i % 12) + "\n";
+  const std::vector<std::string> args = {"-b", "-z", "2", "--datum", "wgs84", "-j", "15"};
+  EXPECT_EQ(console::testing::faultsWithoutMemory(batchProgram, args, lines, 8 << 20, 320 << 20,
+                                                  4 << 20),
+            "");
+}
+
 }  // namespace
 }  // namespace gaussconv

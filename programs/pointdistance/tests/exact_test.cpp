@@ -84,5 +84,20 @@ TEST(ExactDistance, ThreadsGiveWhatOneJobGives) {
   EXPECT_EQ(four.out, one.out);
 }
 
+// Under an address space too small for the threads or their solvers, the
+// run ends by itself with status 2 and a message, never by an abort.
+TEST(ExactDistance, LackOfMemoryEndsTheRunWithAMessage) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not fit a limited address space";
+#endif
+  std::string lines;
+  for (int i = 0; i < 3000; ++i)
+    lines += std::to_string(i % 90) + " 7 41 " + std::to_string(i % 180) + "\n";
+  const std::vector<std::string> args = {"-b", "--exact", "-j", "15"};
+  EXPECT_EQ(console::testing::faultsWithoutMemory(batchProgram, args, lines, 8 << 20, 320 << 20,
+                                                  4 << 20),
+            "");
+}
+
 }  // namespace
 }  // namespace pointdistance

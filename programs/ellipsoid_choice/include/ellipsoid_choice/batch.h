@@ -41,14 +41,13 @@ constexpr std::array<console::batch::Option, 4> ellipsoidAndExactOptions(const c
           exactOption(exactHelp)};
 }
 
-// The ellipsoid the options choose into `chosen`; what is wrong with them, or
-// the empty text.
-std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen);
+// The ellipsoid the options choose into `chosen`, or what is wrong with them.
+console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen);
 
 // The same, and with --exact the exact geodesic on it into `exact` (nullptr
 // without).
-std::string chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
-                            std::unique_ptr<const ExactGeodesic>& exact);
+console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
+                                 std::shared_ptr<const ExactGeodesic>& exact);
 
 // What a line is computed on: the ellipsoid the options choose and, with
 // --exact, the exact geodesic on it (none without).
@@ -58,11 +57,12 @@ struct LineEllipsoid {
 };
 
 // Sets up lines of `fields` computed by `compute` on the ellipsoid the
-// options choose; what is wrong with the options, or the empty text.
-using ComputeOn = const char* (*)(const LineEllipsoid& on, std::span<const double> fields,
-                                  console::batch::Results& out);
-std::string setUpOnEllipsoid(const console::batch::Options& given,
-                             std::span<const console::batch::Field> fields, ComputeOn compute,
-                             console::batch::LineSetup& setup);
+// options choose, each job of -j with an exact geodesic of its own; what is
+// wrong with the options, or no refusal.
+using ComputeOn = console::Refusal (*)(const LineEllipsoid& on, std::span<const double> fields,
+                                       console::batch::Results& out);
+console::Refusal setUpOnEllipsoid(const console::batch::Options& given,
+                                  std::span<const console::batch::Field> fields,
+                                  ComputeOn compute, console::batch::LineSetup& setup);
 
 }  // namespace geodesy
