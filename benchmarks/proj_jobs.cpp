@@ -104,7 +104,7 @@ std::vector<Job> makeJobs() {
                {"cs2cs EPSG:3004 EPSG:4326", {"cs2cs", "-f", "%.12f", "EPSG:3004", "EPSG:4326"}},
                townPoint, 2520000);
   jobs.push_back({.title = "cs2cs to geocent",
-                  .ours = {"cartconv", "-b"},
+                  .ours = {"cartconv", "-b", "-e", "IRE24"},
                   .theirs = join({"cs2cs", "-r", "-f", "%.6f"}, {geographic, {"+to"}, geocentric}),
                   .line =
                       [](RandomPoints& r) {
@@ -121,7 +121,7 @@ std::vector<Job> makeJobs() {
                       }});
   jobs.push_back(
       {.title = "cs2cs from geocent",
-       .ours = {"cartconv", "-b", "-r"},
+       .ours = {"cartconv", "-b", "-r", "-e", "IRE24"},
        .theirs = join({"cs2cs", "-s", "-f", "%.12f"}, {geocentric, {"+to"}, geographic}),
        .line =
            [](RandomPoints& r) {
@@ -137,7 +137,7 @@ std::vector<Job> makeJobs() {
              return std::vector{arcsec(o[0], t[0]), arcsec(o[1], t[1]), metres(o[2], t[2])};
            }});
   jobs.push_back({.title = "geod -I",
-                  .ours = {"pointdistance", "-b"},
+                  .ours = {"pointdistance", "-b", "-e", "IRE24"},
                   .theirs = {"geod", "-I", "+ellps=intl", "-f", "%.12f", "-F", "%.6f"},
                   .line = pointPair,
                   // Ours: sphere, ellipsoid; PROJ's: both azimuths, distance.
@@ -152,7 +152,7 @@ std::vector<Job> makeJobs() {
                       }});
   jobs.push_back(
       {.title = "geod (direct)",
-       .ours = {"coordtransport", "-b"},
+       .ours = {"coordtransport", "-b", "-e", "IRE24"},
        .theirs = {"geod", "+ellps=intl", "-f", "%.12f", "-F", "%.6f"},
        .line =
            [](RandomPoints& r) {
@@ -184,14 +184,13 @@ const std::vector<Job>& projJobs() {
 const std::vector<Job>& geographicLibJobs() {
   static const std::vector<Job> jobs = {
       {.title = "GeodSolve -i",
-       .ours = {"pointdistance", "-b", "--exact"},
+       .ours = {"pointdistance", "-b", "-e", "IRE24", "--exact"},
        // Both print the distance to the micrometre.
        .theirs = {"GeodSolve", "-i", "-e", "6378388", "0.003367003367", "-p", "6"},
        .line = pointPair,
        // Ours: sphere, Andoyer, the geodesic, its azimuths, two differences;
-       // GeodSolve's: the azimuths, the distance. Ours reads the longitudes
-       // west positive and turns its azimuths the same way, so that both
-       // give the same azimuths for the same line.
+       // GeodSolve's: the azimuths, the distance. Both count east and
+       // clockwise, so that both give the same azimuths for the same line.
        .oursFields = 7,
        .theirsFields = 3,
        .quantities = {{"distance", "m"}, {"azimuths", "arcsec"}},

@@ -134,6 +134,7 @@ Refusal setUp(const Program& program, const CommandLine& line, LineSetup& setup)
   Refusal wrong = missingChoice(program, line.options);
   if (!wrong) wrong = program.configure(line.options, setup);
   if (!wrong) wrong = columnsFit(line, setup.fields);
+  if (wrong && wrong.reason().front() == kMachineTrouble) return std::string(wrong.reason().substr(1));
   if (wrong) return fill(tr("{1} (try --help)"), {wrong.reason()});
   if (setup.fields.size() > kMaxFields || !setup.compute)
     return fill(setup.compute ? tr("the program's batch table does not fit the driver: {1} fields "

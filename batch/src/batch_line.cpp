@@ -145,7 +145,11 @@ bool LineWork::read(std::string_view text, double* values, std::size_t& count) {
   const Cells split = line_.separator == 0
                           ? splitFields(text, line_.commaSeparates(), cells_)
                           : splitCells(text, line_.separator, cells_, scratch_);
-  if (!line_.columns.empty()) return readColumns(split, values, count);
+  if (!line_.columns.empty()) {
+    if (!readColumns(split, values, count)) return false;
+    rowComma_ = fieldsHaveComma(text, 0);
+    return true;
+  }
   // A spreadsheet pads a row with empty cells up to its longest row.
   const std::size_t given = line_.separator != 0 ? split.filled : split.count;
   if (split.empty != 0 && split.empty <= given)
@@ -164,7 +168,18 @@ bool LineWork::read(std::string_view text, double* values, std::size_t& count) {
     values[i] = 0;
     if (i < given && !readField(fields_[i], cells_[i], values[i])) return false;
   }
+  rowComma_ = fieldsHaveComma(text, std::min(given, fields_.size()));
   return true;
+}
+
+// The fields are the first `given` cells, or with -c the cells of its columns.
+bool LineWork::fieldsHaveComma(std::string_view text, std::size_t given) const {
+  if (line_.commaSeparates() || text.find(',') == std::string_view::npos) return false;
+  const auto comma = [](std::string_view cell) { return cell.find(',') != std::string_view::npos; };
+  if (line_.columns.empty()) return std::any_of(cells_, cells_ + given, comma);
+  for (std::size_t i = 0; i < line_.columns.size() && i < fields_.size(); ++i)
+    if (comma(cells_[line_.columns[i]])) return true;
+  return false;
 }
 
 // The fields from the columns -c names; the other cells may hold anything.
@@ -227,6 +242,7 @@ Refusal LineWork::computeOnce(std::span<const double> values) {
 void LineWork::write(std::string_view text, const Results& results, std::string_view ending) {
   keepRow(text);
   const char separator = line_.outputSeparator();
+  const bool comma = line_.decimalComma || (rowComma_ && !line_.decimalPoint);
   text_.clear();
   for (const Results::Value& v : results.shown()) {
     if (!text_.empty()) text_ += separator;
@@ -242,7 +258,7 @@ void LineWork::write(std::string_view text, const Results& results, std::string_
     } else {
       appendMaskDigits(text_, v.mask, v.value);
     }
-    if (line_.decimalComma) std::replace(text_.begin() + number, text_.end(), '.', ',');
+    if (comma) std::replace(text_.begin() + number, text_.end(), '.', ',');
   }
   text_ += ending;
   out_.put(text_);

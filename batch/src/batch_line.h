@@ -61,6 +61,8 @@ class LineWork {
   bool readColumns(const Cells& split, double* values, std::size_t& count);
   bool readField(const Field& f, std::string_view cell, double& value);
   bool readSlowly(const Field& f, std::string_view cell, NumberError e, double& value);
+  // Whether a field just read has a decimal comma (most lines hold no comma).
+  bool fieldsHaveComma(std::string_view text, std::size_t given) const;
   bool wrong(std::string reason) {
     wrong_ = std::move(reason);
     return false;
@@ -87,6 +89,7 @@ class LineWork {
   std::string_view cells_[kMaxColumn];
   std::string scratch_;  // the cells that had to be unquoted
   std::string wrong_;    // why the line is refused
+  bool rowComma_ = false;  // the row's numbers have decimal commas: so have its results
 };
 
 }  // namespace console::batch

@@ -55,7 +55,11 @@ constexpr Option kDriverOptions[] = {
     {.letter = 'C',
      .kind = Option::flag,
      .longName = "decimal-comma",
-     .help = "numbers written with a decimal comma"},
+     .help = "results with a decimal comma, whatever mark a row has"},
+    {.letter = 'P',
+     .kind = Option::flag,
+     .longName = "decimal-point",
+     .help = "results with a decimal point, whatever mark a row has"},
     {.letter = 'j',
      .kind = Option::word,
      .argument = "N",
@@ -92,6 +96,9 @@ std::string dashed(const Option& option) {
   return std::string{'-', option.letter};
 }
 std::string dashed(char letter) { return std::string{'-', letter}; }
+
+// The refusal of an option no table has; isOption knows it by its text.
+std::string unknownOption(std::string_view name) { return fill(tr("unknown option {1}"), {name}); }
 
 // A flattening, its inverse above 1, or "1/" and its inverse; false when the
 // text is none of them or flattens the ellipsoid into a disc (1).
@@ -180,6 +187,7 @@ std::string takeDriverOption(const Option& option, std::string_view argument, Co
     case 'F': out.full = true; return {};
     case 'H': out.header = true; return {};
     case 'C': out.decimalComma = true; return {};
+    case 'P': out.decimalPoint = true; return {};
     case 'd': return takeSeparator(argument, out);
     case 'c': return takeColumns(argument, out);
     default: return takeJobs(argument, out);  // -j
@@ -208,7 +216,7 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
       continue;
     }
     const Found found = findOption(program, letter);
-    if (found.option == nullptr) return fill(tr("unknown option {1}"), {dashed(letter)});
+    if (found.option == nullptr) return unknownOption(dashed(letter));
     if (found.option->kind == Option::flag) {
       const std::string wrong = take(found, {}, out);
       if (!wrong.empty()) return wrong;
@@ -230,7 +238,7 @@ std::string longOption(const Program& program, std::string_view word, const char
                        bool& used, CommandLine& out) {
   const std::size_t equals = word.find('=');
   const Found found = findLongOption(program, word.substr(2, equals - 2));
-  if (found.option == nullptr) return fill(tr("unknown option {1}"), {word.substr(0, equals)});
+  if (found.option == nullptr) return unknownOption(word.substr(0, equals));
   if (found.option->kind == Option::flag) {
     if (equals != std::string_view::npos)
       return fill(tr("{1} takes no argument"), {dashed(*found.option)});
@@ -300,6 +308,18 @@ std::string missingChoice(const Program& program, const Options& given) {
   return {};
 }
 
+bool isOption(const Program& program, std::string_view arg) {
+  if (arg.size() < 2 || arg[0] != '-') return false;
+  std::string batch = "-b", given(arg);
+  char* argv[] = {batch.data(), batch.data(), given.data()};
+  CommandLine line;
+  const std::string wrong = parseCommandLine(program, 3, argv, line);
+  if (arg.starts_with("--")) return wrong != unknownOption(arg.substr(0, arg.find('=')));
+  for (const char letter : arg.substr(1))
+    if (wrong == unknownOption(dashed(letter))) return false;
+  return true;
+}
+
 bool wanted(const Program& program, int argc, char** argv) {
   CommandLine line;
   parseCommandLine(program, argc, argv, line);
@@ -329,6 +349,8 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
     if (!wrong.empty()) return wrong;
     if (used) ++i;
   }
+  if (out.decimalComma && out.decimalPoint)
+    return tr("--decimal-comma and --decimal-point: give one decimal mark");
   if (out.decimalComma && out.commaSeparates())
     return tr("--decimal-comma and -d ,: the comma cannot both separate and be the decimal point");
   return {};

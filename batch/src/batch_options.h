@@ -23,7 +23,10 @@ struct CommandLine {
   // 0: fields are separated by blanks, tabs and semicolons, results by a blank.
   char separator = 0;
   bool header = false;        // --header
-  bool decimalComma = false;  // --decimal-comma
+  // The decimal mark of the results: that of the row's own numbers, or the
+  // comma (--decimal-comma) or the point (--decimal-point) whatever the row has.
+  bool decimalComma = false;
+  bool decimalPoint = false;
   std::vector<std::size_t> columns;  // -c, counted from 0; none: the fields are the line
   std::size_t jobs = 1;       // -j N: lines computed by N threads; 0: every processor
   bool jobsGiven = false;

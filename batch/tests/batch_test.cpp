@@ -72,7 +72,7 @@ TEST(BatchReading, EveryLineGivesOneLine) {
       {"blanks", {"-b"}, "1 2\n", "1.000 .5\n", 0},
       {"tabs and many blanks", {"-b"}, "\t 1 \t\t 2  \n", "1.000 .5\n", 0},
       {"semicolons", {"-b"}, "1;2\n1 ; 4\n", "1.000 .5\n1.000 .25\n", 0},
-      {"decimal comma", {"-b"}, "41,9;0,5\n", "41.900 2\n", 0},
+      {"decimal comma", {"-b"}, "41,9;0,5\n", "41,900 2\n", 0},
       {"-d , separates", {"-b", "-d", ","}, "41.9,0.5\n41.9, 4\n", "41.900,2\n41.900,.25\n", 0},
       {"-d , leaves no decimal comma", {"-b", "-d,"}, "41,9,5,6\n", "\"error: extra field: 2 to 3 fields expected, 4 given\"\n", 4},
       {"exponents", {"-b"}, "1.5e1 2E-1\n-1D1 +4d0\n", "15.000 5\n-10.000 .25\n", 0},
@@ -323,13 +323,13 @@ TEST(BatchReading, CommandLineAsksForBatchUse) {
 TEST(BatchSheets, SeparatorsInAndOut) {
   const Case cases[] = {
       {"without -d as before", {"-b"}, "1;2\n1\t2\n", "1.000 .5\n1.000 .5\n", 0},
-      {"semicolons", {"-b", "-d", ";"}, "1;2\n1,5;4\n", "1.000;.5\n1.500;.25\n", 0},
+      {"semicolons", {"-b", "-d", ";"}, "1;2\n1,5;4\n", "1.000;.5\n1,500;,25\n", 0},
       {"commas", {"-b", "-d,"}, "1.5,2\n", "1.500,.5\n", 0},
       {"tabs", {"-b", "-d", "tab"}, "1\t2\t3\n", "1.000\t.5\n", 0},
       {"-v keeps the separator", {"-bv", "-d", ";"}, "1;2;3\n", "1.000;.5;4.0\n", 0},
       {"blanks inside a cell are not separators", {"-b", "-d", ";"}, "1 2;2\n", "error: x is not a number: '1 2'\n", 4},
       {"blanks around a cell are dropped", {"-b", "-d", ";"}, " 1 ; 2 \n", "1.000;.5\n", 0},
-      {"a row padded with empty cells", {"-b", "-d", ";"}, "41,9;2;\n41,9;2;;;\n", "41.900;.5\n41.900;.5\n", 0},
+      {"a row padded with empty cells", {"-b", "-d", ";"}, "41,9;2;\n41,9;2;;;\n", "41,900;,5\n41,900;,5\n", 0},
       {"a row padded to 70 cells", {"-b", "-d", ";"}, "1;2" + std::string(68, ';') + "\r\n", "1.000;.5\r\n", 0},
       {"a wide padded row of four cells", {"-b", "-d", ","}, "1,2,3,4" + std::string(66, ',') + "\n", "\"error: extra field: 2 to 3 fields expected, 4 given\"\n", 4},
       {"an empty cell inside", {"-b", "-d", ";"}, "1;;2\n", "error: field 2 is empty\n", 4},
@@ -343,7 +343,7 @@ TEST(BatchSheets, SeparatorsInAndOut) {
 
 TEST(BatchSheets, QuotedCells) {
   const Case cases[] = {
-      {"quoted numbers", {"-b", "-d", ";"}, "\"41,9\";\"2\"\n", "41.900;.5\n", 0},
+      {"quoted numbers", {"-b", "-d", ";"}, "\"41,9\";\"2\"\n", "41,900;,5\n", 0},
       {"a line end inside a quoted cell", {"-b", "-d", ";", "-c", "2,3"},
        "\"two\nlines\";1;2\n\"x\"\"\r\ny\";1;4\r\n",
        "\"two\nlines\";1;2;1.000;.5\n\"x\"\"\r\ny\";1;4;1.000;.25\r\n", 0},
@@ -395,7 +395,7 @@ TEST(BatchSheets, QuotesThatDoNotFit) {
 
 TEST(BatchSheets, ColumnsKeepTheRow) {
   const Case cases[] = {
-      {"two columns", {"-b", "-d", ";", "-c", "2,3"}, "Roma;41,9;2;capitale\n", "Roma;41,9;2;capitale;41.900;.5\n", 0},
+      {"two columns", {"-b", "-d", ";", "-c", "2,3"}, "Roma;41,9;2;capitale\n", "Roma;41,9;2;capitale;41,900;,5\n", 0},
       {"in the program's order", {"-b", "-d", ";", "-c", "3,1"}, "2;x;1\n", "2;x;1;1.000;.5\n", 0},
       {"the optional field", {"-b", "-v", "-d", ";", "-c", "1,2,3"}, "1;2;3\n", "1;2;3;1.000;.5;4.0\n", 0},
       {"other cells may be empty", {"-b", "-d", ";", "-c", "2,3"}, ";1;2;;\n", ";1;2;;;1.000;.5\n", 0},
@@ -459,6 +459,23 @@ TEST(BatchSheets, DecimalComma) {
   runCases(kProgram, cases);
 }
 
+// Each row's results take the decimal mark of its own numbers, unless an
+// option forces one; a whole number has none, and only the fields read count.
+TEST(BatchSheets, EachRowKeepsItsDecimalMark) {
+  const Case cases[] = {
+      {"rows of each mark", {"-b", "-d", ";"}, "1,25;4\n1.25;4\n1;4\n", "1,250;,25\n1.250;.25\n1.000;.25\n", 0},
+      {"one comma makes the row's", {"-b"}, "1 0,5\n", "1,000 2\n", 0},
+      {"without -d", {"-b"}, "1,25 4\n1.25 4\n", "1,250 ,25\n1.250 .25\n", 0},
+      {"each thread's rows their own", {"-b", "-j", "3"}, "1,25 4\n1.25 4\n1 4,0\n", "1,250 ,25\n1.250 .25\n1,000 ,25\n", 0},
+      {"--decimal-point forces points", {"-b", "--decimal-point", "-d", ";"}, "1,25;4\n", "1.250;.25\n", 0},
+      {"--decimal-comma forces commas", {"-b", "--decimal-comma"}, "1.25 4\n", "1,250 ,25\n", 0},
+      {"a comma in another column is not the row's", {"-b", "-d", ";", "-c", "2,3"}, "a,b;1.25;4\n", "a,b;1.25;4;1.250;.25\n", 0},
+      {"-d , has no decimal comma", {"-b", "-d", ","}, "1.25,4\n", "1.250,.25\n", 0},
+      {"both marks forced", {"-b", "--decimal-comma", "--decimal-point"}, "1 2\n", "", 2},
+  };
+  runCases(kProgram, cases);
+}
+
 TEST(BatchSheets, EachLineEndsAsItCame) {
   const Case cases[] = {
       {"CR LF", {"-b"}, "1 2\r\n# c\r\n\r\n1 4\r\n", "1.000 .5\r\n# c\r\n\r\n1.000 .25\r\n", 0},
@@ -500,7 +517,7 @@ TEST(BatchSheets, DegreesMinutesAndSeconds) {
       {"lat", "41d54'10.08\"", "41.9028"},
       {"lat", "41:54:10.08", "41.9028"},
       {"lat", "41°54′10.08″", "41.9028"},
-      {"lat", "41°54'10,08''", "41.9028"},
+      {"lat", "41°54'10,08''", "41,9028"},
       {"lat", "41°54'10.08", "41.9028"},
       {"lat", "41\xB0" "54'", "41.9"},
       {"lat", "41:54.5", "41.90833333333333"},
@@ -549,7 +566,7 @@ TEST(BatchSheets, DegreesMinutesAndSeconds) {
   }
   // In a cell: blanks between the parts, and the seconds' quote doubled when quoted.
   EXPECT_EQ(runBatch(kAngleProgram, {"-b", "--full", "-k", "lat", "-d", ";"}, "41° 54' 10,08\" N\n\"41°54'10.08\"\"N\"\n").out,
-            "41.9028\n41.9028\n");
+            "41,9028\n41.9028\n");
 }
 
 // Writes the pieces of `lines`, one at a time, each once the result of the

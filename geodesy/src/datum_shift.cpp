@@ -102,6 +102,9 @@ struct DatumShift::Steps {
                         : nullptr;
     for (PJ* made : {source, target})
       if (made != nullptr) p.destroy(made);
+    if (operation == nullptr && said.find("proj.db") != std::string::npos)
+      return "PROJ's database proj.db cannot be found: install the Debian package proj-data "
+             "(or set PROJ_DATA to the folder that holds proj.db)";
     if (operation == nullptr) {
       const int error = p.contextErrno(context);
       return std::string("PROJ cannot shift from ") + datumName(from).shown + " to " +

@@ -68,6 +68,13 @@ Radii radiiOfCurvature(double a, double e2, double phi) {
 
 bool isPole(double lat) { return lat == 90 || lat == -90; }
 
+double withinHalfTurn(double longitude) {
+  const double turn = std::fmod(longitude, 360.0);
+  if (turn > 180) return turn - 360;
+  if (turn <= -180) return turn + 360;
+  return turn;
+}
+
 bool formulasDefined(double a, double s) {
   // Formed wide so that a huge flattening is not an overflow here: that one
   // overflows when the formulas compute it, and ends as any overflow does.

@@ -68,8 +68,8 @@ TEST(DatumShift, APointPROJCannotShiftIsSaid) {
   EXPECT_EQ(lat, 95);  // left as it was
 }
 
-// Without PROJ's database the shift cannot be made, and says why in one
-// message of ours (PROJ itself writes nothing on standard error).
+// Without PROJ's database the shift cannot be made, and says what to install
+// in one message of ours (PROJ itself writes nothing on standard error).
 TEST(DatumShift, WithoutItsDatabaseSaysWhy) {
   for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) setenv(name, "/nonexistent", 1);
   testing::internal::CaptureStderr();
@@ -78,7 +78,8 @@ TEST(DatumShift, WithoutItsDatabaseSaysWhy) {
   for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) unsetenv(name);
   EXPECT_FALSE(shift);
   EXPECT_EQ(shift.refusal().reason(),
-            "PROJ cannot shift from WGS84 to Roma40: proj_create: Cannot find proj.db");
+            "PROJ's database proj.db cannot be found: install the Debian package proj-data (or "
+            "set PROJ_DATA to the folder that holds proj.db)");
   EXPECT_EQ(said, "");
 }
 

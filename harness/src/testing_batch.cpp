@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +162,24 @@ std::vector<std::string> words(std::string_view text) {
     if (i > start) out.emplace_back(text.substr(start, i - start));
   }
   return out;
+}
+
+void expectPeerValues(const batch::Program& program, const std::vector<std::string>& args,
+                      std::span<const PeerCase> cases, double tolerance,
+                      const std::vector<std::size_t>& angles) {
+  for (const PeerCase& c : cases) {
+    const BatchResult b = runBatch(program, args, std::string(c.line) + "\n");
+    EXPECT_EQ(b.status, 0) << c.line << ": " << b.err;
+    const std::vector<std::string> got = words(b.out);
+    ASSERT_GE(got.size(), c.expected.size()) << c.line << ": " << b.out;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      if (std::isnan(c.expected[i])) continue;
+      double apart = std::stod(got[i]) - c.expected[i];
+      if (std::find(angles.begin(), angles.end(), i) != angles.end())
+        apart = std::remainder(apart, 360.0);
+      EXPECT_LE(std::fabs(apart), tolerance) << c.line << ", value " << i << ": " << b.out;
+    }
+  }
 }
 
 std::vector<std::string> screenNumbers(const Screen& screen, int first, int last) {

@@ -79,6 +79,19 @@ int writeAnswer(const std::string& text, const char* failure) {
   return kExitNoOutput;
 }
 
+// "-z" of "-z1", "--grid" of "--grid=utm".
+std::string optionName(std::string_view arg) {
+  if (arg.starts_with("--")) return std::string(arg.substr(0, arg.find('=')));
+  return std::string(arg.substr(0, 2));
+}
+
+// The command line as batch use wants it: "gaussconv -b -z 1 punti.txt".
+std::string withBatch(const char* name, int argc, char** argv) {
+  std::string line = std::string(name) + " -b";
+  for (int i = 1; i < argc; ++i) line.append(" ").append(argv[i]);
+  return line;
+}
+
 }  // namespace
 
 int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
@@ -91,11 +104,17 @@ int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
   }
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (!asksForHelp(arg) && arg != "--version") {
+    if (asksForHelp(arg) || arg == "--version") continue;
+    if (info.batch != nullptr && batch::isOption(*info.batch, arg)) {
+      std::fprintf(stderr, "%s: %s\n", info.name,
+                   fill(tr("{1} is an option of batch use: {2}"),
+                        {optionName(arg), withBatch(info.name, argc, argv)})
+                       .c_str());
+    } else {
       std::fprintf(stderr, "%s: %s\n", info.name,
                    fill(tr("unknown argument '{1}' (try --help)"), {argv[i]}).c_str());
-      return kExitTrouble;
     }
+    return kExitTrouble;
   }
   if (argc < 2) return runMain(flow);
   if (asksForHelp(argv[1]))

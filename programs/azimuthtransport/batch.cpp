@@ -20,10 +20,18 @@ using console::batch::Results;
 using console::batch::LineSetup;
 
 constexpr Field kFields[] = {shown::kLat, shown::kSigma, shown::kAlfa1};
+// Azimuths count clockwise, or through west with --west: the same numbers.
 constexpr const char* kShown[] = {"alfa2"};
+constexpr const char* kShownWest[] = {"alfa2W"};
 
 constexpr const char* kShownExact[] = {"alfa2", "alfa2Exact", "errAlfa2"};
-constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
+constexpr const char* kShownExactWest[] = {"alfa2W", "alfa2ExactW", "errAlfa2"};
+
+// The names of a line's results under the options given.
+std::span<const char* const> shownNames(const Options& given) {
+  if (given.has('x')) return given.has('w') ? kShownExactWest : kShownExact;
+  return given.has('w') ? std::span<const char* const>(kShownWest) : kShown;
+}
 
 console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const double> in,
                          Results& out) {
@@ -43,7 +51,7 @@ console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const doubl
 
 console::Refusal configure(const Options& given, LineSetup& setup) {
   const console::Refusal wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
-  setup.columns = {given.has('x') ? kNamesExact : kNames};
+  setup.columns = {shownNames(given)};
   return wrong;
 }
 

@@ -50,8 +50,8 @@ console::Refusal compute(const Conversion& conversion, std::span<const double> i
   return nullptr;
 }
 
-// The ellipsoid of -e or -a and -s; the program's own constants of the
-// international ellipsoid of 1924 when none is given or -e chooses it.
+// The ellipsoid of -e or -a and -s, WGS84 when none is given; the program's
+// own constants of the international ellipsoid of 1924 when -e chooses it.
 console::Refusal configure(const Options& given, LineSetup& setup) {
   Conversion conversion;
   conversion.inverse = given.has('r');

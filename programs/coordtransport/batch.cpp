@@ -18,16 +18,29 @@ using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
+// A line counts east, as the peers do, or west with --west as the screens
+// do: the numbers are the same, their meaning mirrored.
 constexpr Field kFields[] = {shown::kLat0, shown::kLong0, shown::kSigma, shown::kAlfa0,
                              shown::kNIter};
+constexpr Field kFieldsWest[] = {shown::kLat0, console::batch::countedWest(shown::kLong0),
+                                 shown::kSigma, shown::kAlfa0, shown::kNIter};
 constexpr const char* kShown[] = {"lat1", "long1", "alfa1"};
+constexpr const char* kShownWest[] = {"lat1", "long1W", "alfa1W"};
 constexpr const char* kExtras[] = {"latm", "sigma01", "N0", "RO0", "Nm", "ROm",
                                    "N1",   "RO1",     "C0", "C1",  "scarto"};
 
 constexpr const char* kShownExact[] = {"lat1",        "long1",       "alfa1",
                                        "lat1Exact",   "long1Exact",  "alfa1Exact",
                                        "errMeridian", "errParallel", "errAlfa1"};
-constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
+constexpr const char* kShownExactWest[] = {"lat1",        "long1W",       "alfa1W",
+                                           "lat1Exact",   "long1ExactW",  "alfa1ExactW",
+                                           "errMeridian", "errParallelW", "errAlfa1"};
+
+// The names of a line's first results under the options given.
+std::span<const char* const> shownNames(const Options& given) {
+  if (given.has('x')) return given.has('w') ? kShownExactWest : kShownExact;
+  return given.has('w') ? std::span<const char* const>(kShownWest) : kShown;
+}
 
 // The geodesic over the whole distance, nIter × sigma, beside the series' end.
 void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, double nIter,
@@ -36,7 +49,7 @@ void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, doub
   const geodesy::ExactTransport e =
       geodesy::compareTransport(*on.exact, on.ellipsoid, in[0], in[1], in[3], distance, r);
   out.add(e.lat1, shown::kAngle);
-  out.add(e.long1, shown::kLongitude);
+  out.add(geodesy::withinHalfTurn(e.long1), shown::kLongitude);
   out.add(e.alfa1, shown::kAngle);
   out.add(e.errMeridian, shown::kExactMetres);
   out.add(e.errParallel, shown::kExactMetres);
@@ -59,7 +72,7 @@ console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const doubl
   if (r.outside == geodesy::Outside::beyond)
     return console::tr("a step ends beyond a pole or at a number that is not finite");
   out.add(r.lat1, shown::kAngle);
-  out.add(r.long1, shown::kLongitude);
+  out.add(geodesy::withinHalfTurn(r.long1), shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);
   if (on.exact) addExact(on, in, nIter, r, out);
   if (!out.wantsExtras()) return nullptr;
@@ -74,8 +87,9 @@ console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const doubl
 }
 
 console::Refusal configure(const Options& given, LineSetup& setup) {
-  const console::Refusal wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
-  setup.columns = {given.has('x') ? kNamesExact : kNames, kExtras};
+  const console::Refusal wrong = geodesy::setUpOnEllipsoid(
+      given, given.has('w') ? std::span<const Field>(kFieldsWest) : kFields, compute, setup);
+  setup.columns = {shownNames(given), kExtras};
   return wrong;
 }
 

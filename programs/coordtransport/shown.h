@@ -17,10 +17,11 @@ inline constexpr double kLargestStepCount = 9007199254740992;
 // The inputs in the order of the entry screen and of a batch line. A
 // latitude at a pole is refused besides (geodesy::isPole); a prompt
 // asks again for what its field does not take (Field::takes).
-// The longitude prompt counts west positive.
+// The longitude prompt counts west positive; a batch line counts east
+// (west with --west): the same numbers, mirrored, as the series are.
 inline constexpr Field kLat0 = {.name = "lat0", .low = -90, .high = 90, .angle = Angle::latitude};
 inline constexpr Field kLong0 = {
-    .name = "long0", .low = -180, .high = 180, .angle = Angle::longitudeWest};
+    .name = "long0", .low = -180, .high = 180, .angle = Angle::longitude};
 inline constexpr Field kSigma = {"sigma", -100000, 100000};  // backwards as forwards
 inline constexpr Field kAlfa0 = {.name = "alfa0", .angle = Angle::plain};
 inline constexpr Field kNIter = {"nIter", 0, kLargestStepCount, true, true};

@@ -14,7 +14,7 @@ console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid
     chosen = {"", *a, *s};
     return {};
   }
-  chosen = ellipsoidCatalogue[0];
+  chosen = batchDefaultEllipsoid();
   if (!key) return {};
   const char* names[ellipsoidCatalogue.size() * 2];
   std::string keys[ellipsoidCatalogue.size()];

@@ -74,7 +74,7 @@ console::Refusal chooseDatum(const Options& given, Conversion& setup) {
   setup.datum = geodesy::kDatums[*found].datum;
   if (!setup.shifted()) return {};
   auto made = geodesy::DatumShift::make(setup.datum, setup.gridDatum);
-  if (!made) return made.refusal();
+  if (!made) return console::batch::machineTrouble(std::string(made.refusal().reason()));
   setup.shift = std::move(*made);
   return {};
 }
@@ -122,6 +122,14 @@ const char* eastingTooFar(const Conversion& setup, const GridZone& zone, double 
   return setup.refused->eastingTooFar[at].c_str();
 }
 
+// The other values of a shifted line, from its longitude on the datum of
+// --datum: the one from the central meridian as well as those from
+// Greenwich and the time zone, so that a row holds one datum.
+void onNamedDatum(Values& v) {
+  v.longRel = geodesy::longitudeFromMeridian(v.longGw, v.longMC);
+  v.timeZone = geodesy::timeZoneLongitude(v.longGw);
+}
+
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
 console::Refusal inverse(const Conversion& setup, double coordE, double coordN, Values& v,
                          bool extras) {
@@ -139,13 +147,13 @@ console::Refusal inverse(const Conversion& setup, double coordE, double coordN, 
   }
   convertInverse(v, false, zone.falseEasting);
   if (console::Refusal why = setup.shift->shift(v.lat, v.longGw, true)) return why;
-  if (extras) v.timeZone = geodesy::timeZoneLongitude(v.longGw);
+  if (extras) onNamedDatum(v);
   return nullptr;
 }
 
 // The direct conversion of one line into `v`; why it is refused, or nullptr.
 // A shifted point is projected on the grid's datum; the results screen's
-// other values stay those of the longitude as given.
+// other values are those of the longitude as given.
 console::Refusal direct(const Conversion& setup, double lat, double longGw, Values& v,
                         bool extras) {
   const double typedLat = lat, typedLong = longGw;
@@ -162,7 +170,7 @@ console::Refusal direct(const Conversion& setup, double lat, double longGw, Valu
   if (setup.shifted()) {
     v.lat = typedLat;
     v.longGw = typedLong;
-    if (extras) v.timeZone = geodesy::timeZoneLongitude(v.longGw);
+    if (extras) onNamedDatum(v);
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ellipsoid_choice/batch.h"
 #include "geodesy/distance.h"
 #include "geodesy/exact_comparison.h"
 #include "language/language.h"
@@ -17,19 +18,26 @@ using console::batch::Options;
 using console::batch::Results;
 using console::batch::LineSetup;
 
+// The sphere and the ellipsoid of the lines: WGS84 unless -e, -a or -s
+// say otherwise.
 struct Parameters {
   double R = shown::kDefaultRadius;
-  double a = shown::kDefaultEquatorialRadius;
-  double s = shown::kDefaultFlattening;
+  double a = geodesy::batchDefaultEllipsoid().a;
+  double s = geodesy::batchDefaultEllipsoid().s;
   std::shared_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
 };
 
+// A line counts east, as the peers do, or west with --west as the screens
+// do: the numbers are the same, their meaning (and the azimuths') mirrored.
 constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
+constexpr Field kFieldsWest[] = {shown::kLat1, console::batch::countedWest(shown::kLong1),
+                                 shown::kLat2, console::batch::countedWest(shown::kLong2)};
 constexpr const char* kShown[] = {"dSphere", "dEllipsoid"};
 
 constexpr const char* kShownExact[] = {"dSphere", "dEllipsoid", "dGeodesic", "az1",
                                        "az2",     "errEllipsoid", "errSphere"};
-constexpr std::span<const char* const> kNames = kShown, kNamesExact = kShownExact;
+constexpr const char* kShownExactWest[] = {"dSphere", "dEllipsoid",   "dGeodesic", "az1W",
+                                           "az2W",    "errEllipsoid", "errSphere"};
 
 console::Refusal compute(const Parameters& parameters, std::span<const double> in, Results& out) {
   const geodesy::ExactGeodesic* exact = parameters.exact.get();
@@ -67,9 +75,15 @@ console::Result<console::batch::Compute> exactFor(Parameters parameters) {
   return computeWith(std::move(parameters));
 }
 
-// As at the prompts: a negative value is refused, 0 stands for the default.
-console::Refusal configure(const Options& given, LineSetup& setup) {
-  Parameters parameters;
+// The catalogue entry of -e, or WGS84 with -a and -s over it; as at the
+// prompts, a negative value is refused and 0 stands for the default.
+console::Refusal chooseParameters(const Options& given, Parameters& parameters) {
+  if (given.has('e')) {
+    geodesy::Ellipsoid chosen;
+    console::Refusal wrong = geodesy::chooseEllipsoid(given, chosen);
+    parameters.a = chosen.a, parameters.s = chosen.s;
+    if (wrong) return wrong;
+  }
   const char letters[] = {'R', 'a', 's'};
   double* values[] = {&parameters.R, &parameters.a, &parameters.s};
   for (int i = 0; i < 3; ++i) {
@@ -77,8 +91,16 @@ console::Refusal configure(const Options& given, LineSetup& setup) {
     if (value && *value < 0) return console::fill(console::tr("{1} must not be negative"), {std::string("-") + letters[i]});
     if (value) *values[i] = shown::orDefault(*value, *values[i]);
   }
-  setup = {kFields, computeWith(parameters)};
-  setup.columns = {given.has('x') ? kNamesExact : kNames};
+  return {};
+}
+
+console::Refusal configure(const Options& given, LineSetup& setup) {
+  Parameters parameters;
+  if (console::Refusal wrong = chooseParameters(given, parameters)) return wrong;
+  const bool west = given.has('w');
+  setup = {west ? std::span<const Field>(kFieldsWest) : kFields, computeWith(parameters)};
+  setup.columns = {given.has('x') ? (west ? kShownExactWest : kShownExact)
+                                  : std::span<const char* const>(kShown)};
   if (!given.has('x')) return {};
   auto opened = exactFor(parameters);
   if (!opened) return opened.refusal();

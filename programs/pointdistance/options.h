@@ -2,6 +2,7 @@
 #pragma once
 
 #include "batch/batch.h"
+#include "ellipsoid_choice/batch.h"
 
 namespace pointdistance {
 
@@ -10,20 +11,23 @@ inline constexpr console::batch::Option kOptions[] = {
      .kind = console::batch::Option::number,
      .argument = "RADIUS",
      .help = "radius of the sphere, metres (0 or none: 6371000)"},
+    geodesy::kEllipsoidOptions[0],
     {.letter = 'a',
      .kind = console::batch::Option::number,
      .argument = "RADIUS",
-     .help = "equatorial radius of the ellipsoid, metres (0 or none: 6378388)"},
+     .help = "equatorial radius of the ellipsoid, metres (0 or none: WGS84's,\n"
+             "6378137)"},
     {.letter = 's',
      .kind = console::batch::Option::flattening,
      .argument = "FLATTENING",
-     .help = "flattening of the ellipsoid (0 or none: 0.003367003367),\n"
-             "or its inverse (297 or 1/297)"},
+     .help = "flattening of the ellipsoid (0 or none: WGS84's,\n"
+             "0.003352810665), or its inverse (297 or 1/297)"},
     {.letter = 'x',
      .kind = console::batch::Option::flag,
      .longName = "exact",
      .help = "also the exact geodesic on the ellipsoid (GeographicLib): its\n"
              "length, its azimuths, and the differences from it"},
+    console::batch::kWestOption,
 };
 
 }  // namespace pointdistance

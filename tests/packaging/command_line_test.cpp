@@ -133,7 +133,7 @@ TEST_P(CommandLine, AnyOtherArgumentIsNamedAndRefused) {
     std::string named;
   };
   const Case cases[] = {{{"-H"}, "-H"},          {{"--HELP"}, "--HELP"},
-                        {{"--versions"}, "--versions"}, {{"-v"}, "-v"},
+                        {{"--versions"}, "--versions"}, {{"-Q"}, "-Q"},
                         {{"x"}, "x"},            {{"--help", "x"}, "x"},
                         {{"-h", "x"}, "x"},      {{""}, ""}};
   for (const Case& c : cases) {
@@ -146,11 +146,60 @@ TEST_P(CommandLine, AnyOtherArgumentIsNamedAndRefused) {
   }
 }
 
+// An option of batch use given without -b is named with the command line
+// that would take it.
+TEST_P(CommandLine, BatchOptionsWithoutBatchPointTheWay) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"-v", "punti.txt"}, "-v"}, {{"--full"}, "--full"}, {{"-d;", "--header"}, "-d"}};
+  for (const auto& [args, named] : cases) {
+    std::vector<std::string> argv = {program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const Outcome refused = run(argv);
+    std::string line = name + " -b";
+    for (const std::string& arg : args) line += " " + arg;
+    EXPECT_EQ(refused.status, 2) << line;
+    EXPECT_EQ(refused.err, name + ": " + named + " is an option of batch use: " + line + "\n");
+  }
+}
+
 TEST_P(CommandLine, WithoutArgumentsTheProgramRuns) {
   const Outcome ran = run({program});  // no keys at all
   EXPECT_EQ(ran.status, 3);
   EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 25);
   EXPECT_EQ(ran.err, name + ": input ended while waiting for a key\n");
+}
+
+// The four programs with an ellipsoid to choose take every catalogue
+// entry by key and by name, each the same as its radius and flattening;
+// WGS84 when none is named.
+TEST(EllipsoidOfBatchUse, EveryCatalogueEntryInEveryProgram) {
+  const struct {
+    const char *key, *name, *a, *s;
+  } catalogue[] = {
+      {"a", "IRE24", "6378388", "0.003367003367"},   {"b", "WGS60", "6378165", "0.00335233"},
+      {"c", "WGS66", "6378145", "0.003352892"},      {"d", "IUGG67", "6378160", "0.003352923713"},
+      {"e", "WGS72", "6378135", "0.003352779"},      {"f", "IAU76", "6378140", "0.003352813"},
+      {"g", "GRS80", "6378137", "0.003352810681"},   {"h", "WGS84", "6378137", "0.003352810665"},
+  };
+  const std::pair<std::string, std::string> programs[] = {
+      {"coordtransport", "45 7 100000 30 3\n"}, {"azimuthtransport", "45 100000 30\n"},
+      {"pointdistance", "45 7 41 12\n"},        {"cartconv", "45 7 100\n"}};
+  for (const auto& [name, line] : programs) {
+    const std::string program = builtProgram(name);
+    const auto with = [&](std::vector<std::string> options) {
+      options.insert(options.begin(), {program, "-b", "--full"});
+      return run(options, line);
+    };
+    for (const auto& e : catalogue) {
+      SCOPED_TRACE(name + " " + e.name);
+      const Outcome byName = with({"-e", e.name});
+      EXPECT_EQ(byName.status, 0) << byName.err;
+      EXPECT_EQ(with({"-e", e.key}).out, byName.out);
+      // cartconv keeps its own constants of the 1924 ellipsoid, a few digits apart.
+      if (!(name == "cartconv" && e.key[0] == 'a')) EXPECT_EQ(with({"-a", e.a, "-s", e.s}).out, byName.out);
+      if (e.key[0] == 'h') EXPECT_EQ(with({}).out, byName.out);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, CommandLine, ::testing::ValuesIn(kPrograms),

@@ -69,8 +69,9 @@ TEST_F(Install, InstalledProgramsSpeakTheLocalesLanguage) {
 
 // The installed programs compute the exact geodesic, wherever the tree is.
 TEST_F(Install, InstalledProgramsLoadTheExactGeodesic) {
-  const Outcome distance = run({(prefix() / "bin" / "pointdistance").string(), "-b", "--exact"},
-                               "45 7 41 12\n");
+  const Outcome distance =
+      run({(prefix() / "bin" / "pointdistance").string(), "-b", "-e", "IRE24", "--exact"},
+          "45 7 41 12\n");
   EXPECT_EQ(distance.status, 0) << distance.err;
   EXPECT_EQ(distance.out,
             "602389.241 602847.783 602845.826322 135.733188500 139.146425257 1.956710 "

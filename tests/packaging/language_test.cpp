@@ -61,6 +61,11 @@ TEST_F(Language, MessagesFollowTheLocale) {
        "gaussconv: /nonexistent/points.txt: non si può aprire: "},
       {{"--wrong"}, "", "gaussconv: unknown argument '--wrong' (try --help)\n",
        "gaussconv: argomento sconosciuto '--wrong' (vedi --help)\n"},
+      // An option no table has is told from one of batch use in each language.
+      {{"-q"}, "", "gaussconv: unknown argument '-q' (try --help)\n",
+       "gaussconv: argomento sconosciuto '-q' (vedi --help)\n"},
+      {{"-z", "1"}, "", "gaussconv: -z is an option of batch use: gaussconv -b -z 1\n",
+       "gaussconv: -z è un'opzione dell'elaborazione a righe: gaussconv -b -z 1\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> argv = {gauss};

@@ -30,10 +30,10 @@ sessions=(
 batches=(
   'coordtransport|-b|45 10 50000 30 2\n45 10 100000 30\n'
   'gaussconv|-b -z 1|45 12\n44,5;10,25\n'
-  'azimuthtransport|-b -e WGS84|45 100000 30\n'
-  'pointdistance|-b|45 7 41 12\n91 7 41 12\n'
+  'azimuthtransport|-b|45 100000 30\n'
+  'pointdistance|-b|45N 7E 41N 12E\n91 7 41 12\n'
   'angleconv|-b -u dec|45.5\n-10.5\n'
-  'cartconv|-b -r|4462248.936 706750.8 4487499.747\n'
+  'cartconv|-b -r -e IRE24|4462248.936 706750.8 4487499.747\n'
   'slopeconv|-b -v|45\n-10\n'
   'tempconv|-b -u F|32\n212\n'
 )

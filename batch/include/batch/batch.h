@@ -49,6 +49,18 @@ struct Option {
 // from this table, and listed from it after the program's.
 std::span<const Option> driverOptions();
 
+// --west: longitudes positive west and azimuths from north through west, as
+// the screens of coordtransport, azimuthtransport and pointdistance count
+// them; without it a line counts east and clockwise, as the peers do.
+inline constexpr Option kWestOption = {
+    .letter = 'w',
+    .kind = Option::flag,
+    .longName = "west",
+    .help = "longitudes positive west, azimuths from north through west,\n"
+            "as the screens count them: the same numbers, their meaning\n"
+            "mirrored (W and O positive, E negative); the names of such\n"
+            "result columns end in W"};
+
 // The program's options as the command line gave them (numbers already read).
 class Options {
  public:
@@ -76,7 +88,8 @@ inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 // What an angle field also takes beside decimal degrees: degrees, minutes
 // and seconds (41°54'10.08", 41d54'10.08", 41:54:10.08), and for a latitude
 // or a longitude a hemisphere letter before or after them, which gives the
-// sign in the program's own convention.
+// sign in the count of the line: east positive, as the peers count, or
+// west positive with --west.
 enum class Angle {
   none,           // not an angle: a plain number
   plain,          // an azimuth: no letter
@@ -102,6 +115,12 @@ struct Field {
     return value >= low && value <= high && (!whole || std::trunc(value) == value);
   }
 };
+
+// A longitude field as --west reads it: W (or O) positive, E negative.
+constexpr Field countedWest(Field f) {
+  if (f.angle == Angle::longitude) f.angle = Angle::longitudeWest;
+  return f;
+}
 
 // The values of one output line, each with the mask its results screen
 // prints it through (nullptr: the free format).
@@ -191,6 +210,14 @@ struct LineSetup {
 // The most fields a line may hold: a program's fields must fit.
 inline constexpr std::size_t kMaxFields = 16;
 
+// What configure returns when the trouble is the machine's rather than the
+// command line's (a library or a database missing): marked in front, it is
+// said as it is, without the pointer to --help.
+inline constexpr char kMachineTrouble = '\x01';
+inline std::string machineTrouble(const std::string& text) {
+  return text.empty() ? text : kMachineTrouble + text;
+}
+
 struct Program {
   std::span<const Option> options;
   // Checks the options and sets up what a line holds and gives; returns what
@@ -216,6 +243,10 @@ struct Streams {
 // short options ("-rb", "-bz2"), or --batch, before any wrong argument and
 // before "--".
 bool wanted(const Program& program, int argc, char** argv);
+
+// Whether `arg` is an option of batch use ("-z1", "--grid=utm", "--full"),
+// to point the way when it is given without -b.
+bool isOption(const Program& program, std::string_view arg);
 
 // Runs the program as a line filter with this command line; returns the exit status.
 int run(const Program& program, const char* name, int argc, char** argv, Streams io = {});

@@ -79,4 +79,8 @@ bool mayReachPole(double a, double e2, double lat, double sigma);
 // eccentricity squared of 1 (1 - e2 = 0) would both end in a division by zero.
 bool formulasDefined(double a, double s);
 
+// A longitude brought into (-180, 180] by whole turns, as the peers print
+// one; exact (the remainder and one turn added or taken lose no bit).
+double withinHalfTurn(double longitude);
+
 }  // namespace geodesy

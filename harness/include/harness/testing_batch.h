@@ -65,6 +65,19 @@ std::string headerMismatch(const batch::Program& program, std::vector<std::strin
 // The words of a text, split at blanks.
 std::vector<std::string> words(std::string_view text);
 
+// A batch problem and what a peer (GeodSolve, CartConvert) gives for it.
+struct PeerCase {
+  const char* line;              // the problem, with or without hemisphere letters
+  std::vector<double> expected;  // the peer's values, in the order of the line's results (NaN: any)
+};
+
+// Expects each case's result line under `args` to give the peer's values:
+// within `tolerance` each, and an angle at the places `angles` (counted
+// from 0) within it modulo 360 (the peer reduces azimuths, a line may not).
+void expectPeerValues(const batch::Program& program, const std::vector<std::string>& args,
+                      std::span<const PeerCase> cases, double tolerance,
+                      const std::vector<std::size_t>& angles = {});
+
 // The numbers rows `first` to `last` show after the first "=" of each row
 // (or its first ":" when it has no "="),
 // as printed: "45.000000000" from " 45.000000000°", "-42" from "h-42",

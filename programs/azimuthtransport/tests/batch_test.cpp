@@ -27,7 +27,7 @@ TEST(AzimuthBatch, LinesAgreeWithTheResultsScreen) {
       expected.push_back(console::testing::pick(console::testing::screenNumbers(r.screen, 9, 12), {3}));
       input += lat + " " + sigma + " " + alfa + "\n";
     }
-    const auto b = console::testing::runBatch(batchProgram, {"-b", "-e", key}, input);
+    const auto b = console::testing::runBatch(batchProgram, {"-b", "--west", "-e", key}, input);
     EXPECT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << key;
   }
@@ -45,7 +45,7 @@ TEST(AzimuthBatch, ThePromptRefusesTheArcsTheLinesRefuse) {
       for (const char* alfa : {"0", "1e300", "-1.7e308"}) {
         const std::string line = std::string(lat) + " " + sigma + " " + alfa;
         const auto r = console::testing::run(run, std::string("a") + lat + "\r" + sigma + "\r" + alfa + "\rc");
-        const auto b = console::testing::runBatch(batchProgram, {"-b"}, line + "\n");
+        const auto b = console::testing::runBatch(batchProgram, {"-b", "--west", "-e", "IRE24"}, line + "\n");
         const bool askedAgain =
             r.screen.rowText(6).find("arco") == 1 && r.screen.rowText(7).find("arco") == 1;
         EXPECT_EQ(askedAgain, b.out == std::string("error: ") + kMayReachPole + "\n") << line;
@@ -60,7 +60,7 @@ TEST(AzimuthBatch, ThePromptRefusesTheArcsTheLinesRefuse) {
 // radius times 45° in radians), 99517.93 m from 89.1°.
 TEST(AzimuthBatch, ArcsStayShortOfThePoles) {
   const auto b = console::testing::runBatch(
-      batchProgram, {"-b"}, "45 4975896 30\n45 -4975897 30\n89.1 99517 45\n-89.1 -99518 45\n");
+      batchProgram, {"-b", "-e", "IRE24"}, "45 4975896 30\n45 -4975897 30\n89.1 99517 45\n-89.1 -99518 45\n");
   EXPECT_EQ(b.out,
             "110.155576981\n"
             "error: the arc may reach a pole, where the series mean nothing\n"
@@ -96,7 +96,9 @@ TEST(AzimuthBatch, ThePromptTakesWhatTheLinesTake) {
 
 TEST(AzimuthBatch, EllipsoidOptions) {
   const std::string line = "45 100000 30\n";
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, line).out, "30.457672269\n");  // WGS84
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "WGS84"}, line).out, "30.457672269\n");
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "IRE24"}, line).out, "30.457650618\n");
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-a", "6378137", "-s", "0.003352810665"}, line).out,
             "30.457672269\n");
   for (const std::vector<std::string>& wrong :
@@ -112,9 +114,27 @@ TEST(AzimuthBatch, HeaderNamesEveryResult) {
       {{"-bv"}, "45 100000 30"},
       {{"-b", "--exact"}, "45 100000 30"},
       {{"-bv", "--exact"}, "45 100000 30"},
+      {{"-bv", "--west"}, "45 100000 30"},
+      {{"-bv", "--exact", "--west"}, "45 100000 30"},
   };
   for (const auto& [args, line] : cases)
     EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+}
+
+// A line counts as GeodSolve does, on WGS84: azimuths clockwise, latitudes'
+// letters meaning what they say. GeodSolve's azimuth at the far end (-p 12,
+// from longitude 0), which Jadanza's series give within 1e-6° at 50 km.
+TEST(AzimuthBatch, LinesCountAsThePeersDo) {
+  const console::testing::PeerCase cases[] = {
+      {"45 10000 30", {30.044931944300377}},
+      {"45N 10000 30", {30.044931944300377}},
+      {"45°S 10000 300", {-59.922425183540156}},
+      {"-45 10000 300", {-59.922425183540156}},
+      {"41°54'N 50000 135", {135.282259068406347}},
+  };
+  console::testing::expectPeerValues(batchProgram, {"-b"}, cases, 1e-6, {0});
+  console::testing::expectPeerValues(batchProgram, {"-b", "--west"}, cases, 1e-6, {0});
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, "45E 10000 30\n").status, 4);
 }
 
 }  // namespace

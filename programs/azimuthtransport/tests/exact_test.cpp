@@ -40,7 +40,7 @@ TEST(ExactAzimuth, GivesTheGeodesicsAzimuthAndJadanzasDifference) {
     EXPECT_NEAR(alfa2, c.alfa2, 1e-9) << c.line;
     EXPECT_NEAR(err, (textbook - c.alfa2) * 3600, 1e-5 + 1e-12 * std::abs(err)) << c.line;
   }
-  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "--exact"}, "60 100000 120\n").out,
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "--exact", "-e", "IRE24"}, "60 100000 120\n").out,
             "121.322812609 121.322812823 -0.000770\n");
 }
 

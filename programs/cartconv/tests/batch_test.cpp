@@ -33,7 +33,7 @@ TEST(CartBatch, LinesAgreeWithTheResultsScreen) {
                                                         : std::vector<int>{3, 4, 5}));
       input += v[0] + " " + v[1] + " " + v[2] + "\n";
     }
-    std::vector<std::string> args = {"-b"};
+    std::vector<std::string> args = {"-b", "-e", "IRE24"};  // the screens' ellipsoid
     if (inverse) args.push_back("-r");
     const auto b = console::testing::runBatch(batchProgram, args, input);
     EXPECT_EQ(b.status, 0) << b.err;
@@ -45,7 +45,7 @@ TEST(CartBatch, LinesAgreeWithTheResultsScreen) {
 // cartesian zeros, the centre, are converted to nothing.
 TEST(CartBatch, ZerosAreThePointOnTheEquatorAndTheCentre) {
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, "0 0 0\n").out,
-            "6378388.000 0.000 0.000\n");
+            "6378137.000 0.000 0.000\n");
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-r"}, "0 0 0\n").out,
             "0.000000000 0.000000000 0.000\n");
 }
@@ -96,7 +96,7 @@ TEST(CartBatch, EllipsoidOptionsAndRefusedLines) {
     const char* out;
     int status;
   } rows[] = {
-      {{}, "45 9 100\n", "4462248.936 706750.800 4487499.747\n", 0},
+      {{}, "45 9 100\n", "4462041.679 706717.974 4487419.120\n", 0},  // WGS84
       {{"-e", "a"}, "45 9 100\n", "4462248.936 706750.800 4487499.747\n", 0},
       {{"-e", "IRE24", "-r"}, "4462248.936 706750.8 4487499.747\n", "45.000000001 8.999999996 99.999\n", 0},
       {{"-a", "6378388", "-s", "297"}, "45 9 100\n", "4462248.936 706750.800 4487499.747\n", 0},
@@ -105,14 +105,14 @@ TEST(CartBatch, EllipsoidOptionsAndRefusedLines) {
       // On the polar axis, to within rounding, a pole by the sign of Z: the
       // first gave -90. Within a^2 e2 / b (43024.66 m) of the centre, no line
       // (1 1 1 gave -19.7).
-      {{"-r"}, "0 1e-50 6356911.946\n1e-300 0 -6356911.946\n",
+      {{"-r", "-e", "IRE24"}, "0 1e-50 6356911.946\n1e-300 0 -6356911.946\n",
        "90.000000000 90.000000000 -0.000\n-90.000000000 0.000000000 -0.000\n", 0},
-      {{"-r"}, "1 1 1\n42879 0 0\n0 0 -43024.6\n30000 0 30000\n",
+      {{"-r", "-e", "IRE24"}, "1 1 1\n42879 0 0\n0 0 -43024.6\n30000 0 30000\n",
        "error: the point lies so near the centre that it has no one latitude\n"
        "error: the point lies so near the centre that it has no one latitude\n"
        "error: the point lies so near the centre that it has no one latitude\n"
        "error: the point lies so near the centre that it has no one latitude\n", 4},
-      {{"-r"}, "43025 0 0\n0 0 -43025\n0 0 0\n",
+      {{"-r", "-e", "IRE24"}, "43025 0 0\n0 0 -43025\n0 0 0\n",
        "0.000000000 0.000000000 -6335363.000\n-90.000000000 0.000000000 -6313886.946\n"
        "0.000000000 0.000000000 0.000\n", 0},
       {{"-e", "x"}, "45 9 100\n", "", 2},
@@ -127,6 +127,23 @@ TEST(CartBatch, EllipsoidOptionsAndRefusedLines) {
     EXPECT_EQ(b.out, row.out) << row.input;
     EXPECT_EQ(b.status, row.status) << row.input << b.err;
   }
+}
+
+// A line counts as CartConvert does, on WGS84 unless -e says otherwise: east
+// positive, the letters meaning what they say (CartConvert -p 6; within a
+// millimetre, the masks' last digit).
+TEST(CartBatch, LinesCountAsThePeersDo) {
+  const console::testing::PeerCase cases[] = {
+      {"45 9 100", {4462041.678730, 706717.973990, 4487419.119544}},
+      {"45N 9E 100", {4462041.678730, 706717.973990, 4487419.119544}},
+      {"45S 9W 100", {4462041.678730, -706717.973990, -4487419.119544}},
+      {"41°54'N 12°30'O 0", {4641725.118267, -1029045.684175, 4237343.073052}},
+  };
+  console::testing::expectPeerValues(batchProgram, {"-b"}, cases, 1e-3);
+  const console::testing::PeerCase back[] = {
+      {"4641725.118267 -1029045.684175 4237343.073052", {41.9, -12.5, 0}},
+  };
+  console::testing::expectPeerValues(batchProgram, {"-b", "-r"}, back, 1e-3);
 }
 
 // The header names every column a line gives, in each mode.

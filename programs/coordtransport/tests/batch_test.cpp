@@ -32,7 +32,7 @@ TEST(TransportBatch, LinesAgreeWithTheResultsScreen) {
       expected.push_back(console::testing::pick(console::testing::screenNumbers(r.screen, 7, 21), kVerbose));
       input += lat + " " + lon + " " + sigma + " " + alfa + (i % 3 == 0 ? "" : " " + steps) + "\n";
     }
-    const auto b = console::testing::runBatch(batchProgram, {"-b", "-v", "-e", key}, input);
+    const auto b = console::testing::runBatch(batchProgram, {"-b", "--west", "-v", "-e", key}, input);
     EXPECT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << key;
   }
@@ -71,10 +71,10 @@ TEST(TransportBatch, StepsStayShortOfThePoles) {
       {"-89.1 0 99518 180", pole},
   };
   for (const auto& [line, out] : cases)
-    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, std::string(line) + "\n").out, out)
+    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "IRE24"}, std::string(line) + "\n").out, out)
         << line;
   // The exact geodesic beside it does not make a line that leaves the domain good.
-  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "--exact"}, "80 0 100000 0 100\n").out,
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "IRE24", "--exact"}, "80 0 100000 0 100\n").out,
             pole);
 }
 
@@ -109,7 +109,7 @@ TEST(TransportBatch, TheScreenRefusesWhatTheLinesRefuse) {
           const std::string line = std::string(lat) + " 10 " + sigma + " " + alfa + " " + steps;
           const auto r = console::testing::run(
               run, std::string("a") + lat + "\r10\r" + sigma + "\r" + alfa + "\r" + steps + "\rc");
-          const auto b = console::testing::runBatch(batchProgram, {"-b", "-v"}, line + "\n");
+          const auto b = console::testing::runBatch(batchProgram, {"-b", "--west", "-e", "IRE24", "-v"}, line + "\n");
           const bool entryAgain = r.screen.rowText(5).find("lat0 =") != std::string::npos;
           EXPECT_EQ(entryAgain, b.out.starts_with("error: a step may reach a pole")) << line;
           EXPECT_EQ(console::testing::lineFault(b.out), 0) << line;
@@ -126,9 +126,49 @@ TEST(CoordBatch, HeaderNamesEveryResult) {
       {{"-b", "-v"}, "45 10 50000 30 2"},
       {{"-b", "--exact"}, "45 10 50000 30 2"},
       {{"-bv", "--exact"}, "45 10 50000 30 2"},
+      {{"-bv", "--west"}, "45 10 50000 30 2"},
+      {{"-bv", "--exact", "--west"}, "45 10 50000 30 2"},
   };
   for (const auto& [args, line] : cases)
     EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+}
+
+// A line counts as GeodSolve does, on WGS84 unless -e says otherwise: east
+// positive, azimuths clockwise, the letters meaning what they say. The
+// values are GeodSolve's (-p 12) for 10 km, where the series are within
+// 1e-6° (their azimuth) and a sign read the wrong way is degrees off.
+TEST(CoordBatch, LinesCountAsThePeersDo) {
+  const console::testing::PeerCase cases[] = {
+      {"45 7 10000 30", {45.077909620877193, 7.063500188591025, 30.044931944300377}},
+      {"45N 7E 10000 30", {45.077909620877193, 7.063500188591025, 30.044931944300377}},
+      {"45°N 7°41'W 10000 135", {44.936336708725001, -7.593751420211603, 135.063308792910220}},
+      {"-45 -7.683333333333333 10000 135", {-45.063592157003278, -7.593552904897101, 134.936480413293850}},
+      {"S33.9 18.4E 10000 210", {-33.978063794070245, 18.345892453236392, -149.969791184634602}},
+      {"41.9N O12:30 10000 300", {41.944968464236908, -12.604438435558929, -60.069777903025098}},
+  };
+  console::testing::expectPeerValues(batchProgram, {"-b"}, cases, 1e-6, {2});
+  // --west reads the screens' count: the letters' signs turn, the numbers stay.
+  const console::testing::PeerCase west[] = {
+      {"45 7 10000 30", {45.077909620877193, 7.063500188591025, 30.044931944300377}},
+      {"45N 7W 10000 30", {45.077909620877193, 7.063500188591025, 30.044931944300377}},
+      {"45N 7E 10000 30", {45.077909620877193, -6.936499811408975, 30.044931944300377}},
+  };
+  console::testing::expectPeerValues(batchProgram, {"-b", "--west"}, west, 1e-6, {2});
+}
+
+// Many steps go round the globe: a line's longitude stays within
+// (-180, 180], as the peers print it, where the screen shows 908.9.
+TEST(CoordBatch, LongitudesStayWithinHalfATurn) {
+  const auto b = console::testing::runBatch(batchProgram, {"-b", "--exact"}, "0 0 100000 90 2525\n0 0 100000 -90 1\n");
+  ASSERT_EQ(b.status, 0) << b.err;
+  for (const std::string& line : {b.out.substr(0, b.out.find('\n')), b.out.substr(b.out.find('\n') + 1)}) {
+    const std::vector<std::string> w = console::testing::words(line);
+    ASSERT_EQ(w.size(), 9u) << b.out;
+    for (const std::size_t i : {1u, 4u}) {
+      EXPECT_GT(std::stod(w[i]), -180) << line;
+      EXPECT_LE(std::stod(w[i]), 180) << line;
+    }
+  }
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ std::vector<double> numbersOf(const std::string& line) {
   return values;
 }
 
-// The exact ends as GeodSolve gives them (-u, the longitude unrolled) for
-// latitude lat0, longitude -long0, azimuth -alfa0 and nIter × sigma, turned
-// back into this program's conventions: longitudes west positive, azimuths
-// from north through west, the end azimuth following alfa0 unreduced.
+// The exact ends as GeodSolve gives them for latitude lat0, longitude long0
+// (east), azimuth alfa0 (clockwise) and nIter × sigma: the longitude within
+// (-180, 180], the end azimuth following alfa0 unreduced. The screens' count,
+// west and through west, is the mirror image: the same numbers.
 struct ExactCase {
   const char* ellipsoid;
   const char* line;  // lat0 long0 sigma alfa0 nIter
@@ -38,7 +38,8 @@ const ExactCase kCases[] = {
     {"a", "80 10 100000 45 1", 80.61206528457015, 13.88403936549052, 48.82867610972274},
     {"a", "88 0 100000 90 1", 87.8088424878286, 24.12077880467368, 114.10515167229183},
     {"a", "45 10 -100000 30 1", 44.218964215322956, 9.374343138818785, 29.560606956299306},
-    {"a", "45 179.9 100000 90 1", 44.99295890036955, 181.1681192767568, 90.8966590080441},
+    // Across the antimeridian: 181.17 is printed as -178.83.
+    {"a", "45 179.9 100000 90 1", 44.99295890036955, -178.8318807232432, 90.8966590080441},
     {"h", "45 10 100000 30 1", 45.777431864675606, 10.642881323068154, 30.457672268803325},
     // 20000 km, nearly to the antipode, in 200 steps.
     {"a", "0 0 100000 45 200", -0.07857332055651, 179.64967635333852, 134.99994648584723},
@@ -67,7 +68,7 @@ TEST(ExactTransport, GivesTheGeodesicsEndAndTheSeriesDifferences) {
     EXPECT_NEAR(v[3], c.lat1, 1e-9) << c.line;
     EXPECT_NEAR(v[4], c.long1, 1e-9) << c.line;
     EXPECT_NEAR(v[5], c.alfa1, 1e-9) << c.line;
-    // Textbook minus exact: north and west positive, metres; arc-seconds.
+    // Textbook minus exact: north and east positive, metres; arc-seconds.
     const Radii r = radiiAt(c.ellipsoid, c.lat1);
     EXPECT_NEAR(v[6], (v[0] - c.lat1) * radian * r.RO, 1e-6) << c.line;
     EXPECT_NEAR(v[7], (v[1] - c.long1) * radian * r.N * std::cos(c.lat1 * radian), 1e-6) << c.line;
@@ -79,11 +80,11 @@ TEST(ExactTransport, GivesTheGeodesicsEndAndTheSeriesDifferences) {
 // ones; the comma separates them as it does the others.
 TEST(ExactTransport, KeepsTheProgramsOwnValuesAndOptions) {
   const std::string line = "45 10 50000 30 2\n";
-  const auto plain = console::testing::runBatch(batchProgram, {"-b"}, line);
-  const auto verbose = console::testing::runBatch(batchProgram, {"-b", "-v"}, line);
-  const auto exact = console::testing::runBatch(batchProgram, {"-b", "--exact"}, line);
-  const auto both =
-      console::testing::runBatch(batchProgram, {"-b", "-v", "--exact", "-d", ","}, "45,10,50000,30,2\n");
+  const auto plain = console::testing::runBatch(batchProgram, {"-b", "-e", "a"}, line);
+  const auto verbose = console::testing::runBatch(batchProgram, {"-b", "-e", "a", "-v"}, line);
+  const auto exact = console::testing::runBatch(batchProgram, {"-b", "-e", "a", "--exact"}, line);
+  const auto both = console::testing::runBatch(
+      batchProgram, {"-b", "-e", "a", "-v", "--exact", "-d", ","}, "45,10,50000,30,2\n");
   EXPECT_EQ(exact.out, "45.777406800 10.642850637 30.457615420 45.777406724 10.642851051 "
                        "30.457650618 0.008475 -0.032159 -0.126711\n");
   std::string commas = exact.out.substr(0, exact.out.size() - 1) +

@@ -98,9 +98,11 @@ TEST(SelectEllipsoid, TypedEllipsoidOutcomes) {
       {"nX\r1\r.2\rvY\r3\r.4\rc", Selection::chosen, "Y", 3, 0.4},  // "v" asks again
       // A zero radius or a flattening of 1 cannot be computed on: asked again.
       {"nX\r0\r.003\rY\r5\r1\rZ\r6\r.5\rc", Selection::chosen, "Z", 6, 0.5},
-      // Nor is a flattening above 1 an ellipsoid (297 typed for 1/297).
-      {"nX\r6378388\r297\rZ\r6\r.5\rc", Selection::chosen, "Z", 6, 0.5},
-      {"nX\r6378388\r1.000001\rZ\r6\r.5\rc", Selection::chosen, "Z", 6, 0.5},
+      // A flattening above 1 is its inverse, rounded once from 1 / s.
+      {"nX\r6378388\r297\rc", Selection::chosen, "X", 6378388, 0.003367003367003367},
+      {"nW\r6378137\r298.257223563\rc", Selection::chosen, "W", 6378137,
+       0.0033528106647474805},
+      {"nX\r6378388\r1.000001\rc", Selection::chosen, "X", 6378388, 1 / 1.000001},
       // Radii that would round to zero at the poles: asked again too.
       {"nX\r1E-306\r-1E150\rZ\r6\r.5\rc", Selection::chosen, "Z", 6, 0.5},
   };

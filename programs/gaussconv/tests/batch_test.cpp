@@ -239,5 +239,21 @@ TEST(GaussBatch, EveryGridOfTheTable) {
   }
 }
 
+// Longitudes count east, with letters that mean what they say: against
+// GeographicLib's TransverseMercatorProj on the 1924 ellipsoid (-k 0.9996
+// -l 9, false easting 500000 added; -p 6), which Gauss's series meet within
+// 2 cm this near the central meridian.
+TEST(GaussBatch, LinesCountAsThePeersDo) {
+  const console::testing::PeerCase cases[] = {
+      {"45 12", {736457.009744, 4987422.430173}},
+      {"45N 12E", {736457.009744, 4987422.430173}},
+      {"41°54'N 12°30'E", {790348.104222, 4644681.853457}},
+      {"45N 7E", {342362.037129, 4984988.983666}},
+  };
+  console::testing::expectPeerValues(batchProgram, {"-b", "-z", "1"}, cases, 0.02);
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-z", "1"}, "45N 7W\n45S 7E\n").out,
+            console::testing::runBatch(batchProgram, {"-b", "-z", "1"}, "45 -7\n-45 7\n").out);
+}
+
 }  // namespace
 }  // namespace gaussconv

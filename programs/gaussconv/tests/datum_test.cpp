@@ -4,11 +4,14 @@
 // central meridian, both ways.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "batch.h"
+#include "numbers/arith.h"
 #include "harness/testing_batch.h"
 
 namespace gaussconv {
@@ -175,17 +178,37 @@ TEST(GaussDatums, RefusedDatumsAndPoints) {
   EXPECT_EQ(far.out, "error: long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)\n");
 }
 
-// The values only -v prints: the longitude from the central meridian on the
-// grid's datum, the longitude from Greenwich as given.
-TEST(GaussDatums, VerboseValuesOfAShiftedPoint) {
+// Without PROJ's database the run ends before any line, saying what to
+// install: the command line is not at fault, so no pointer to --help.
+TEST(GaussDatums, WithoutProjsDatabaseSaysWhatToInstall) {
+  for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) setenv(name, "/nonexistent", 1);
+  const auto r = console::testing::runBatch(batchProgram, {"-b", "-z", "1", "--datum", "wgs84"}, "45 12\n");
+  for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) unsetenv(name);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "program: PROJ's database proj.db cannot be found: install the Debian package "
+                   "proj-data (or set PROJ_DATA to the folder that holds proj.db)\n");
+}
+
+// The values only -v prints, on the datum of --datum as lat and long are:
+// a row holds one datum (the grid's would put the longitude from the
+// central meridian some 15 m from the others).
+TEST(GaussDatums, VerboseValuesOfAShiftedPointAreOnOneDatum) {
   const auto r = console::testing::runBatch(
       batchProgram, {"-bv", "-z", "2", "--grid", "boaga", "--datum", "wgs84"}, "41.9028 12.4964\n");
   const auto v = console::testing::words(r.out);
   ASSERT_GE(v.size(), 6u) << r.err;
-  EXPECT_EQ(v[2], "-2.503414");  // 12.496586 on Roma40
+  EXPECT_EQ(v[2], "-2.503600");  // 12.4964 - 15, as typed
   EXPECT_EQ(v[3], "12");
   EXPECT_EQ(v[4], "29");
   EXPECT_EQ(v[5], "47.040000");  // 12.4964 as typed
+  // And back: the longitude from the central meridian is that of long.
+  const auto back = console::testing::runBatch(
+      batchProgram, {"-bv", "-r", "-z", "2", "--grid", "boaga", "--datum", "wgs84", "--full"},
+      v[0] + " " + v[1] + "\n");
+  const auto w = console::testing::words(back.out);
+  ASSERT_GE(w.size(), 3u) << back.err;
+  EXPECT_EQ(std::stod(w[2]), console::store(console::ext(std::stod(w[1])) - 15));
 }
 
 // Under an address space too small for the threads, their PROJ contexts or

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,8 +32,11 @@ TEST(DistanceBatch, LinesAgreeWithTheResultsScreen) {
       expected.push_back(console::testing::pick(console::testing::screenNumbers(r.screen, 4, 15), {7, 8}));
       input += p[0] + ";" + p[1] + ";" + p[2] + ";" + p[3] + "\n";
     }
-    const auto b = console::testing::runBatch(
-        batchProgram, {"-b", "-R", set[0], "-a", set[1], "-s", set[2]}, input);
+    // 0 at the prompts is the 1924 ellipsoid; in batch use, -e IRE24.
+    std::vector<std::string> args = {"-b", "--west", "-R", set[0]};
+    if (set[1] == "0") args.insert(args.end(), {"-e", "IRE24"});
+    else args.insert(args.end(), {"-a", set[1], "-s", set[2]});
+    const auto b = console::testing::runBatch(batchProgram, args, input);
     EXPECT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << set[0];
   }
@@ -56,10 +60,10 @@ TEST(DistanceBatch, ThePromptsTakeWhatTheLinesTake) {
 
 TEST(DistanceBatch, InverseFlatteningIsTheFlattening) {
   const std::string line = "45 7 41 12\n";
-  const auto plain = console::testing::runBatch(batchProgram, {"-b", "-s", "0.003367003367003367"}, line);
+  const auto plain = console::testing::runBatch(batchProgram, {"-b", "-a", "6378388", "-s", "0.003367003367003367"}, line);
   EXPECT_EQ(plain.out, "602389.241 602847.783\n");
   for (const char* form : {"297", "1/297"})
-    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-s", form}, line).out, plain.out) << form;
+    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-a", "6378388", "-s", form}, line).out, plain.out) << form;
   EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-s", "1"}, line).status, 2);
 }
 
@@ -77,9 +81,41 @@ TEST(DistanceBatch, HeaderNamesEveryResult) {
       {{"-bv"}, "45 7 41 12"},
       {{"-b", "--exact"}, "45 7 41 12"},
       {{"-bv", "--exact"}, "45 7 41 12"},
+      {{"-bv", "--west"}, "45 7 41 12"},
+      {{"-bv", "--exact", "--west"}, "45 7 41 12"},
   };
   for (const auto& [args, line] : cases)
     EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+}
+
+// A line counts as GeodSolve does, on WGS84 unless -e says otherwise: east
+// positive, azimuths clockwise, the letters meaning what they say. With
+// --exact: GeodSolve -i's length and azimuths (-p 12), within 10 µm (WGS84's
+// flattening is stored to twelve decimals); the sphere's and Andoyer's
+// distances are not the peer's.
+TEST(DistanceBatch, LinesCountAsThePeersDo) {
+  const double any = std::nan("");
+  const console::testing::PeerCase cases[] = {
+      {"45 7 41 12", {any, any, 602823.1314505944, 135.733624049123705, 139.146860767326672}},
+      {"45N 7E 41N 12E", {any, any, 602823.1314505944, 135.733624049123705, 139.146860767326672}},
+      {"45°N 7°41'W 41N 12E", {any, any, 1660682.5289872899, 98.575567081408579, 112.078859144097947}},
+      {"33.9S 18.4E 51.5N 0.1W", {any, any, 9631973.1739352793, -11.463622395920391, -15.350551988138566}},
+      {"41.9028 12.4964 45.4642 9.19", {any, any, 477025.4612905205, -32.839210174004016, -35.124293705739092}},
+  };
+  console::testing::expectPeerValues(batchProgram, {"-b", "--exact"}, cases, 1e-5, {3, 4});
+  // --west reads the screens' count: the letters' signs turn, the numbers stay.
+  const console::testing::PeerCase west[] = {
+      {"45N 7W 41N 12W", {any, any, 602823.1314505944, 135.733624049123705, 139.146860767326672}},
+      {"45 7 41 12", {any, any, 602823.1314505944, 135.733624049123705, 139.146860767326672}},
+  };
+  console::testing::expectPeerValues(batchProgram, {"-b", "--exact", "--west"}, west, 1e-5, {3, 4});
+  // Andoyer's distance on WGS84, -e IRE24 the screens' ellipsoid.
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, "45N 7E 41N 12E\n").out, "602389.241 602825.072\n");
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "IRE24"}, "45 7 41 12\n").out,
+            "602389.241 602847.783\n");
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "GRS80"}, "45 7 41 12\n").out,
+            console::testing::runBatch(batchProgram, {"-b", "-a", "6378137", "-s", "0.003352810681"}, "45 7 41 12\n").out);
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "h", "-s", "297"}, "").status, 2);
 }
 
 }  // namespace

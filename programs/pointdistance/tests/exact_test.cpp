@@ -12,9 +12,10 @@
 namespace pointdistance {
 namespace {
 
-// GeodSolve -i between latitude lat1, longitude -long1 and lat2, -long2 (the
-// program counts longitudes west positive), its azimuths with their signs
-// changed (counted from north through west, -180 shown as 180).
+// GeodSolve -i between (lat1, long1) and (lat2, long2) on the international
+// ellipsoid of 1924, east and clockwise as a line counts them (-180 shown as
+// 180); the screens' count, west and through west, mirrors them: the same
+// numbers.
 struct ExactCase {
   const char* flattening;
   const char* line;  // lat1 long1 lat2 long2
@@ -22,7 +23,7 @@ struct ExactCase {
 };
 const ExactCase kCases[] = {
     {"0", "45 7 41 12", 602845.8263221061, 135.7331884996009, 139.14642525657945},
-    // Roma to Milano: both east of Greenwich, so north-west in the program's terms.
+    // Roma to Milano as the screens type them (west positive), so north-west here.
     {"0", "41.9028 -12.4964 45.4642 -9.19", 477042.5579480627, 32.839606419296686, 35.12468996692981},
     {"0", "-33.9 -18.4 51.5 0.1", 9632160.100150628, 11.463855024783262, 15.350799422834017},
     // Nearly antipodal, where Andoyer's formula is kilometres off.
@@ -39,8 +40,13 @@ const ExactCase kCases[] = {
 
 TEST(ExactDistance, GivesTheGeodesicAndTheDifferencesFromIt) {
   for (const ExactCase& c : kCases) {
-    const auto b = console::testing::runBatch(batchProgram, {"-b", "--exact", "--full", "-s", c.flattening},
-                                              std::string(c.line) + "\n");
+    const std::vector<std::string> ellipsoid =
+        std::string_view(c.flattening) == "0"
+            ? std::vector<std::string>{"-e", "IRE24"}
+            : std::vector<std::string>{"-a", "6378388", "-s", c.flattening};
+    std::vector<std::string> args = {"-b", "--exact", "--full"};
+    args.insert(args.end(), ellipsoid.begin(), ellipsoid.end());
+    const auto b = console::testing::runBatch(batchProgram, args, std::string(c.line) + "\n");
     ASSERT_EQ(b.status, 0) << c.line << ": " << b.err;
     std::vector<double> v;
     for (const std::string& word : console::testing::words(b.out)) v.push_back(std::stod(word));
@@ -54,13 +60,13 @@ TEST(ExactDistance, GivesTheGeodesicAndTheDifferencesFromIt) {
 }
 
 TEST(ExactDistance, AddsToTheProgramsOwnLine) {
-  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "--exact"}, "41.9028 -12.4964 45.4642 -9.19\n").out,
+  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "IRE24", "--exact"}, "41.9028 -12.4964 45.4642 -9.19\n").out,
             "476884.684 477044.993 477042.557948 32.839606419 35.124689967 2.435221 -157.873592\n");
 }
 
 TEST(ExactDistance, HeaderNamesTheExactColumns) {
   const auto b = console::testing::runBatch(
-      batchProgram, {"-b", "--exact", "--header", "-d", ";", "-c", "2,3,4,5"},
+      batchProgram, {"-b", "-e", "IRE24", "--exact", "--header", "-d", ";", "-c", "2,3,4,5"},
       "name;lat1;long1;lat2;long2\nRoma;41.9028;-12.4964;45.4642;-9.19\n");
   EXPECT_EQ(b.out,
             "name;lat1;long1;lat2;long2;dSphere;dEllipsoid;dGeodesic;az1;az2;errEllipsoid;errSphere\n"

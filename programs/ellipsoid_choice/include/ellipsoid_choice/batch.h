@@ -1,5 +1,6 @@
-// The ellipsoid of the two transport programs in batch use: -e KEY for a
-// catalogue entry, or -a RADIUS -s FLATTENING for one's own.
+// The ellipsoid of batch use: -e KEY for a catalogue entry, or -a RADIUS
+// -s FLATTENING for one's own; WGS84 when none is given, as GPS coordinates
+// and the peers take it (-e IRE24 gives the screens' own).
 #pragma once
 
 #include <array>
@@ -18,7 +19,8 @@ inline constexpr console::batch::Option kEllipsoidOptions[] = {
      .kind = console::batch::Option::word,
      .argument = "KEY",
      .help = "a catalogue ellipsoid: key a-h or name (IRE24, WGS60, WGS66,\n"
-             "IUGG67, WGS72, IAU76, GRS80, WGS84); IRE24 when none is given"},
+             "IUGG67, WGS72, IAU76, GRS80, WGS84); WGS84 when none is given,\n"
+             "as GPS coordinates and PROJ take it; IRE24 is the screens' own"},
     {.letter = 'a',
      .kind = console::batch::Option::number,
      .argument = "RADIUS",
@@ -35,11 +37,14 @@ constexpr console::batch::Option exactOption(const char* help) {
   return {.letter = 'x', .kind = console::batch::Option::flag, .longName = "exact", .help = help};
 }
 
-// The ellipsoid's options and then --exact, as the two transport programs take them.
-constexpr std::array<console::batch::Option, 4> ellipsoidAndExactOptions(const char* exactHelp) {
+// The ellipsoid's options, --exact and --west, as the two transport programs take them.
+constexpr std::array<console::batch::Option, 5> ellipsoidAndExactOptions(const char* exactHelp) {
   return {kEllipsoidOptions[0], kEllipsoidOptions[1], kEllipsoidOptions[2],
-          exactOption(exactHelp)};
+          exactOption(exactHelp), console::batch::kWestOption};
 }
+
+// The catalogue entry batch use computes on when no ellipsoid is given.
+inline const Ellipsoid& batchDefaultEllipsoid() { return ellipsoidCatalogue['h' - 'a']; }
 
 // The ellipsoid the options choose into `chosen`, or what is wrong with them.
 console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen);
