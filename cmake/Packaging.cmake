@@ -58,7 +58,7 @@ install(FILES ${deb_docs}/copyright ${deb_docs}/changelog.gz DESTINATION ${CMAKE
 
 # Everything the install step puts, so that after building this one target
 # (./run does) `cmake --install` finds every file it installs.
-add_custom_target(installable DEPENDS manual_pages package_docs)
+add_custom_target(installable DEPENDS manual_pages package_docs catalogues)
 add_dependencies(installable geosuite_geodesy ${GEOSUITE_PROGRAMS})
 
 # The Debian packages: the programs' (geosuite) and the library's

@@ -19,6 +19,7 @@ ninja-build       ninja           build
 libgeographiclib-dev -            build
 libproj-dev       -               build
 proj-data         -               build
+gettext           msgfmt          build
 libgtest-dev      -               test bench accuracy
 tmux              tmux            test
 screen            screen          test
@@ -27,6 +28,7 @@ xvfb              Xvfb            test
 x11-apps          xwd             test
 xfonts-base       -               test
 man-db            man             test
+locales-all       -               test
 dpkg-dev          dpkg-shlibdeps  test
 lintian           lintian         test
 pkgconf           pkg-config      test

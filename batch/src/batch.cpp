@@ -17,6 +17,7 @@
 #include "batch_options.h"
 #include "batch_parallel.h"
 #include "batch_progress.h"
+#include "language/language.h"
 #include "numbers/arith.h"
 #include "numbers/format.h"
 
@@ -32,8 +33,10 @@ std::string columnsFit(const CommandLine& line, std::span<const Field> fields) {
   if (line.columns.size() >= required && line.columns.size() <= fields.size()) return {};
   std::string names;
   for (const Field& f : fields) names += std::string(names.empty() ? "" : " ") + f.name;
-  return "-c names " + std::to_string(line.columns.size()) + " column" +
-         (line.columns.size() == 1 ? "" : "s") + " for the fields " + names;
+  const std::size_t count = line.columns.size();
+  return fill(trCount("-c names {1} column for the fields {2}", "-c names {1} columns for the fields {2}",
+                      count),
+              {std::to_string(count), names});
 }
 
 // Seconds in the shortest form print as 60 only when they are 60: at 15
@@ -61,7 +64,7 @@ int trouble(const char* name, Streams io, const std::string& text) {
   return kExitTrouble;
 }
 
-constexpr const char* kNoMemory = "out of memory: the run ends here";
+const char* noMemory() { return tr("out of memory: the run ends here"); }
 
 // Every file of the command line, each read to its end; whether one could
 // not be opened or read.
@@ -74,7 +77,7 @@ bool readFiles(Reading& run, const CommandLine& line, Streams io) {
       const std::string path(file);
       const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
       if (fd < 0) {
-        run.complain(path + ": cannot be opened: " + std::strerror(errno));
+        run.complain(fill(tr("{1}: cannot be opened: {2}"), {path, std::strerror(errno)}));
         trouble = true;
         continue;
       }
@@ -90,11 +93,11 @@ bool readFiles(Reading& run, const CommandLine& line, Streams io) {
 int finish(Reading& run, bool trouble) {
   const bool written = run.flush();
   if (run.outOfMemory()) {
-    run.complain(kNoMemory);
+    run.complain(noMemory());
     return kExitTrouble;
   }
   if (!written) {
-    run.complain(std::string("the results cannot be written: ") + std::strerror(run.writeError()));
+    run.complain(fill(tr("the results cannot be written: {1}"), {std::strerror(run.writeError())}));
     return kExitNoOutput;
   }
   if (trouble) return kExitTrouble;
@@ -132,11 +135,13 @@ Refusal setUp(const Program& program, const CommandLine& line, LineSetup& setup)
   if (!wrong) wrong = program.configure(line.options, setup);
   if (!wrong) wrong = columnsFit(line, setup.fields);
   if (wrong && wrong.reason().front() == kMachineTrouble) return std::string(wrong.reason().substr(1));
-  if (wrong) return std::string(wrong.reason()) + " (try --help)";
+  if (wrong) return fill(tr("{1} (try --help)"), {wrong.reason()});
   if (setup.fields.size() > kMaxFields || !setup.compute)
-    return "the program's batch table does not fit the driver: " +
-           std::to_string(setup.fields.size()) + " fields (at most " +
-           std::to_string(kMaxFields) + ")" + (setup.compute ? "" : ", no computation");
+    return fill(setup.compute ? tr("the program's batch table does not fit the driver: {1} fields "
+                                   "(at most {2})")
+                              : tr("the program's batch table does not fit the driver: {1} fields "
+                                   "(at most {2}), no computation"),
+                {std::to_string(setup.fields.size()), std::to_string(kMaxFields)});
   return {};
 }
 
@@ -178,13 +183,14 @@ void Results::addParts(const SexagesimalParts& parts, const char* wholeMask,
 int run(const Program& program, const char* name, int argc, char** argv, Streams io) {
   CommandLine line;
   const std::string wrong = parseCommandLine(program, argc, argv, line);
-  if (!wrong.empty()) return trouble(name, io, wrong + " (try --help)");
+  if (!wrong.empty()) return trouble(name, io, fill(tr("{1} (try --help)"), {wrong}));
   if (line.help) {
     Output text(io.out);
     text.put(program.usage);
     if (text.flush()) return kExitNormal;
-    writeAll(io.err, std::string(name) + ": the help cannot be written: " +
-                         std::strerror(text.error()) + "\n");
+    writeAll(io.err, std::string(name) + ": " +
+                         fill(tr("the help cannot be written: {1}"), {std::strerror(text.error())}) +
+                         "\n");
     return kExitNoOutput;
   }
   // Memory that runs out (ours, PROJ's or GeographicLib's) ends the run
@@ -192,7 +198,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   try {
     return runLines(program, name, line, io);
   } catch (const std::bad_alloc&) {
-    return trouble(name, io, kNoMemory);
+    return trouble(name, io, noMemory());
   }
 }
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <new>
 
+#include "language/language.h"
+
 namespace console::batch {
 namespace {
 
@@ -47,7 +49,7 @@ bool Reading::input(int fd, std::string_view fileName) {
   const bool mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
   // Reading the file the results go to would read them back without end.
   if (!mayWait && output_ && status.st_dev == output_->st_dev && status.st_ino == output_->st_ino) {
-    complain(std::string(fileName) + ": not read: it is the output file");
+    complain(fill(tr("{1}: not read: it is the output file"), {fileName}));
     return false;
   }
   if (progress_ != nullptr) progress_->reading(mayWait ? -1 : fd, status.st_size, interactive_);
@@ -59,7 +61,7 @@ bool Reading::input(int fd, std::string_view fileName) {
     if (outcome == LineReader::end) break;
     if (outcome == LineReader::failed) {
       endReading();
-      complain(std::string(fileName) + ": cannot be read: " + std::strerror(errno));
+      complain(fill(tr("{1}: cannot be read: {2}"), {fileName, std::strerror(errno)}));
       return false;
     }
     if (outcome == LineReader::lineFeed) {

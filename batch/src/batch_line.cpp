@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "batch_angles.h"
+#include "language/language.h"
 #include "numbers/arith.h"
 #include "numbers/format.h"
 
@@ -12,9 +13,9 @@ namespace {
 
 const char* faultName(int error) {
   switch (error) {
-    case kDivisionByZero: return "arithmetic fault: division by zero (error 11)";
-    case kOverflow: return "arithmetic fault: overflow (error 6)";
-    default: return "arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)";
+    case kDivisionByZero: return tr("arithmetic fault: division by zero (error 11)");
+    case kOverflow: return tr("arithmetic fault: overflow (error 6)");
+    default: return tr("arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)");
   }
 }
 
@@ -28,12 +29,13 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // a quote left open, or one a terminal may have cut.
 std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, bool typed,
                            std::size_t openField) {
-  if (outcome == LineReader::tooLong) return "line longer than " + std::to_string(kMaxLine) + " bytes";
+  if (outcome == LineReader::tooLong)
+    return fill(tr("line longer than {1} bytes"), {std::to_string(kMaxLine)});
   if (outcome == LineReader::unterminated)
-    return "unterminated quote in field " + std::to_string(openField);
+    return fill(tr("unterminated quote in field {1}"), {std::to_string(openField)});
   if (typed && text.size() >= kTerminalLine)
-    return "line too long for the terminal (at most " + std::to_string(kTerminalLine - 1) +
-           " bytes)";
+    return fill(tr("line too long for the terminal (at most {1} bytes)"),
+                {std::to_string(kTerminalLine - 1)});
   return {};
 }
 
@@ -61,7 +63,7 @@ void LineWork::handle(std::string_view text, std::string_view ending, unsigned f
   if ((flags & Block::kHeader) != 0) return writeHeader(text, ending);
   if ((flags & Block::kHeaderAgain) != 0) return;
   if ((flags & Block::kOtherHeader) != 0)
-    return refuse(text, "header unlike the first file's: " + quote(text), ending);
+    return refuse(text, fill(tr("header unlike the first file's: {1}"), {quote(text)}), ending);
   process(text, ending);
 }
 
@@ -119,22 +121,22 @@ bool LineWork::readSlowly(const Field& f, std::string_view cell, NumberError e, 
       case AngleError::none: e = NumberError::none; break;
       case AngleError::notAngle: e = NumberError::notNumber; break;
       case AngleError::letter:
-        return wrong(std::string(f.name) + " has a hemisphere letter that does not fit it: " + quote(cell));
+        return wrong(fill(tr("{1} has a hemisphere letter that does not fit it: {2}"), {f.name, quote(cell)}));
       case AngleError::sixty:
-        return wrong(std::string(f.name) + " has minutes or seconds of 60 or more: " + quote(cell));
+        return wrong(fill(tr("{1} has minutes or seconds of 60 or more: {2}"), {f.name, quote(cell)}));
       case AngleError::signAndLetter:
-        return wrong(std::string(f.name) + " has both a sign and a hemisphere letter: " + quote(cell));
+        return wrong(fill(tr("{1} has both a sign and a hemisphere letter: {2}"), {f.name, quote(cell)}));
     }
   }
-  if (e == NumberError::notNumber) return wrong(std::string(f.name) + " is not a number: " + quote(cell));
+  if (e == NumberError::notNumber) return wrong(fill(tr("{1} is not a number: {2}"), {f.name, quote(cell)}));
   if (e == NumberError::outOfRange || (f.single && std::fabs(value) >= kSingleOverflow))
-    return wrong(std::string(f.name) + " is beyond the range of numbers: " + quote(cell));
+    return wrong(fill(tr("{1} is beyond the range of numbers: {2}"), {f.name, quote(cell)}));
   if (value < f.low || value > f.high)
-    return wrong(std::string(f.name) + " out of range: " + quote(cell) + " (from " +
-                 (f.low == -kNoLimit ? "any" : formatFreeBare(f.low)) + " to " +
-                 (f.high == kNoLimit ? "any" : formatFreeBare(f.high)) + ")");
+    return wrong(fill(tr("{1} out of range: {2} (from {3} to {4})"),
+                      {f.name, quote(cell), f.low == -kNoLimit ? tr("any") : formatFreeBare(f.low),
+                       f.high == kNoLimit ? tr("any") : formatFreeBare(f.high)}));
   if (f.whole && std::trunc(value) != value)
-    return wrong(std::string(f.name) + " must be a whole number: " + quote(cell));
+    return wrong(fill(tr("{1} must be a whole number: {2}"), {f.name, quote(cell)}));
   return true;
 }
 
@@ -151,15 +153,16 @@ bool LineWork::read(std::string_view text, double* values, std::size_t& count) {
   // A spreadsheet pads a row with empty cells up to its longest row.
   const std::size_t given = line_.separator != 0 ? split.filled : split.count;
   if (split.empty != 0 && split.empty <= given)
-    return wrong("field " + std::to_string(split.empty) + " is empty");
+    return wrong(fill(tr("field {1} is empty"), {std::to_string(split.empty)}));
   const auto expected = [&] {
-    return std::to_string(required_) +
-           (required_ == fields_.size() ? "" : " to " + std::to_string(fields_.size())) +
-           " fields expected, " + std::to_string(given) + " given";
+    const std::string wanted = std::to_string(required_), most = std::to_string(fields_.size()),
+                      got = std::to_string(given);
+    if (required_ == fields_.size()) return fill(tr("{1} fields expected, {2} given"), {wanted, got});
+    return fill(tr("{1} to {2} fields expected, {3} given"), {wanted, most, got});
   };
   if (given < required_)
-    return wrong(std::string("missing field ") + fields_[given].name + ": " + expected());
-  if (given > fields_.size()) return wrong("extra field: " + expected());
+    return wrong(fill(tr("missing field {1}: {2}"), {fields_[given].name, expected()}));
+  if (given > fields_.size()) return wrong(fill(tr("extra field: {1}"), {expected()}));
   count = fields_.size();
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     values[i] = 0;
@@ -186,11 +189,11 @@ bool LineWork::readColumns(const Cells& split, double* values, std::size_t& coun
     values[i] = 0;
     if (i >= line_.columns.size()) continue;
     const std::size_t column = line_.columns[i];
-    const auto named = [&] {
-      return "column " + std::to_string(column + 1) + " (" + fields_[i].name + ")";
-    };
-    if (column >= split.count) return wrong(named() + " is missing");
-    if (cells_[column].empty()) return wrong(named() + " is empty");
+    const std::string number = std::to_string(column + 1);
+    if (column >= split.count)
+      return wrong(fill(tr("column {1} ({2}) is missing"), {number, fields_[i].name}));
+    if (cells_[column].empty())
+      return wrong(fill(tr("column {1} ({2}) is empty"), {number, fields_[i].name}));
     if (!readField(fields_[i], cells_[column], values[i])) return false;
   }
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "batch_fields.h"
+#include "language/language.h"
 #include "numbers/arith.h"
 
 #include <cmath>
@@ -13,8 +14,13 @@ namespace console::batch {
 std::string listed(std::span<const char* const> words) {
   std::string out;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) out += i + 1 == words.size() ? " or " : ", ";
-    out += words[i];
+    if (i == 0) {
+      out = words[i];
+    } else if (i + 1 < words.size()) {
+      out.append(", ").append(words[i]);
+    } else {
+      out = fill(tr("{1} or {2}"), {out, words[i]});
+    }
   }
   return out;
 }
@@ -91,6 +97,9 @@ std::string dashed(const Option& option) {
 }
 std::string dashed(char letter) { return std::string{'-', letter}; }
 
+// The refusal of an option no table has; isOption knows it by its text.
+std::string unknownOption(std::string_view name) { return fill(tr("unknown option {1}"), {name}); }
+
 // A flattening, its inverse above 1, or "1/" and its inverse; false when the
 // text is none of them or flattens the ellipsoid into a disc (1).
 bool readFlattening(std::string_view text, double& flattening) {
@@ -108,34 +117,35 @@ std::string takeOption(const Option& option, std::string_view argument, CommandL
   double number = 0;
   if (option.kind == Option::number &&
       readNumber(argument, false, number) != NumberError::none)
-    return dashed(option) + " needs a number, not " + quote(argument);
+    return fill(tr("{1} needs a number, not {2}"), {dashed(option), quote(argument)});
   if (option.kind == Option::flattening && !readFlattening(argument, number))
-    return dashed(option) + " takes a flattening below 1 (0.0033528) or its inverse" +
-           " above 1 (298.257 or 1/298.257), not " + quote(argument);
+    return fill(tr("{1} takes a flattening below 1 (0.0033528) or its inverse above 1 "
+                   "(298.257 or 1/298.257), not {2}"),
+                {dashed(option), quote(argument)});
   if (option.kind == Option::choice) {
     const auto place = choose(argument, option.choices);
-    if (!place) return dashed(option) + " takes " + listed(option.choices);
+    if (!place) return fill(tr("{1} takes {2}"), {dashed(option), listed(option.choices)});
     number = static_cast<double>(*place);
   }
-  if (out.options.has(option.letter))
-    return dashed(option) + " is given twice";
+  if (out.options.has(option.letter)) return fill(tr("{1} is given twice"), {dashed(option)});
   out.options.set(option.letter, argument, number);
   return {};
 }
 
 std::string takeSeparator(std::string_view argument, CommandLine& out) {
-  if (out.separator != 0) return "-d is given twice";
+  if (out.separator != 0) return fill(tr("{1} is given twice"), {"-d"});
   if (argument == "," || argument == ";") out.separator = argument[0];
   if (argument == "tab" || argument == "\t") out.separator = '\t';
-  if (out.separator == 0) return "-d takes ',', ';' or tab, not " + quote(argument);
+  if (out.separator == 0) return fill(tr("-d takes ',', ';' or tab, not {1}"), {quote(argument)});
   return {};
 }
 
 // "2,3": the columns, counted from 1, that hold the fields.
 std::string takeColumns(std::string_view argument, CommandLine& out) {
-  if (!out.columns.empty()) return "-c is given twice";
-  const std::string wrong = "-c takes column numbers from 1 to " + std::to_string(kMaxColumn) +
-                            " separated by commas (-c 2,3), not " + quote(argument);
+  if (!out.columns.empty()) return fill(tr("{1} is given twice"), {"-c"});
+  const std::string wrong =
+      fill(tr("-c takes column numbers from 1 to {1} separated by commas (-c 2,3), not {2}"),
+           {std::to_string(kMaxColumn), quote(argument)});
   for (std::size_t i = 0;; ++i) {  // i: the start of a number, then the comma after it
     std::size_t column = 0, digits = 0;
     for (; i < argument.size() && argument[i] >= '0' && argument[i] <= '9'; ++i, ++digits)
@@ -143,7 +153,7 @@ std::string takeColumns(std::string_view argument, CommandLine& out) {
                                      kMaxColumn + 1);
     if (digits == 0 || column == 0 || column > kMaxColumn) return wrong;
     for (const std::size_t taken : out.columns)
-      if (taken == column - 1) return "-c names column " + std::to_string(column) + " twice";
+      if (taken == column - 1) return fill(tr("-c names column {1} twice"), {std::to_string(column)});
     out.columns.push_back(column - 1);
     if (i == argument.size()) return {};
     if (argument[i] != ',') return wrong;
@@ -154,7 +164,7 @@ std::string takeColumns(std::string_view argument, CommandLine& out) {
 // processor; given once, as every other option.
 std::string takeJobs(std::string_view argument, CommandLine& out) {
   constexpr std::size_t kMaxJobs = 1024;
-  if (out.jobsGiven) return "-j is given twice";
+  if (out.jobsGiven) return fill(tr("{1} is given twice"), {"-j"});
   std::size_t number = 0;
   bool digits = !argument.empty();
   for (const char c : argument) {
@@ -163,8 +173,8 @@ std::string takeJobs(std::string_view argument, CommandLine& out) {
       number = std::min(number * 10 + static_cast<std::size_t>(c - '0'), kMaxJobs + 1);
   }
   if (!digits || number > kMaxJobs)
-    return "-j takes a whole number of jobs from 0 (every processor) to " +
-           std::to_string(kMaxJobs) + ", not " + quote(argument);
+    return fill(tr("-j takes a whole number of jobs from 0 (every processor) to {1}, not {2}"),
+                {std::to_string(kMaxJobs), quote(argument)});
   out.jobs = number;
   out.jobsGiven = true;
   return {};
@@ -189,7 +199,7 @@ std::string take(const Found& found, std::string_view argument, CommandLine& out
   const Option& option = *found.option;
   if (found.driver) return takeDriverOption(option, argument, out);
   if (option.kind != Option::flag) return takeOption(option, argument, out);
-  if (out.options.has(option.letter)) return dashed(option) + " is given twice";
+  if (out.options.has(option.letter)) return fill(tr("{1} is given twice"), {dashed(option)});
   out.options.set(option.letter, {}, 0);
   return {};
 }
@@ -206,7 +216,7 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
       continue;
     }
     const Found found = findOption(program, letter);
-    if (found.option == nullptr) return "unknown option " + dashed(letter);
+    if (found.option == nullptr) return unknownOption(dashed(letter));
     if (found.option->kind == Option::flag) {
       const std::string wrong = take(found, {}, out);
       if (!wrong.empty()) return wrong;
@@ -214,7 +224,7 @@ std::string shortOptions(const Program& program, std::string_view word, const ch
     }
     std::string_view argument = word.substr(i + 1);
     if (argument.empty()) {
-      if (next == nullptr) return dashed(letter) + " needs an argument";
+      if (next == nullptr) return fill(tr("{1} needs an argument"), {dashed(letter)});
       argument = next;
       used = true;
     }
@@ -228,9 +238,10 @@ std::string longOption(const Program& program, std::string_view word, const char
                        bool& used, CommandLine& out) {
   const std::size_t equals = word.find('=');
   const Found found = findLongOption(program, word.substr(2, equals - 2));
-  if (found.option == nullptr) return "unknown option " + std::string(word.substr(0, equals));
+  if (found.option == nullptr) return unknownOption(word.substr(0, equals));
   if (found.option->kind == Option::flag) {
-    if (equals != std::string_view::npos) return dashed(*found.option) + " takes no argument";
+    if (equals != std::string_view::npos)
+      return fill(tr("{1} takes no argument"), {dashed(*found.option)});
     return take(found, {}, out);
   }
   std::string_view argument;
@@ -240,7 +251,7 @@ std::string longOption(const Program& program, std::string_view word, const char
     argument = next;
     used = true;
   } else {
-    return dashed(*found.option) + " needs an argument";
+    return fill(tr("{1} needs an argument"), {dashed(*found.option)});
   }
   return take(found, argument, out);
 }
@@ -292,7 +303,7 @@ std::string missingChoice(const Program& program, const Options& given) {
     if (o.kind != Option::choice || !o.required || given.has(o.letter)) continue;
     std::string name = o.argument;
     for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return "the " + name + " is required: " + dashed(o) + " " + listed(o.choices);
+    return fill(tr("the {1} is required: {2} {3}"), {name, dashed(o), listed(o.choices)});
   }
   return {};
 }
@@ -302,7 +313,11 @@ bool isOption(const Program& program, std::string_view arg) {
   std::string batch = "-b", given(arg);
   char* argv[] = {batch.data(), batch.data(), given.data()};
   CommandLine line;
-  return !parseCommandLine(program, 3, argv, line).starts_with("unknown option");
+  const std::string wrong = parseCommandLine(program, 3, argv, line);
+  if (arg.starts_with("--")) return wrong != unknownOption(arg.substr(0, arg.find('=')));
+  for (const char letter : arg.substr(1))
+    if (wrong == unknownOption(dashed(letter))) return false;
+  return true;
 }
 
 bool wanted(const Program& program, int argc, char** argv) {
@@ -335,9 +350,9 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
     if (used) ++i;
   }
   if (out.decimalComma && out.decimalPoint)
-    return "--decimal-comma and --decimal-point: give one decimal mark";
+    return tr("--decimal-comma and --decimal-point: give one decimal mark");
   if (out.decimalComma && out.commaSeparates())
-    return "--decimal-comma and -d ,: the comma cannot both separate and be the decimal point";
+    return tr("--decimal-comma and -d ,: the comma cannot both separate and be the decimal point");
   return {};
 }
 

@@ -9,6 +9,8 @@
 #include <immintrin.h>
 #endif
 
+#include "language/language.h"
+
 namespace console::batch {
 namespace {
 
@@ -73,7 +75,7 @@ Result<std::unique_ptr<BlockPool>> BlockPool::start(std::size_t jobs, ThreadHook
       pool->threads_.emplace_back([p = pool.get(), i] { p->work(i); });
   } catch (const std::system_error& e) {
     // The threads that did start end with the pool.
-    return std::to_string(pool->self_) + " threads cannot be started: " + e.what();
+    return fill(tr("{1} threads cannot be started: {2}"), {std::to_string(pool->self_), e.what()});
   }
   return pool;
 }

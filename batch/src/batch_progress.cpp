@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "io/write_all.h"
+#include "language/language.h"
 #include "numbers/arith.h"
 
 namespace console::batch {
@@ -128,24 +129,25 @@ void Progress::drawIfDue(Clock::time_point now) {
 // left, 2000000 steps/s": cut to the terminal's width, the time left stays.
 std::string Progress::text(Clock::time_point now) const {
   const double lines = static_cast<double>(lines_.load(std::memory_order_relaxed));
-  std::string out = std::string(name_) + ": " + number(lines) + (lines == 1 ? " line" : " lines");
+  std::string out = std::string(name_) + ": " +
+                    fill(trCount("{1} line", "{1} lines", lines == 1 ? 1 : 2), {number(lines)});
   if (now - stepsSeen_ <= kStepsFresh && stepsTotal_ > 0) {
-    out += ", step " + number(stepsDone_) + " of " + number(stepsTotal_);
+    out += ", " + fill(tr("step {1} of {2}"), {number(stepsDone_), number(stepsTotal_)});
     const double seconds = secondsBetween(stepsStarted_, stepsSeen_);
     if (seconds < kLeastForRate) return out;
     const double rate = (stepsDone_ - stepsFirst_) / seconds;
-    return out + ", " + duration((stepsTotal_ - stepsDone_) / rate) + " left, " + number(rate) +
-           " steps/s";
+    return out + ", " + fill(tr("{1} left"), {duration((stepsTotal_ - stepsDone_) / rate)}) + ", " +
+           fill(tr("{1} steps/s"), {number(rate)});
   }
   const off_t read = input_ >= 0 ? lseek(input_, 0, SEEK_CUR) : -1;
   const double share =
       read >= 0 && inputSize_ > 0
           ? std::min(1.0, static_cast<double>(read) / static_cast<double>(inputSize_))
           : -1;
-  if (share >= 0) out += ", " + number(std::floor(share * 100)) + "% of the file";
+  if (share >= 0) out += ", " + fill(tr("{1} of the file"), {number(std::floor(share * 100)) + "%"});
   if (share > 0)
-    out += ", " + duration(secondsBetween(inputStarted_, now) * (1 - share) / share) + " left";
-  return out + ", " + number(lines / secondsBetween(started_, now)) + " lines/s";
+    out += ", " + fill(tr("{1} left"), {duration(secondsBetween(inputStarted_, now) * (1 - share) / share)});
+  return out + ", " + fill(tr("{1} lines/s"), {number(lines / secondsBetween(started_, now))});
 }
 
 }  // namespace console::batch

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/language.h"
 #include "launch/run.h"
 #include "script/scriptbackend.h"
 #include "terminal/terminal.h"
@@ -31,7 +32,7 @@ bool writeScreen(const std::string& text) {
   signal(SIGPIPE, SIG_IGN);
   if (writeAll(STDOUT_FILENO, text) && close(STDOUT_FILENO) == 0) return true;
   const std::string why = std::strerror(errno);
-  complain(("the screen could not be written to standard output: " + why).c_str());
+  complain(fill(tr("the screen could not be written to standard output: {1}"), {why}).c_str());
   return false;
 }
 
@@ -40,7 +41,7 @@ int runFromScript(Flow flow) {
   ScriptBackend backend(source);
   const int status = runFlow(flow, backend);
   if (!writeScreen(backend.screen().text())) return kExitNoOutput;
-  if (status == kExitNoInput) complain("input ended while waiting for a key");
+  if (status == kExitNoInput) complain(tr("input ended while waiting for a key"));
   return status;
 }
 
@@ -50,9 +51,9 @@ int runFromScript(Flow flow) {
 const char* unfitTerminal() {
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == '\0')
-    return "TERM is not set: set it to the terminal's type (e.g. xterm)";
+    return tr("TERM is not set: set it to the terminal's type (e.g. xterm)");
   if (std::string_view(type) == "dumb")
-    return "TERM=dumb cannot move the cursor or show colours";
+    return tr("TERM=dumb cannot move the cursor or show colours");
   return nullptr;
 }
 
@@ -71,10 +72,10 @@ bool asksForHelp(std::string_view arg) { return arg == "-h" || arg == "--help"; 
 
 // The text of an option that only prints; a disk that is full or a standard
 // output that is closed loses it, and that must not pass for success.
-int writeAnswer(const std::string& text, const char* what) {
+// `failure` names what was lost, with {1} for the reason.
+int writeAnswer(const std::string& text, const char* failure) {
   if (writeAll(STDOUT_FILENO, text) && close(STDOUT_FILENO) == 0) return kExitNormal;
-  const std::string why = std::strerror(errno);
-  complain((std::string(what) + " could not be written to standard output: " + why).c_str());
+  complain(fill(failure, {std::strerror(errno)}).c_str());
   return kExitNoOutput;
 }
 
@@ -94,6 +95,7 @@ std::string withBatch(const char* name, int argc, char** argv) {
 }  // namespace
 
 int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
+  useUserLanguage();
   if (info.batch != nullptr && batch::wanted(*info.batch, argc, argv)) {
     // Results that cannot be written are reported with a status, as the
     // final screen of script use is: a reader gone must not end it by SIGPIPE.
@@ -104,22 +106,27 @@ int runMain(Flow flow, int argc, char** argv, const ProgramInfo& info) {
     const std::string_view arg = argv[i];
     if (asksForHelp(arg) || arg == "--version") continue;
     if (info.batch != nullptr && batch::isOption(*info.batch, arg)) {
-      std::fprintf(stderr, "%s: %s is an option of batch use: %s\n", info.name,
-                   optionName(arg).c_str(), withBatch(info.name, argc, argv).c_str());
+      std::fprintf(stderr, "%s: %s\n", info.name,
+                   fill(tr("{1} is an option of batch use: {2}"),
+                        {optionName(arg), withBatch(info.name, argc, argv)})
+                       .c_str());
     } else {
-      std::fprintf(stderr, "%s: unknown argument '%s' (try --help)\n", info.name, argv[i]);
+      std::fprintf(stderr, "%s: %s\n", info.name,
+                   fill(tr("unknown argument '{1}' (try --help)"), {argv[i]}).c_str());
     }
     return kExitTrouble;
   }
   if (argc < 2) return runMain(flow);
-  if (asksForHelp(argv[1])) return writeAnswer(usage(info), "the help");
-  return writeAnswer(std::string(info.name) + " (geosuite) " GEOSUITE_VERSION "\n", "the version");
+  if (asksForHelp(argv[1]))
+    return writeAnswer(usage(info), tr("the help could not be written to standard output: {1}"));
+  return writeAnswer(fill(tr("{1} (geosuite) {2}\n"), {info.name, GEOSUITE_VERSION}),
+                     tr("the version could not be written to standard output: {1}"));
 }
 
 int runMain(Flow flow) {
   if (!isatty(STDIN_FILENO)) return runFromScript(flow);
   if (!isatty(STDOUT_FILENO)) {
-    complain("the keys come from a terminal but standard output is not one");
+    complain(tr("the keys come from a terminal but standard output is not one"));
     return kExitTrouble;
   }
   if (const char* why = unfitTerminal()) {

@@ -7,6 +7,7 @@
 #include "geodesy/ellipsoid.h"
 #include "geodesy/exact_comparison.h"
 #include "geodesy/jadanza.h"
+#include "language/language.h"
 #include "options.h"
 #include "shown.h"
 
@@ -35,9 +36,9 @@ std::span<const char* const> shownNames(const Options& given) {
 console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const double> in,
                          Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
-  if (!shown::takesLatitude(in[0])) return "lat at a pole, where the series divide by cos lat = 0";
+  if (!shown::takesLatitude(in[0])) return console::tr("lat at a pole, where the series divide by cos lat = 0");
   if (!shown::takesArc(ellipsoid, in[0], in[1]))
-    return "the arc may reach a pole, where the series mean nothing";
+    return console::tr("the arc may reach a pole, where the series mean nothing");
   const double alfa2 = geodesy::transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
   out.add(alfa2, shown::kAzimuth);
   if (on.exact) {

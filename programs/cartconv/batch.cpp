@@ -3,6 +3,7 @@
 #include "geodesy/cartesian.h"
 #include "ellipsoid_choice/batch.h"
 #include "cartconv_help.h"
+#include "language/language.h"
 #include "options.h"
 #include "shown.h"
 
@@ -34,7 +35,7 @@ console::Refusal compute(const Conversion& conversion, std::span<const double> i
     geodesy::Geographic g{0, 0, 0};  // the centre itself: no data, as on the screen
     if (!shown::isCentre(in[0], in[1], in[2])) {
       if (geodesy::nearCentre(in[0], in[1], in[2], axes))
-        return "the point lies so near the centre that it has no one latitude";
+        return console::tr("the point lies so near the centre that it has no one latitude");
       g = geodesy::cartesianToGeo(in[0], in[1], in[2], axes);
     }
     out.add(g.lat, kDegrees);

@@ -5,6 +5,7 @@
 #include "ellipsoid_choice/batch.h"
 #include "geodesy/exact_comparison.h"
 #include "geodesy/legendre.h"
+#include "language/language.h"
 #include "coordtransport_help.h"
 #include "options.h"
 #include "shown.h"
@@ -58,7 +59,7 @@ void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, doub
 console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const double> in,
                          Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
-  if (geodesy::isPole(in[0])) return "lat0 at a pole, where the series divide by cos lat0 = 0";
+  if (geodesy::isPole(in[0])) return console::tr("lat0 at a pole, where the series divide by cos lat0 = 0");
   const double nIter = shown::steps(in[4]);
   // Each step is told, for the driver's progress line on a long line.
   const auto told = [&out, nIter](double step, double, double, double) {
@@ -67,9 +68,9 @@ console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const doubl
   const geodesy::TransportResult r = geodesy::transportCoordinates(
       ellipsoid, in[0], in[1], in[2], in[3], nIter, told, {}, out.wantsExtras());
   if (r.outside == geodesy::Outside::pole)
-    return "a step may reach a pole, where the series mean nothing";
+    return console::tr("a step may reach a pole, where the series mean nothing");
   if (r.outside == geodesy::Outside::beyond)
-    return "a step ends beyond a pole or at a number that is not finite";
+    return console::tr("a step ends beyond a pole or at a number that is not finite");
   out.add(r.lat1, shown::kAngle);
   out.add(geodesy::withinHalfTurn(r.long1), shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);

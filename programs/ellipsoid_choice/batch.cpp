@@ -1,4 +1,5 @@
 #include "ellipsoid_choice/batch.h"
+#include "language/language.h"
 
 namespace geodesy {
 
@@ -6,10 +7,10 @@ console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid
   const auto key = given.word('e');
   const auto a = given.number('a');
   const auto s = given.number('s');
-  if (key && (a || s)) return "-e and -a/-s: give one ellipsoid";
+  if (key && (a || s)) return console::tr("-e and -a/-s: give one ellipsoid");
   if (a || s) {
-    if (!a || !s) return "an ellipsoid of your own needs both -a and -s";
-    if (!formulasDefined(*a, *s)) return "the formulas cannot work on this ellipsoid";
+    if (!a || !s) return console::tr("an ellipsoid of your own needs both -a and -s");
+    if (!formulasDefined(*a, *s)) return console::tr("the formulas cannot work on this ellipsoid");
     chosen = {"", *a, *s};
     return {};
   }
@@ -23,7 +24,7 @@ console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid
     names[ellipsoidCatalogue.size() + i] = ellipsoidCatalogue[i].name.c_str();
   }
   const auto found = console::batch::choose(*key, names);
-  if (!found) return "-e takes a key a-h or a catalogue name";
+  if (!found) return console::tr("-e takes a key a-h or a catalogue name");
   chosen = ellipsoidCatalogue[*found % ellipsoidCatalogue.size()];
   return {};
 }

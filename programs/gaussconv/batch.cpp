@@ -12,6 +12,7 @@
 #include "geodesy/gauss_direct.h"
 #include "geodesy/gauss_grid.h"
 #include "geodesy/grids.h"
+#include "language/language.h"
 #include "batch_refusals.h"
 #include "options.h"
 #include "shown.h"
@@ -76,9 +77,10 @@ constexpr const char* kZoneName[] = {"zone"};
 // The shift of --shift-grid FILE, from the datum of the grid's file to the
 // grid's own.
 console::Refusal chooseGridFile(const Options& given, const std::string& file, Conversion& setup) {
-  if (given.has('D')) return "--shift-grid shifts from the datum its file names: leave out --datum";
+  if (given.has('D'))
+    return console::tr("--shift-grid shifts from the datum its file names: leave out --datum");
   if (!geodesy::shiftedBetween(setup.gridDatum, geodesy::Datum::etrf2000))
-    return "--shift-grid shifts to Roma40 or ED50: --grid boaga or utm";
+    return console::tr("--shift-grid shifts to Roma40 or ED50: --grid boaga or utm");
   auto made = geodesy::DatumShift::fromGridFile(file);
   if (!made) return made.refusal();
   setup.shift = std::move(*made);
@@ -95,7 +97,7 @@ console::Refusal chooseDatum(const Options& given, Conversion& setup) {
   const auto datum = given.word('D');
   if (!datum) return {};
   const auto found = console::batch::choose(*datum, geodesy::kDatumNames);
-  if (!found) return "--datum takes " + console::batch::listed(geodesy::kDatumNames);
+  if (!found) return console::fill(console::tr("{1} takes {2}"), {"--datum", console::batch::listed(geodesy::kDatumNames)});
   setup.datum = geodesy::kDatums[*found].datum;
   if (!setup.shifted()) return {};
   auto made = geodesy::DatumShift::make(setup.datum, setup.gridDatum);
@@ -108,8 +110,8 @@ console::Refusal chooseDatum(const Options& given, Conversion& setup) {
 std::string zoneUntold(const Grid& grid) {
   std::vector<const char*> names;
   for (const Grid* g : tellingGrids(grid)) names.push_back(g->name);
-  return "-z auto with -r needs --grid " + console::batch::listed(names) + ": a " + grid.shown +
-         " easting does not tell its zone";
+  return console::fill(console::tr("-z auto with -r needs --grid {1}: a {2} easting does not tell its zone"),
+                       {console::batch::listed(names), grid.shown});
 }
 
 // The grid --grid names, by its name or another of its names, or nullptr.
@@ -122,7 +124,7 @@ const Grid* namedGrid(std::string_view word) {
 
 // The grid and zone of --epsg CODE into `setup`.
 console::Refusal chooseEpsg(const Options& given, double code, Conversion& setup) {
-  if (given.has('G') || given.has('z')) return "--epsg chooses the grid and zone: leave out --grid and -z";
+  if (given.has('G') || given.has('z')) return console::tr("--epsg chooses the grid and zone: leave out --grid and -z");
   const geodesy::EpsgZone* found =
       code == std::floor(code) && std::fabs(code) < 1e9 ? geodesy::findEpsg(static_cast<int>(code)) : nullptr;
   if (found) {
@@ -134,7 +136,7 @@ console::Refusal chooseEpsg(const Options& given, double code, Conversion& setup
   for (const geodesy::EpsgZone& e : geodesy::kEpsgZones)
     codes += (codes.empty() ? "" : &e == std::end(geodesy::kEpsgZones) - 1 ? " or " : ", ") +
              std::to_string(e.code);
-  return "--epsg takes " + codes;
+  return console::fill(console::tr("{1} takes {2}"), {"--epsg", codes});
 }
 
 // The grid and zone of --grid and -z into `setup`: -z is required where the
@@ -143,16 +145,21 @@ console::Refusal chooseGrid(const Options& given, Conversion& setup) {
   if (const auto code = given.number('P')) return chooseEpsg(given, *code, setup);
   if (const auto word = given.word('G')) {
     setup.grid = namedGrid(*word);
-    if (!setup.grid) return "--grid takes " + console::batch::listed(geodesy::kGridNames);
+    if (!setup.grid)
+      return console::fill(console::tr("{1} takes {2}"),
+                           {"--grid", console::batch::listed(geodesy::kGridNames)});
   }
   const Grid& grid = *setup.grid;
   if (grid.zones.size() == 1) {
-    if (given.has('z')) return std::string("--grid ") + grid.name + " has no zones: leave out -z";
+    if (given.has('z'))
+      return console::fill(console::tr("--grid {1} has no zones: leave out -z"), {grid.name});
     setup.zone = &grid.zones[0];
     return {};
   }
   const auto zone = given.choice('z');
-  if (!zone) return "the zone is required: -z " + console::batch::listed(kZones);
+  if (!zone)
+    return console::fill(console::tr("the {1} is required: {2} {3}"),
+                         {"zone", "-z", console::batch::listed(kZones)});
   setup.zone = *zone == kAuto ? nullptr : &grid.zones[*zone];
   return {};
 }

@@ -5,6 +5,7 @@
 #include "ellipsoid_choice/batch.h"
 #include "geodesy/distance.h"
 #include "geodesy/exact_comparison.h"
+#include "language/language.h"
 #include "pointdistance_help.h"
 #include "options.h"
 #include "shown.h"
@@ -87,7 +88,7 @@ console::Refusal chooseParameters(const Options& given, Parameters& parameters) 
   double* values[] = {&parameters.R, &parameters.a, &parameters.s};
   for (int i = 0; i < 3; ++i) {
     const auto value = given.number(letters[i]);
-    if (value && *value < 0) return std::string("-") + letters[i] + " must not be negative";
+    if (value && *value < 0) return console::fill(console::tr("{1} must not be negative"), {std::string("-") + letters[i]});
     if (value) *values[i] = shown::orDefault(*value, *values[i]);
   }
   return {};

@@ -109,15 +109,15 @@ struct Case {
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
 
-const std::string kBuild = "g++ cmake ninja-build libgeographiclib-dev libproj-dev proj-data";
+const std::string kBuild = "g++ cmake ninja-build libgeographiclib-dev libproj-dev proj-data gettext";
 
 const Case kCases[] = {
     {"RunAsRoot", {"run", "tempconv"}, "0", "none", "", {}, 0,
-     {"g++", "cmake", "ninja-build", "libgeographiclib-dev", "libproj-dev", "proj-data"}, true, 1,
+     {"g++", "cmake", "ninja-build", "libgeographiclib-dev", "libproj-dev", "proj-data", "gettext"}, true, 1,
      {"./run: installing " + kBuild + " with apt-get (a minute or two)\n",
       "./run: after apt-get this machine still lacks " + kBuild + "\n"}},
     {"RunThroughSudo", {"run", "tempconv"}, "1000", "yes", "", {}, 0,
-     {"g++", "cmake", "ninja-build", "libgeographiclib-dev", "libproj-dev", "proj-data"}, true, 1,
+     {"g++", "cmake", "ninja-build", "libgeographiclib-dev", "libproj-dev", "proj-data", "gettext"}, true, 1,
      {"./run: installing " + kBuild + " with apt-get"}},
     {"RunWhereSudoAsksAPassword", {"run", "tempconv"}, "1000", "password", "", {}, 0, {}, true, 1,
      {"./run: this machine lacks the Debian packages " + kBuild + "\n",
@@ -126,16 +126,16 @@ const Case kCases[] = {
      {"./run: this machine lacks the Debian packages " + kBuild + "\n",
       "sudo apt-get install " + kBuild + "\n"}},
     {"RunInstallsOnlyWhatIsMissing", {"run", "tempconv"}, "0", "none",
-     "cmake libgeographiclib-dev libproj-dev proj-data", {"ninja"}, 0, {"g++"}, true, 1,
+     "cmake libgeographiclib-dev libproj-dev proj-data gettext", {"ninja"}, 0, {"g++"}, true, 1,
      {"./run: installing g++ with apt-get", "still lacks g++\n"}},
     {"RunWhenAptGetFails", {"run", "tempconv"}, "0", "none", "", {}, 100,
-     {"g++", "cmake", "ninja-build", "libgeographiclib-dev", "libproj-dev", "proj-data"}, true, 1,
+     {"g++", "cmake", "ninja-build", "libgeographiclib-dev", "libproj-dev", "proj-data", "gettext"}, true, 1,
      {"E: Unable to locate package\n", "./run: apt-get failed to install " + kBuild + "\n"}},
     {"RunOfAnUnknownProgramInstallsNothing", {"run", "nonsense"}, "0", "none", "", {}, 0, {}, true,
      2, {"usage: ./run PROGRAM [ARGUMENT...]"}},
     {"TestAsRoot", {"test", "-R", "gaussconv"}, "0", "none", "", {}, 0,
      {"g++", "cmake", "ninja-build", "libgeographiclib-dev", "libproj-dev", "proj-data",
-      "libgtest-dev", "tmux", "screen", "xterm", "xvfb", "man-db", "lintian"},
+      "gettext", "libgtest-dev", "tmux", "screen", "xterm", "xvfb", "man-db", "lintian"},
      false, 1,
      {"./test: installing " + kBuild + " libgtest-dev "}},
     {"TestSanitizeThroughSudo", {"test", "--sanitize"}, "1000", "yes", kBuild, {}, 0,

@@ -1,7 +1,7 @@
 // The installed tree: every program in bin/, its manual page in
 // share/man/man1/, the geodesy library with its headers, pkg-config file and
 // CMake package, the licence and changelog in share/doc/ as Debian wants
-// them, nothing else, and man finds the pages there.
+// them, the message catalogue, nothing else, and man finds the pages there.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,6 +24,7 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
     expected.insert("bin/" + name);
     expected.insert("share/man/man1/" + name + ".1.gz");
   }
+  expected.insert("share/locale/it/LC_MESSAGES/geosuite.mo");
   const std::string lib = GEOSUITE_LIBDIR;
   const std::vector<std::string> libraryFiles = {
       "libgeosuite-geodesy.so", "libgeosuite-geodesy.so.1", "libgeosuite-geodesy.so." + kVersion,
@@ -56,6 +57,14 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
 TEST_F(Install, InstalledProgramsRun) {
   for (const std::string& name : kPrograms)
     EXPECT_EQ(run({(prefix() / "bin" / name).string(), "--version"}).out, versionLine(name));
+}
+
+// The installed programs find their catalogue beside them.
+TEST_F(Install, InstalledProgramsSpeakTheLocalesLanguage) {
+  const Outcome italian =
+      run({"env", "LC_ALL=it_IT.UTF-8", (prefix() / "bin" / "tempconv").string(), "-b", "-q"});
+  if (!contains(run({"locale", "-a"}).out, "it_IT.utf8")) GTEST_SKIP() << "no Italian locale";
+  EXPECT_EQ(italian.err, "tempconv: opzione sconosciuta -q (vedi --help)\n");
 }
 
 // The installed programs compute the exact geodesic, wherever the tree is.

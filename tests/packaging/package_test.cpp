@@ -96,6 +96,7 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
     EXPECT_TRUE(contains(contents, " ./usr/bin/" + name + "\n"));
     EXPECT_TRUE(contains(contents, " ./usr/share/man/man1/" + name + ".1.gz\n"));
   }
+  EXPECT_TRUE(contains(contents, " ./usr/share/locale/it/LC_MESSAGES/geosuite.mo\n"));
   EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/copyright\n"));
   EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/changelog.gz\n"));
 }
