@@ -1,7 +1,6 @@
 #include "batch.h"
 
 #include <cmath>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,11 +131,11 @@ console::Refusal chooseEpsg(const Options& given, double code, Conversion& setup
     setup.zone = found->zone;
     return {};
   }
-  std::string codes;
-  for (const geodesy::EpsgZone& e : geodesy::kEpsgZones)
-    codes += (codes.empty() ? "" : &e == std::end(geodesy::kEpsgZones) - 1 ? " or " : ", ") +
-             std::to_string(e.code);
-  return console::fill(console::tr("{1} takes {2}"), {"--epsg", codes});
+  std::vector<std::string> codes;
+  for (const geodesy::EpsgZone& e : geodesy::kEpsgZones) codes.push_back(std::to_string(e.code));
+  std::vector<const char*> words;
+  for (const std::string& c : codes) words.push_back(c.c_str());
+  return console::fill(console::tr("{1} takes {2}"), {"--epsg", console::batch::listed(words)});
 }
 
 // The grid and zone of --grid and -z into `setup`: -z is required where the
