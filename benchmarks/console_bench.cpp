@@ -13,36 +13,36 @@
 
 namespace {
 
-using namespace console::literals;
+using namespace numbers::literals;
 
 void FormatFree(benchmark::State& state) {
   double value = 45.77740680000975;
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
-    benchmark::DoNotOptimize(console::formatFree(value));
+    benchmark::DoNotOptimize(numbers::formatFree(value));
   }
 }
 BENCHMARK(FormatFree);
 
 void FormatMaskedThreeValues(benchmark::State& state) {
-  const console::Text mask = " ###.#########°"_cp;
+  const numbers::Text mask = " ###.#########°"_cp;
   double value = 45.388703400;
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
-    benchmark::DoNotOptimize(console::formatMasked(mask, {45, value, -145.5}));
+    benchmark::DoNotOptimize(numbers::formatMasked(mask, {45, value, -145.5}));
   }
 }
 BENCHMARK(FormatMaskedThreeValues);
 
 void NumberItem(benchmark::State& state) {
   const std::string entry = "  -2.5E-3";
-  for (auto _ : state) benchmark::DoNotOptimize(console::numberItem(entry));
+  for (auto _ : state) benchmark::DoNotOptimize(numbers::numberItem(entry));
 }
 BENCHMARK(NumberItem);
 
 void TextItem(benchmark::State& state) {
   const std::string entry = " IUGG67, 1967";
-  for (auto _ : state) benchmark::DoNotOptimize(console::textItem(entry));
+  for (auto _ : state) benchmark::DoNotOptimize(numbers::textItem(entry));
 }
 BENCHMARK(TextItem);
 
@@ -51,7 +51,7 @@ void DecodeKeys(benchmark::State& state) {
   const std::string bytes = "a45\r\x1b[D\x1bOP";
   for (auto _ : state) {
     console::KeyDecoder decoder;
-    std::vector<console::Text> keys;
+    std::vector<numbers::Text> keys;
     decoder.feed(bytes, keys);
     benchmark::DoNotOptimize(keys.data());
   }
@@ -73,8 +73,8 @@ console::Screen titled() {
 void RenderFirstFrame(benchmark::State& state) {
   const console::Screen screen = titled();
   for (auto _ : state) {
-    console::terminal::TerminalView view;
-    benchmark::DoNotOptimize(console::terminal::renderFrame(screen, false, view));
+    terminal::TerminalView view;
+    benchmark::DoNotOptimize(terminal::renderFrame(screen, false, view));
   }
 }
 BENCHMARK(RenderFirstFrame);
@@ -82,9 +82,9 @@ BENCHMARK(RenderFirstFrame);
 // A frame with nothing new: what a program waiting for a key pays per poll.
 void RenderUnchangedFrame(benchmark::State& state) {
   const console::Screen screen = titled();
-  console::terminal::TerminalView view;
-  console::terminal::renderFrame(screen, false, view);
-  for (auto _ : state) benchmark::DoNotOptimize(console::terminal::renderFrame(screen, false, view));
+  terminal::TerminalView view;
+  terminal::renderFrame(screen, false, view);
+  for (auto _ : state) benchmark::DoNotOptimize(terminal::renderFrame(screen, false, view));
 }
 BENCHMARK(RenderUnchangedFrame);
 

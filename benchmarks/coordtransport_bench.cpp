@@ -15,7 +15,7 @@ const geodesy::Ellipsoid ire24{"IRE24", 6378388, 0.003367003367};
 // IRE24, then 1,000,000 steps of 100 m from 45° N, 10° with azimuth 30°.
 void WholeRunOfAMillionSteps(benchmark::State& state) {
   for (auto _ : state) {
-    const auto result = console::testing::run(coordtransport::run, "a45\r10\r100\r30\r1000000\rc");
+    const auto result = harness::run(coordtransport::run, "a45\r10\r100\r30\r1000000\rc");
     benchmark::DoNotOptimize(result.status);
   }
   state.counters["steps/s"] =
@@ -61,7 +61,7 @@ void redrawProgress() {
 
 void ProgressScreen(benchmark::State& state) {
   for (auto _ : state) {
-    const auto result = console::testing::run(redrawProgress, "");
+    const auto result = harness::run(redrawProgress, "");
     benchmark::DoNotOptimize(result.status);
   }
   state.counters["screens/s"] = benchmark::Counter(1e5 * static_cast<double>(state.iterations()),

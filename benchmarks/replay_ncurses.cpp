@@ -32,7 +32,7 @@ void drawCells(const console::Screen& screen) {
   for (int r = 1; r <= console::Screen::kRows; ++r) {
     for (int c = 1; c <= console::Screen::kCols; ++c) {
       const console::Cell& cell = screen.at(r, c);
-      const wchar_t glyph[2] = {static_cast<wchar_t>(console::cp437ToUnicode(cell.code)), 0};
+      const wchar_t glyph[2] = {static_cast<wchar_t>(numbers::cp437ToUnicode(cell.code)), 0};
       cchar_t ch;
       setcchar(&ch, glyph, cell.attr.blink ? A_BLINK : A_NORMAL, pairOf(cell.attr), nullptr);
       mvadd_wch(r - 1, c - 1, &ch);

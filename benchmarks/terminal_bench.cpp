@@ -31,15 +31,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using Clock = console::testing::PtyProgram::Clock;
+using Clock = harness::PtyProgram::Clock;
 
 std::string binDir = GEOSUITE_BIN_DIR;
 
 // A built program on a pseudo-terminal of 80 x 25, as a user's terminal of
 // type `type` runs it.
-struct PtyProgram : console::testing::PtyProgram {
+struct PtyProgram : harness::PtyProgram {
   explicit PtyProgram(const std::string& path, TerminalType type = kXterm)
-      : console::testing::PtyProgram({path}, {.term = type.name, .backColourErase = type.backColourErase}) {}
+      : harness::PtyProgram({path}, {.term = type.name, .backColourErase = type.backColourErase}) {}
 };
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -71,7 +71,7 @@ struct SessionFigures {
 // Plays the session on a pseudo-terminal, each key once the screen before it
 // is shown, and times every screen change the key brings.
 SessionFigures playSession(const Session& s, TerminalType type) {
-  const auto expected = console::testing::run(s.flow, s.keys, {.keepFrames = true});
+  const auto expected = harness::run(s.flow, s.keys, {.keepFrames = true});
   const std::size_t n = std::strlen(s.keys);
   SessionFigures f;
   if (expected.frames.size() != n) {
@@ -133,7 +133,7 @@ std::uint64_t echoOf(const std::vector<std::uint64_t>& counts, const std::vector
 
 // Processor time while the program waits at its first screen for `span`.
 double waitingCpuPercent(const Session& s, Clock::duration span) {
-  const auto expected = console::testing::run(s.flow, "");
+  const auto expected = harness::run(s.flow, "");
   PtyProgram p(binDir + "/" + s.program);
   if (!p.readUntil([&] { return p.terminal().shows(expected.screen); }, 5s)) return -1;
   p.readUntilQuiet(100ms);
@@ -163,7 +163,7 @@ void waitingFigures(Clock::duration span) {
   std::vector<Waiting> all;
   for (const Session& s : sessions()) {
     Waiting w{s.program, s.firstWait, std::make_unique<PtyProgram>(binDir + "/" + s.program)};
-    const auto first = console::testing::run(s.flow, "").screen;
+    const auto first = harness::run(s.flow, "").screen;
     w.ready = w.p->readUntil([&] { return w.p->terminal().shows(first); }, 5s);
     all.push_back(std::move(w));
   }
@@ -212,9 +212,9 @@ double plainLoopMs(const console::Screen& results, bool& sameEnd) {
   const auto t0 = Clock::now();
   const PlainEnd end = plainTransport(kLat0, kLong0, kSigma, kAlfa0, kSteps);
   const double took = ms(Clock::now() - t0);
-  std::string row = console::formatFree(end.lat1);
-  row += std::string(28 - row.size(), ' ') + console::formatFree(end.long1);
-  row += std::string(56 - row.size(), ' ') + console::formatFree(end.az1);
+  std::string row = numbers::formatFree(end.lat1);
+  row += std::string(28 - row.size(), ' ') + numbers::formatFree(end.long1);
+  row += std::string(56 - row.size(), ' ') + numbers::formatFree(end.az1);
   sameEnd = results.rowText(3) == row.substr(0, row.find_last_not_of(' ') + 1);
   return took;
 }
@@ -223,8 +223,8 @@ double plainLoopMs(const console::Screen& results, bool& sameEnd) {
 // other, so that a change in the machine's speed touches both alike.
 void transportFigures(int rounds) {
   const auto flow = flowOf("coordtransport");
-  const auto dataScreen = console::testing::run(flow, kMillionData).screen;
-  const auto results = console::testing::run(flow, std::string(kMillionData) + "c").screen;
+  const auto dataScreen = harness::run(flow, kMillionData).screen;
+  const auto results = harness::run(flow, std::string(kMillionData) + "c").screen;
   std::vector<double> pty, plain, ratio;
   bool sameEnd = true;
   for (int i = 0; i < rounds; ++i) {

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   }
   double lat = std::atof(argv[1]), lon = std::atof(argv[2]);
   const auto toRoma40 = geodesy::DatumShift::make(geodesy::Datum::wgs84, geodesy::Datum::roma40);
-  const console::Refusal why = toRoma40 ? (*toRoma40)->shift(lat, lon) : toRoma40.refusal();
+  const numbers::Refusal why = toRoma40 ? (*toRoma40)->shift(lat, lon) : toRoma40.refusal();
   if (why) {
     std::fprintf(stderr, "no shift to Roma40: %s\n", std::string(why.reason()).c_str());
     return 1;

@@ -21,7 +21,7 @@
 
 namespace {
 
-using console::batch::NumberError;
+using batch::NumberError;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -117,10 +117,10 @@ bool plainDecimal(std::string_view field, bool commaSeparates, std::string& text
 
 void checkNumber(std::string_view field, bool commaSeparates) {
   double value = 0;
-  const NumberError e = console::batch::readNumber(field, commaSeparates, value);
+  const NumberError e = batch::readNumber(field, commaSeparates, value);
   std::string text;
-  if (!plainDecimal(field, commaSeparates, text) || field.size() > console::batch::kMaxLine) {
-    if (field.size() <= console::batch::kMaxLine) FUZZ_CHECK(e == NumberError::notNumber);
+  if (!plainDecimal(field, commaSeparates, text) || field.size() > batch::kMaxLine) {
+    if (field.size() <= batch::kMaxLine) FUZZ_CHECK(e == NumberError::notNumber);
     return;
   }
   const double expected = std::strtod(text.c_str(), nullptr);
@@ -160,7 +160,7 @@ bool isUtf8(std::string_view s) {
 }
 
 void checkQuote(std::string_view field) {
-  const std::string q = console::batch::quote(field);
+  const std::string q = batch::quote(field);
   FUZZ_CHECK(q.size() >= 2 && q.front() == '\'' && q.back() == '\'');
   std::string_view inside(q.data() + 1, q.size() - 2);
   if (field.size() > 40) {
@@ -186,13 +186,13 @@ void checkCells(std::string_view line, char separator) {
   scratch.reserve(line.size());
   roomy.reserve(line.size());
   std::vector<std::string_view> all(line.size() + 1);
-  const console::batch::Cells whole = console::batch::splitCells(line, separator, all, roomy);
+  const batch::Cells whole = batch::splitCells(line, separator, all, roomy);
   std::size_t filled = 0;
   for (std::size_t i = 0; i < whole.count; ++i)
     if (!all[i].empty()) filled = i + 1;
   FUZZ_CHECK(whole.filled == filled);
   std::string_view few[3];
-  const console::batch::Cells split = console::batch::splitCells(line, separator, few, scratch);
+  const batch::Cells split = batch::splitCells(line, separator, few, scratch);
   FUZZ_CHECK(split.count == whole.count && split.empty == whole.empty && split.filled == filled);
   for (std::size_t i = 0; i < std::min(std::size(few), whole.count); ++i) FUZZ_CHECK(few[i] == all[i]);
 }
@@ -217,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (line.find_first_of("\r\n") != std::string::npos) return 0;  // the line reader splits there
 
   std::string_view cells[16];
-  const console::batch::Cells split = console::batch::splitFields(line, commaSeparates, cells);
+  const batch::Cells split = batch::splitFields(line, commaSeparates, cells);
   const Plain plain = plainSplit(line, commaSeparates);
   FUZZ_CHECK(split.count == plain.fields.size());
   FUZZ_CHECK(split.empty == plain.empty);

@@ -23,8 +23,8 @@
 
 namespace {
 
-using console::batch::LineReader;
-using console::batch::kMaxLine;
+using batch::LineReader;
+using batch::kMaxLine;
 
 constexpr std::size_t kLongest = 300000;  // the input, spelled out
 

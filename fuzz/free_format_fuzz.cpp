@@ -71,7 +71,7 @@ void checkShape(const std::string& text, double value) {
 }
 
 void checkReadBack(const std::string& text) {
-  FUZZ_CHECK(console::numberItem(text) == std::strtod(text.c_str(), nullptr));
+  FUZZ_CHECK(numbers::numberItem(text) == std::strtod(text.c_str(), nullptr));
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Input in(data, size);
   const double value = in.real();
   if (!std::isfinite(value)) return 0;
-  const std::string text = console::formatFree(value);
+  const std::string text = numbers::formatFree(value);
   checkShape(text, value);
   const Decimal shown = reduce(text);
   FUZZ_CHECK(shown == expected(value));

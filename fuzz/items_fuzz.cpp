@@ -51,7 +51,7 @@ bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 
 
 void checkNumber(std::string_view entry) {
   std::feclearexcept(FE_ALL_EXCEPT);
-  const double value = console::numberItem(entry);
+  const double value = numbers::numberItem(entry);
   FUZZ_CHECK(std::fetestexcept(kFaultFlags) == 0);
   FUZZ_CHECK(!std::isnan(value));
 
@@ -70,7 +70,7 @@ void checkNumber(std::string_view entry) {
 }
 
 void checkText(std::string_view entry) {
-  const console::Text item = console::textItem(entry);
+  const numbers::Text item = numbers::textItem(entry);
   const std::string_view s = afterBlanks(entry);
   if (!s.empty() && s[0] == '"') {
     FUZZ_CHECK(s.substr(1, item.size()) == item);

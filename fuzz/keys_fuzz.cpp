@@ -13,7 +13,7 @@
 
 namespace {
 
-using console::Text;
+using numbers::Text;
 
 // The scan codes of the PC keyboard that follow code 0.
 bool knownScanCode(unsigned char code) {

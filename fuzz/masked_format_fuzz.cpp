@@ -79,7 +79,7 @@ void checkField(const Mask& m, std::string_view field, double value, bool negati
 }
 
 void checkOne(const Mask& m, double value) {
-  const std::string text = console::formatMasked(m.text, {value});
+  const std::string text = numbers::formatMasked(m.text, {value});
   FUZZ_CHECK(text.size() >= m.prefix.size() + m.suffix.size());
   FUZZ_CHECK(text.compare(0, m.prefix.size(), m.prefix) == 0);
   FUZZ_CHECK(text.compare(text.size() - m.suffix.size(), m.suffix.size(), m.suffix) == 0);
@@ -90,7 +90,7 @@ void checkOne(const Mask& m, double value) {
   const bool negative = value < 0 && mag >= 1e-36;
   const Fit expected = fit(m, value, negative);
   if (!field.empty() && field[0] == '%') {
-    const std::string free = console::formatFree(value);
+    const std::string free = numbers::formatFree(value);
     FUZZ_CHECK(field.substr(1) == std::string_view(free).substr(free[0] == ' ' ? 1 : 0));
     FUZZ_CHECK(expected != Fit::fits);
   } else {
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkOne(m, first);
   checkOne(m, second);
   // Several values repeat prefix, field and suffix for each one.
-  FUZZ_CHECK(console::formatMasked(m.text, {first, second}) ==
-             console::formatMasked(m.text, {first}) + console::formatMasked(m.text, {second}));
+  FUZZ_CHECK(numbers::formatMasked(m.text, {first, second}) ==
+             numbers::formatMasked(m.text, {first}) + numbers::formatMasked(m.text, {second}));
   return 0;
 }

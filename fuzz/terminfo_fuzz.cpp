@@ -47,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::unique_ptr<char[]> exact(new char[entry.size()]);
   std::memcpy(exact.get(), entry.data(), entry.size());
   const std::string_view view(exact.get(), entry.size());
-  FUZZ_CHECK(console::terminal::terminfoFlag(view, index) == expected(entry, index));
+  FUZZ_CHECK(terminal::terminfoFlag(view, index) == expected(entry, index));
   return 0;
 }

@@ -4,7 +4,7 @@
 #                              that a catalogue lacks (or has only as fuzzy)
 #   tools/messages.sh --update merges the code's messages into each catalogue
 #                              (new ones untranslated, for a translator to fill)
-# Messages are the texts of console::tr and console::trCount in the
+# Messages are the texts of language::tr and language::trCount in the
 # programs' and layers' sources, tests aside.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)

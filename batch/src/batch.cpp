@@ -21,7 +21,25 @@
 #include "numbers/arith.h"
 #include "numbers/format.h"
 
-namespace console::batch {
+namespace batch {
+
+using io::writeAll;
+using language::fill;
+using language::tr;
+using language::trCount;
+using numbers::FaultHandler;
+using numbers::FaultsAsErrors;
+using numbers::Refusal;
+using numbers::Result;
+using numbers::SexagesimalParts;
+using numbers::kExitNoOutput;
+using numbers::kExitNormal;
+using numbers::kExitRefused;
+using numbers::kExitTrouble;
+using numbers::kFreeSecondsPlaces;
+using numbers::maskPlaces;
+using numbers::printableParts;
+
 namespace {
 
 // What is wrong when -c names fewer columns than a line needs or more than
@@ -47,10 +65,10 @@ constexpr int kShortestSecondsPlaces = 15;
 // floating-point environment (rounding, precision) and the fault handler.
 class ThreadSetup {
  public:
-  ThreadSetup() : handler_(detail::faultHandler) { std::fegetenv(&env_); }
+  ThreadSetup() : handler_(numbers::detail::faultHandler) { std::fegetenv(&env_); }
   void begin() const {
     std::fesetenv(&env_);
-    detail::faultHandler = handler_;
+    numbers::detail::faultHandler = handler_;
   }
 
  private:
@@ -202,4 +220,4 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   }
 }
 
-}  // namespace console::batch
+}  // namespace batch

@@ -5,7 +5,11 @@
 #include "batch_fields.h"
 #include "numbers/arith.h"
 
-namespace console::batch {
+namespace batch {
+
+using numbers::ext;
+using numbers::store;
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -108,4 +112,4 @@ bool hasDegreeLetter(std::string_view cell) {
   return false;
 }
 
-}  // namespace console::batch
+}  // namespace batch

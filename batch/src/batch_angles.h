@@ -7,7 +7,7 @@
 
 #include "batch/batch.h"
 
-namespace console::batch {
+namespace batch {
 
 enum class AngleError {
   none,
@@ -26,4 +26,4 @@ AngleError readAngle(std::string_view cell, Angle kind, bool commaDecimal, doubl
 // the degree mark (12d01 is 12°01'), never an exponent (12 × 10^1).
 bool hasDegreeLetter(std::string_view cell);
 
-}  // namespace console::batch
+}  // namespace batch

@@ -9,7 +9,11 @@
 #include "batch/batch.h"
 #include "numbers/text.h"
 
-namespace console::batch {
+namespace batch {
+
+using numbers::readUtf8;
+using numbers::standsForMinus;
+
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -223,4 +227,4 @@ NumberError readNumber(std::string_view field, bool commaSeparates, double& valu
   return NumberError::none;
 }
 
-}  // namespace console::batch
+}  // namespace batch

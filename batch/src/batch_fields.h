@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace console::batch {
+namespace batch {
 
 // How a line splits: `count` cells (it may be larger than the room given:
 // the rest are not kept), `empty` the place (1 on) of the first empty one,
@@ -63,4 +63,4 @@ std::size_t signAt(std::string_view field, std::size_t i, bool& minus);
 enum class NumberError { none, notNumber, outOfRange };
 NumberError readNumber(std::string_view field, bool commaSeparates, double& value);
 
-}  // namespace console::batch
+}  // namespace batch

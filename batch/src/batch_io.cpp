@@ -10,7 +10,10 @@
 
 #include "io/read_waiting.h"
 
-namespace console::batch {
+namespace batch {
+
+using io::readWaiting;
+using io::writeAll;
 
 namespace {
 
@@ -353,4 +356,4 @@ bool Output::flush() {
   return !failed_;
 }
 
-}  // namespace console::batch
+}  // namespace batch

@@ -10,7 +10,7 @@
 #include "batch/batch.h"
 #include "io/write_all.h"
 
-namespace console::batch {
+namespace batch {
 
 class LineReader {
  public:
@@ -138,4 +138,4 @@ class Output {
   char buffer_[65536];
 };
 
-}  // namespace console::batch
+}  // namespace batch

@@ -9,7 +9,12 @@
 
 #include "language/language.h"
 
-namespace console::batch {
+namespace batch {
+
+using io::writeAll;
+using language::fill;
+using language::tr;
+
 namespace {
 
 bool editsLines(int fd) {
@@ -213,4 +218,4 @@ void Worker::computeBlock(const Block& block, Block::Results& into,
   into_ = nullptr;
 }
 
-}  // namespace console::batch
+}  // namespace batch

@@ -17,7 +17,7 @@
 #include "batch_parallel.h"
 #include "batch_progress.h"
 
-namespace console::batch {
+namespace batch {
 
 // What reads the inputs one after the other and says the run's messages.
 class Reading {
@@ -129,4 +129,4 @@ class Worker final : Messages {
   Block::Results* into_ = nullptr;
 };
 
-}  // namespace console::batch
+}  // namespace batch

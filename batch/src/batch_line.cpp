@@ -8,7 +8,24 @@
 #include "numbers/arith.h"
 #include "numbers/format.h"
 
-namespace console::batch {
+namespace batch {
+
+using language::fill;
+using language::tr;
+using numbers::ArithmeticFault;
+using numbers::Refusal;
+using numbers::UseFaultHandler;
+using numbers::appendFreeBare;
+using numbers::appendMaskDigits;
+using numbers::appendShortest;
+using numbers::checkFaults;
+using numbers::clearFaultFlags;
+using numbers::formatFreeBare;
+using numbers::kDivisionByZero;
+using numbers::kOverflow;
+using numbers::kSingleOverflow;
+using numbers::throwFault;
+
 namespace {
 
 const char* faultName(int error) {
@@ -264,4 +281,4 @@ void LineWork::write(std::string_view text, const Results& results, std::string_
   out_.put(text_);
 }
 
-}  // namespace console::batch
+}  // namespace batch

@@ -15,7 +15,7 @@
 #include "batch_options.h"
 #include "batch_parallel.h"
 
-namespace console::batch {
+namespace batch {
 
 // Where the messages of a job's lines go.
 class Messages {
@@ -54,8 +54,8 @@ class LineWork {
   void handle(std::string_view text, std::string_view ending, unsigned flags,
               const std::string& refusal);
   void process(std::string_view text, std::string_view ending);
-  Refusal compute(std::span<const double> values);
-  Refusal computeOnce(std::span<const double> values);
+  numbers::Refusal compute(std::span<const double> values);
+  numbers::Refusal computeOnce(std::span<const double> values);
   // Each false with the reason in wrong_.
   bool read(std::string_view text, double* values, std::size_t& count);
   bool readColumns(const Cells& split, double* values, std::size_t& count);
@@ -92,4 +92,4 @@ class LineWork {
   bool rowComma_ = false;  // the row's numbers have decimal commas: so have its results
 };
 
-}  // namespace console::batch
+}  // namespace batch

@@ -8,7 +8,12 @@
 
 #include <cmath>
 
-namespace console::batch {
+namespace batch {
+
+using language::fill;
+using language::tr;
+using numbers::ext;
+using numbers::store;
 
 // "sex, dec or cent".
 std::string listed(std::span<const char* const> words) {
@@ -356,4 +361,4 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
   return {};
 }
 
-}  // namespace console::batch
+}  // namespace batch

@@ -9,7 +9,7 @@
 
 #include "batch/batch.h"
 
-namespace console::batch {
+namespace batch {
 
 // The highest column -c may name.
 inline constexpr std::size_t kMaxColumn = 64;
@@ -46,4 +46,4 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
 // empty text.
 std::string missingChoice(const Program& program, const Options& given);
 
-}  // namespace console::batch
+}  // namespace batch

@@ -11,7 +11,12 @@
 
 #include "language/language.h"
 
-namespace console::batch {
+namespace batch {
+
+using language::fill;
+using language::tr;
+using numbers::Result;
+
 namespace {
 
 // A block is handed over at this many lines, or once its input and
@@ -238,4 +243,4 @@ std::size_t availableProcessors() {
   return n > 0 ? n : 1;
 }
 
-}  // namespace console::batch
+}  // namespace batch

@@ -23,7 +23,7 @@
 
 #include "numbers/refusal.h"
 
-namespace console::batch {
+namespace batch {
 
 struct Block {
   // What else a file's first line is (firstFlags).
@@ -70,7 +70,7 @@ class BlockPool {
                                      const std::atomic<int>& decided)>;
   using Write = std::function<void(const Block::Results&)>;
   // The pool with its threads started, or why they cannot be.
-  static Result<std::unique_ptr<BlockPool>> start(std::size_t jobs, ThreadHook begin,
+  static numbers::Result<std::unique_ptr<BlockPool>> start(std::size_t jobs, ThreadHook begin,
                                                  Compute compute);
   ~BlockPool();
   BlockPool(const BlockPool&) = delete;
@@ -131,4 +131,4 @@ class BlockPool {
 // The processors this process may run on: what -j 0 asks for.
 std::size_t availableProcessors();
 
-}  // namespace console::batch
+}  // namespace batch

@@ -10,7 +10,14 @@
 #include "language/language.h"
 #include "numbers/arith.h"
 
-namespace console::batch {
+namespace batch {
+
+using io::writeAll;
+using language::fill;
+using language::tr;
+using language::trCount;
+using numbers::ForeignArithmetic;
+
 namespace {
 
 constexpr auto kRedraw = std::chrono::milliseconds(250);
@@ -150,4 +157,4 @@ std::string Progress::text(Clock::time_point now) const {
   return out + ", " + fill(tr("{1} lines/s"), {number(lines / secondsBetween(started_, now))});
 }
 
-}  // namespace console::batch
+}  // namespace batch

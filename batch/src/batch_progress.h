@@ -17,7 +17,7 @@
 
 #include "batch/batch.h"
 
-namespace console::batch {
+namespace batch {
 
 class Progress {
  public:
@@ -71,4 +71,4 @@ class Progress {
   Clock::time_point stepsStarted_ = started_, stepsSeen_ = started_;
 };
 
-}  // namespace console::batch
+}  // namespace batch

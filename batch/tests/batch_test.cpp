@@ -13,11 +13,17 @@
 #include "batch/batch.h"
 #include "harness/testing_batch.h"
 
-namespace console::batch {
+namespace batch {
+
+using numbers::ext;
+using numbers::kExitNormal;
+using numbers::kExitRefused;
+using numbers::store;
+
 namespace {
 
-using testing::MemoryFile;
-using testing::runBatch;
+using harness::MemoryFile;
+using harness::runBatch;
 
 // A program of two fields and an optional third: x within ±90 shown through
 // "###.###", 1 / y in free format, and with -v x + n through "#.#"; -k takes
@@ -38,7 +44,7 @@ const char* compute(std::span<const double> in, Results& out) {
 constexpr const char* kShown[] = {"x", "1/y"};
 constexpr const char* kExtras[] = {"x+n"};
 
-console::Refusal configure(const Options& given, LineSetup& setup) {
+numbers::Refusal configure(const Options& given, LineSetup& setup) {
   setup = {kFields, compute, {kShown, kExtras}};
   if (given.number('k').value_or(0) < 0) return "-k must not be negative";
   return {};
@@ -57,7 +63,7 @@ struct Case {
 // Runs each case and compares output, status and whether anything was said.
 void runCases(const Program& program, std::span<const Case> cases) {
   for (const Case& c : cases) {
-    const testing::BatchResult r = runBatch(program, c.args, c.input);
+    const harness::BatchResult r = runBatch(program, c.args, c.input);
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_EQ(r.status, c.status) << c.name;
     EXPECT_EQ(r.err.empty(), c.status == 0) << c.name << ": " << r.err;
@@ -156,9 +162,9 @@ TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
                           setup = {tooMany, [](std::span<const double>, Results&) {
                                      return static_cast<const char*>(nullptr);
                                    }};
-                          return console::Refusal();
+                          return numbers::Refusal();
                         }, ""};
-  const testing::BatchResult refused = runBatch(wide, {"-b"}, "1\n");
+  const harness::BatchResult refused = runBatch(wide, {"-b"}, "1\n");
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err,
@@ -170,7 +176,7 @@ TEST(BatchTables, TheFieldsMustFitAndEveryValueIsPrinted) {
                                      for (int i = 0; i < 30; ++i) out.add(in[0] + i, "##");
                                      return static_cast<const char*>(nullptr);
                                    }};
-                          return console::Refusal();
+                          return numbers::Refusal();
                         }, ""};
   std::string thirty;
   for (int i = 0; i < 30; ++i) thirty.append(i == 0 ? "" : " ").append(std::to_string(i));
@@ -182,7 +188,7 @@ constexpr const char* kUnitNames[] = {"m", "ft"};
 constexpr Option kUnitOption[] = {{'u', Option::choice, "UNIT", kUnitNames}};
 constexpr Field kLength[] = {{"length"}};
 std::size_t unitChosen = 0;  // what the last configure was given, for the test to see
-console::Refusal configureUnit(const Options& given, LineSetup& setup) {
+numbers::Refusal configureUnit(const Options& given, LineSetup& setup) {
   const std::size_t unit = unitChosen = given.choice('u').value_or(99);
   setup = {kLength, [unit](std::span<const double> in, Results& out) {
              out.add(unit == 1 ? in[0] * 0.3048 : in[0], nullptr);
@@ -195,10 +201,10 @@ const Program kUnitProgram = {kUnitOption, configureUnit, ""};
 TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "-u", "FT"}, "10\n").out, "3.048\n");
   EXPECT_EQ(unitChosen, 1u);
-  const testing::BatchResult none = runBatch(kUnitProgram, {"-b"}, "10\n");
+  const harness::BatchResult none = runBatch(kUnitProgram, {"-b"}, "10\n");
   EXPECT_EQ(none.status, 2);
   EXPECT_EQ(none.err, "program: the unit is required: -u m or ft (try --help)\n");
-  const testing::BatchResult wrong = runBatch(kUnitProgram, {"-b", "-u", "yd"}, "10\n");
+  const harness::BatchResult wrong = runBatch(kUnitProgram, {"-b", "-u", "yd"}, "10\n");
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.err, "program: -u takes m or ft (try --help)\n");
   EXPECT_EQ(runBatch(kUnitProgram, {"-b", "--help"}, "").status, 0);
@@ -211,17 +217,17 @@ TEST(BatchOptions, AChoiceIsRequiredAndOneOfItsWords) {
 constexpr Field kChainFields[] = {{"x"}, {"y"}};
 const char* computeChain(std::span<const double> in, Results& out) {
   const double q = store(ext(in[0]) / in[1]);
-  out.add(store(q < 0 ? console::sqrt(q) : q - q), nullptr);
+  out.add(store(q < 0 ? numbers::sqrt(q) : q - q), nullptr);
   return nullptr;
 }
-console::Refusal configureChain(const Options&, LineSetup& setup) {
+numbers::Refusal configureChain(const Options&, LineSetup& setup) {
   setup = {kChainFields, computeChain};
   return {};
 }
 const Program kChainProgram = {{}, configureChain, ""};
 
 TEST(BatchFaults, TheFirstFaultNamesTheLine) {
-  const testing::BatchResult r =
+  const harness::BatchResult r =
       runBatch(kChainProgram, {"-b"}, "1e300 1e-300\n-1e300 1e-300\n0 0\n1 0\n-1 2\n1 2\n");
   EXPECT_EQ(r.out,
             "error: arithmetic fault: overflow (error 6)\n"
@@ -235,7 +241,7 @@ TEST(BatchFaults, TheFirstFaultNamesTheLine) {
 // A program whose one field is multiplied by the flattening -s gives.
 constexpr Option kFlatteningOption[] = {{'s', Option::flattening, "FLATTENING"}};
 double flatteningGiven = 0;  // what the last configure was given, for the test to see
-console::Refusal configureFlattening(const Options& given, LineSetup& setup) {
+numbers::Refusal configureFlattening(const Options& given, LineSetup& setup) {
   const double flattening = flatteningGiven = given.number('s').value_or(-99);
   setup = {kLength, [flattening](std::span<const double> in, Results& out) {
              out.add(store(ext(in[0]) * flattening), nullptr);
@@ -270,7 +276,7 @@ TEST(BatchOptions, AFlatteningOrItsInverse) {
       {"", NAN},
   };
   for (const Row& row : rows) {
-    const testing::BatchResult r =
+    const harness::BatchResult r =
         runBatch(kFlatteningProgram, {"-b", "-s", row.given, "--full"}, "1\n");
     if (std::isnan(row.flattening)) {
       EXPECT_EQ(r.status, 2) << row.given;
@@ -284,7 +290,7 @@ TEST(BatchOptions, AFlatteningOrItsInverse) {
 }
 
 TEST(BatchReading, MessagesNameTheFileAndTheLine) {
-  const testing::BatchResult r = runBatch(kProgram, {"-b"}, "1 2\nx 2\n\n1 0\n");
+  const harness::BatchResult r = runBatch(kProgram, {"-b"}, "1 2\nx 2\n\n1 0\n");
   EXPECT_EQ(r.err,
             "program: -:2: x is not a number: 'x'\n"
             "program: -:4: arithmetic fault: division by zero (error 11)\n");
@@ -292,7 +298,7 @@ TEST(BatchReading, MessagesNameTheFileAndTheLine) {
 
 // The text itself is built from the manual page (tools/manual).
 TEST(BatchReading, HelpPrintsTheProgramsUsage) {
-  const testing::BatchResult r = runBatch(kProgram, {"-b", "--help"}, "");
+  const harness::BatchResult r = runBatch(kProgram, {"-b", "--help"}, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Batch use: program -b\n");
   EXPECT_EQ(runBatch(kProgram, {"-b", "-h"}, "").out, r.out);
@@ -436,7 +442,7 @@ TEST(BatchSheets, SeveralFilesOneHeader) {
   const MemoryFile first("\xEF\xBB\xBFx;y\r\n1;2\r\n"), again("\xEF\xBB\xBFx;y\n1;4\n"), other("x;z\n1;2\n"),
       empty("");
   for (const int jobs : {1, 3}) {
-    const testing::BatchResult r =
+    const harness::BatchResult r =
         runBatch(kProgram, {"-b", "--header", "-d", ";", "-c", "1,2", "-j", std::to_string(jobs),
                             empty.path(), first.path(), again.path(), other.path()}, "");
     EXPECT_EQ(r.out, "\xEF\xBB\xBFx;y;x;1/y\r\n1;2;1.000;.5\r\n1;4;1.000;.25\n"
@@ -500,7 +506,7 @@ const char* echo(std::span<const double> in, Results& out) {
   out.add(in[0], nullptr);
   return nullptr;
 }
-console::Refusal configureAngle(const Options& given, LineSetup& setup) {
+numbers::Refusal configureAngle(const Options& given, LineSetup& setup) {
   setup = {std::span(kAngleFields).subspan(given.choice('k').value_or(0), 1), echo};
   return {};
 }
@@ -560,7 +566,8 @@ TEST(BatchSheets, DegreesMinutesAndSeconds) {
       {"lat", "N", "lat is not a number: 'N'"},
   };
   for (const AngleCase& c : cases) {
-    const testing::BatchResult r = runBatch(kAngleProgram, {"-b", "--full", "-k", c.kind}, std::string(c.cell) + "\n");
+    const harness::BatchResult r =
+        runBatch(kAngleProgram, {"-b", "--full", "-k", c.kind}, std::string(c.cell) + "\n");
     const bool refused = std::string_view(c.out).find(' ') != std::string_view::npos;
     EXPECT_EQ(r.out, (refused ? "error: " : "") + std::string(c.out) + "\n") << c.kind << " " << c.cell;
   }
@@ -629,4 +636,4 @@ TEST(BatchStreaming, EachResultComesBeforeTheNextLineIsRead) {
 }
 
 }  // namespace
-}  // namespace console::batch
+}  // namespace batch

@@ -10,7 +10,12 @@
 #include "batch/batch.h"
 #include "harness/testing_batch.h"
 
-namespace console::batch {
+namespace batch {
+
+using numbers::Refusal;
+using numbers::Result;
+using numbers::kExitTrouble;
+
 namespace {
 
 constexpr std::size_t kMiB = 1024 * 1024;
@@ -64,8 +69,8 @@ TEST(BatchMemory, RunningOutEndsTheRunWithAMessage) {
        "program: 1023 threads cannot be started: Resource temporarily unavailable\n"},
   };
   for (const Case& c : cases) {
-    const testing::LimitedRun run =
-        testing::runBatchInLimitedMemory(*c.program, c.args, c.input, kRoom);
+    const harness::LimitedRun run =
+        harness::runBatchInLimitedMemory(*c.program, c.args, c.input, kRoom);
     const std::string name = c.args.back() + " on " + c.input;
     ASSERT_EQ(run.signal, 0) << name;
     EXPECT_EQ(run.result.status, kExitTrouble) << name;
@@ -78,10 +83,10 @@ TEST(BatchMemory, RunningOutEndsTheRunWithAMessage) {
     }
   }
   // Without the lack, the same lines give every result.
-  const testing::LimitedRun enough =
-      testing::runBatchInLimitedMemory(kHungry, {"-b", "-j", "4"}, "1\n2\n3\n", kRoom);
+  const harness::LimitedRun enough =
+      harness::runBatchInLimitedMemory(kHungry, {"-b", "-j", "4"}, "1\n2\n3\n", kRoom);
   EXPECT_EQ(enough.result.out, "1\n2\n3\n");
 }
 
 }  // namespace
-}  // namespace console::batch
+}  // namespace batch

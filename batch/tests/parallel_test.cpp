@@ -13,11 +13,18 @@
 #include "harness/testing_batch.h"
 #include "numbers/arith.h"
 
-namespace console::batch {
+namespace batch {
+
+using numbers::Refusal;
+using numbers::Result;
+using numbers::ext;
+using numbers::kExitTrouble;
+using numbers::store;
+
 namespace {
 
-using testing::MemoryFile;
-using testing::runBatch;
+using harness::MemoryFile;
+using harness::runBatch;
 
 // x within ±90 through "###.###", then x / y stored (an overflow or a
 // division by zero refuses the line), with -v y through "#.#".
@@ -30,7 +37,7 @@ const char* compute(std::span<const double> in, Results& out) {
   out.add(in[1], "#.#");
   return nullptr;
 }
-console::Refusal configure(const Options&, LineSetup& setup) {
+numbers::Refusal configure(const Options&, LineSetup& setup) {
   setup = {kFields, compute};
   return {};
 }
@@ -72,12 +79,12 @@ TEST(BatchParallel, AsOneJobWhateverTheThreads) {
   for (const Case& c : cases) {
     std::vector<std::string> one = {"-b"};
     one.insert(one.end(), c.args.begin(), c.args.end());
-    const testing::BatchResult expected = runBatch(kProgram, one, stdinLines);
+    const harness::BatchResult expected = runBatch(kProgram, one, stdinLines);
     ASSERT_FALSE(expected.out.empty()) << c.name;
     for (const char* jobs : {"2", "3", "8", "0"}) {
       std::vector<std::string> parallel = {"-b", "-j", jobs};
       parallel.insert(parallel.end(), c.args.begin(), c.args.end());
-      const testing::BatchResult r = runBatch(kProgram, parallel, stdinLines);
+      const harness::BatchResult r = runBatch(kProgram, parallel, stdinLines);
       EXPECT_EQ(r.out, expected.out) << c.name << ", -j " << jobs;
       EXPECT_EQ(r.err, expected.err) << c.name << ", -j " << jobs;
       EXPECT_EQ(r.status, expected.status) << c.name << ", -j " << jobs;
@@ -94,7 +101,7 @@ const char* computeHeldUp(std::span<const double> in, Results& out) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return compute(in, out);
 }
-console::Refusal configureHeldUp(const Options&, LineSetup& setup) {
+numbers::Refusal configureHeldUp(const Options&, LineSetup& setup) {
   setup = {kFields, computeHeldUp};
   return {};
 }
@@ -103,9 +110,9 @@ TEST(BatchParallel, AThreadHeldUpChangesNothing) {
   const Program heldUp = {{}, configureHeldUp, ""};
   std::string lines;
   for (int i = 0; i < 40; ++i) lines += mixedLines(150, static_cast<unsigned>(i)) + "77 1\n";
-  const testing::BatchResult expected = runBatch(heldUp, {"-b", "-v"}, lines);
+  const harness::BatchResult expected = runBatch(heldUp, {"-b", "-v"}, lines);
   for (const char* jobs : {"2", "4"}) {
-    const testing::BatchResult r = runBatch(heldUp, {"-b", "-v", "-j", jobs}, lines);
+    const harness::BatchResult r = runBatch(heldUp, {"-b", "-v", "-j", jobs}, lines);
     EXPECT_EQ(r.out, expected.out) << "-j " << jobs;
     EXPECT_EQ(r.err, expected.err) << "-j " << jobs;
     EXPECT_EQ(r.status, expected.status) << "-j " << jobs;
@@ -142,14 +149,14 @@ Refusal configureWithJobState(const Options&, LineSetup& setup) {
 TEST(BatchParallel, EachJobComputesWithStateOfItsOwn) {
   const Program withState = {{}, configureWithJobState, ""};
   const std::string lines = mixedLines(20000, 5);
-  const testing::BatchResult expected = runBatch(kProgram, {"-b"}, lines);
-  const testing::BatchResult r = runBatch(withState, {"-b", "-j", "4"}, lines);
+  const harness::BatchResult expected = runBatch(kProgram, {"-b"}, lines);
+  const harness::BatchResult r = runBatch(withState, {"-b", "-j", "4"}, lines);
   EXPECT_EQ(r.out, expected.out);
   EXPECT_EQ(r.err, expected.err);
   ASSERT_EQ(statesMade.size(), 4u);
   for (const auto& state : statesMade) EXPECT_FALSE(state->shared);
   refuseJobs = true;
-  const testing::BatchResult refused = runBatch(withState, {"-b", "-j", "4"}, lines);
+  const harness::BatchResult refused = runBatch(withState, {"-b", "-j", "4"}, lines);
   EXPECT_EQ(refused.status, kExitTrouble);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "program: no state for this job\n");
@@ -194,14 +201,14 @@ TEST(BatchParallel, MessagesFollowTheirResultsInOneFile) {
 TEST(BatchParallel, TheNumberOfJobsIsAWholeNumber) {
   for (const char* wrong : {"-1", "1.5", "x", "1025", "", "2,0", "1e3", "+2", " 2", "2 ",
                             "0x2", "99999999999999999999999"}) {
-    const testing::BatchResult r = runBatch(kProgram, {"-b", "-j", wrong}, "1 2\n");
+    const harness::BatchResult r = runBatch(kProgram, {"-b", "-j", wrong}, "1 2\n");
     EXPECT_EQ(r.status, kExitTrouble) << wrong;
     EXPECT_NE(r.err.find("-j takes a whole number of jobs"), std::string::npos) << r.err;
   }
   const std::vector<std::string> givenTwice[] = {
       {"-b", "-j", "4", "-j", "1"}, {"-bj2", "-j2"}, {"-j", "0", "-bj0"}};
   for (const std::vector<std::string>& twice : givenTwice) {
-    const testing::BatchResult r = runBatch(kProgram, twice, "1 2\n");
+    const harness::BatchResult r = runBatch(kProgram, twice, "1 2\n");
     EXPECT_EQ(r.status, kExitTrouble) << twice[1];
     EXPECT_NE(r.err.find("-j is given twice"), std::string::npos) << r.err;
   }
@@ -211,4 +218,4 @@ TEST(BatchParallel, TheNumberOfJobsIsAWholeNumber) {
 }
 
 }  // namespace
-}  // namespace console::batch
+}  // namespace batch

@@ -19,7 +19,12 @@
 #include "harness/testing_batch.h"
 #include "harness/testing_pty.h"
 
-namespace console::batch {
+namespace batch {
+
+using numbers::Refusal;
+using numbers::kExitNormal;
+using numbers::kExitRefused;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -59,7 +64,7 @@ TEST(BatchProgress, SlowRun) {
   const char* given = std::getenv(kArgsVariable);
   if (given == nullptr) GTEST_SKIP() << "started only by ShownOnATerminalAlone";
   std::vector<std::string> words = {"program"};
-  for (const std::string& w : testing::words(given)) words.push_back(w);
+  for (const std::string& w : harness::words(given)) words.push_back(w);
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   const int out = std::getenv(kResultsVariable) != nullptr ? 1 : ::open("/dev/null", O_WRONLY);
@@ -77,7 +82,7 @@ std::string onTerminal(const std::string& args, const std::string& file,
                        bool resultsShown = false) {
   setenv(kArgsVariable, (args + " " + file).c_str(), 1);
   if (resultsShown) setenv(kResultsVariable, "1", 1);
-  testing::PtyProgram pty({self(), "--gtest_filter=BatchProgress.SlowRun"}, {"xterm", false, true});
+  harness::PtyProgram pty({self(), "--gtest_filter=BatchProgress.SlowRun"}, {"xterm", false, true});
   unsetenv(kArgsVariable);
   unsetenv(kResultsVariable);
   EXPECT_TRUE(pty.waitExit(std::chrono::seconds(30))) << args;
@@ -142,7 +147,8 @@ TEST(BatchProgress, ShownOnATerminalAlone) {
   EXPECT_NE(sent.find("program: " + quick + ":2: n is not a number: 'x'\r\n"), std::string::npos);
   // Nor does a run whose lines are typed at the terminal, however long.
   setenv(kArgsVariable, "-b", 1);
-  testing::PtyProgram typed({self(), "--gtest_filter=BatchProgress.SlowRun"}, {"xterm", false, true});
+  harness::PtyProgram typed({self(), "--gtest_filter=BatchProgress.SlowRun"},
+                            {"xterm", false, true});
   unsetenv(kArgsVariable);
   for (int i = 0; i < 8; ++i) {
     typed.type("300\n");
@@ -153,10 +159,10 @@ TEST(BatchProgress, ShownOnATerminalAlone) {
   EXPECT_EQ(typed.exitStatus(), kExitNormal);
   EXPECT_EQ(typed.output().find("\rprogram: "), std::string::npos) << typed.output();
   // Nor does a run whose standard error is not a terminal.
-  const testing::BatchResult r = testing::runBatch(kSlow, {"-b"}, slowLines(180, 10));
+  const harness::BatchResult r = harness::runBatch(kSlow, {"-b"}, slowLines(180, 10));
   EXPECT_EQ(r.err, "program: -:171: n is not a number: 'x'\n");
   unlink(quick.c_str());
 }
 
 }  // namespace
-}  // namespace console::batch
+}  // namespace batch

@@ -8,8 +8,8 @@
 namespace geodesy::angles {
 namespace {
 
-using console::ext;
-using console::store;
+using numbers::ext;
+using numbers::store;
 
 // The full circle of a unit; a quotient of two circles converts between them.
 ext circle(Unit unit) {

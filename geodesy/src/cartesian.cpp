@@ -8,30 +8,30 @@
 namespace geodesy {
 namespace {
 
-using console::ext;
-using console::store;
+using numbers::ext;
+using numbers::store;
 
 ext sq(ext x) { return x * x; }
 ext cube(ext x) { return x * x * x; }
 
 // The sines and cosines of a point's latitude and longitude on either route.
-struct QuickPoint : console::QuickRoute {
-  console::Estimate sp, cp, sl, cl;
+struct QuickPoint : numbers::QuickRoute {
+  numbers::Estimate sp, cp, sl, cl;
 };
-struct LibraryPoint : console::LibraryRoute {
+struct LibraryPoint : numbers::LibraryRoute {
   ext sp, cp, sl, cl;
 };
 auto pointRoutes(double phi, double lambda) {
-  const auto [sp, cp] = console::quickSinCos(phi);
-  const auto [sl, cl] = console::quickSinCos(lambda);
-  return console::SharedRoutes(QuickPoint{{}, sp, cp, sl, cl}, [phi, lambda] {
-    return LibraryPoint{{console::Location::current()}, std::sin(ext(phi)), std::cos(ext(phi)),
+  const auto [sp, cp] = numbers::quickSinCos(phi);
+  const auto [sl, cl] = numbers::quickSinCos(lambda);
+  return numbers::SharedRoutes(QuickPoint{{}, sp, cp, sl, cl}, [phi, lambda] {
+    return LibraryPoint{{numbers::Location::current()}, std::sin(ext(phi)), std::cos(ext(phi)),
                         std::sin(ext(lambda)), std::cos(ext(lambda))};
   });
 }
 
 // The root 1 - e2 sin^2(phi) of the prime-vertical radius, for the height.
-ext curvatureRoot(double phi, double e2) { return console::sqrt(1 - sq(std::sin(ext(phi))) * e2); }
+ext curvatureRoot(double phi, double e2) { return numbers::sqrt(1 - sq(std::sin(ext(phi))) * e2); }
 
 double toDegrees(double radians) { return store(180 * ext(radians) / pi); }
 
@@ -81,7 +81,7 @@ Cartesian geoToCartesian(double lat, double lon, double alt, const Axes& axes) {
 
 Geographic cartesianToGeo(double X, double Y, double Z, const Axes& axes) {
   const auto [a, b, e2, ep2] = axes;
-  const double p = store(console::sqrt(sq(X) + sq(Y)));
+  const double p = store(numbers::sqrt(sq(X) + sq(Y)));
   // On the polar axis the auxiliary angle is undefined; the point is a pole.
   if (p == 0) return {Z < 0 ? -90.0 : 90.0, 0, store(std::fabs(ext(Z)) - b)};
   const double theta = store(std::atan((Z * ext(a)) / (p * ext(b))));

@@ -92,7 +92,7 @@ struct DatumShift::Steps {
   // axis order, latitude first: PROJ's reordering for longitude first
   // (proj_normalize_for_visualization) dereferences an object it could not
   // make when memory runs out, and only swaps the two.
-  console::Refusal add(Datum from, Datum to) {
+  numbers::Refusal add(Datum from, Datum to) {
     const Proj& p = proj();
     said.clear();
     PJ* source = p.create(context, datumName(from).crs);
@@ -119,7 +119,7 @@ struct DatumShift::Steps {
 
 // PROJ's library and a context of this object's own, or why either cannot
 // be had.
-console::Refusal DatumShift::startContext() {
+numbers::Refusal DatumShift::startContext() {
   const Proj& p = proj();
   if (!p.trouble.empty()) return p.trouble;
   steps_ = std::make_unique<Steps>();
@@ -133,12 +133,12 @@ console::Refusal DatumShift::startContext() {
 // them as std::bad_alloc, which ends only the making of the shift.
 constexpr const char* kNoMemory = "PROJ cannot have the memory it needs for the shift";
 
-console::Result<std::unique_ptr<DatumShift>> DatumShift::make(Datum from, Datum to) {
-  const console::ForeignArithmetic aside;
+numbers::Result<std::unique_ptr<DatumShift>> DatumShift::make(Datum from, Datum to) {
+  const numbers::ForeignArithmetic aside;
   if (!roomForDatabase()) return kNoMemory;
   try {
     std::unique_ptr<DatumShift> made(new DatumShift());
-    console::Refusal why = made->startContext();
+    numbers::Refusal why = made->startContext();
     if (!why && from != to) {
       if (from == Datum::wgs84 || to == Datum::wgs84) {
         why = made->steps_->add(from, to);
@@ -163,13 +163,13 @@ std::string gridPipeline(const std::string& file) {
          " +step +proj=unitconvert +xy_in=rad +xy_out=deg +step +proj=axisswap +order=2,1";
 }
 
-console::Result<std::unique_ptr<DatumShift>> DatumShift::fromGridFile(const std::string& file) {
-  const console::ForeignArithmetic aside;
+numbers::Result<std::unique_ptr<DatumShift>> DatumShift::fromGridFile(const std::string& file) {
+  const numbers::ForeignArithmetic aside;
   if (file.empty() || file.find_first_of(" \t\n+") != std::string::npos)
     return "--shift-grid takes a file name without blanks or +: '" + file + "'";
   try {
     std::unique_ptr<DatumShift> made(new DatumShift());
-    if (console::Refusal why = made->startContext()) return why;
+    if (numbers::Refusal why = made->startContext()) return why;
     const Proj& p = proj();
     Steps& steps = *made->steps_;
     PJ* operation = p.create(steps.context, gridPipeline(file).c_str());
@@ -186,13 +186,13 @@ console::Result<std::unique_ptr<DatumShift>> DatumShift::fromGridFile(const std:
   }
 }
 
-console::Result<std::unique_ptr<DatumShift>> DatumShift::copy() const {
+numbers::Result<std::unique_ptr<DatumShift>> DatumShift::copy() const {
   static std::mutex oneAtATime;  // the original's operations are read while copied
   const std::lock_guard lock(oneAtATime);
-  const console::ForeignArithmetic aside;
+  const numbers::ForeignArithmetic aside;
   try {
     std::unique_ptr<DatumShift> made(new DatumShift());
-    if (console::Refusal why = made->startContext()) return why;
+    if (numbers::Refusal why = made->startContext()) return why;
     const Proj& p = proj();
     made->steps_->notShifted = steps_->notShifted;
     for (int i = 0; i < steps_->count; ++i) {
@@ -208,14 +208,14 @@ console::Result<std::unique_ptr<DatumShift>> DatumShift::copy() const {
 
 DatumShift::~DatumShift() {
   if (!steps_) return;
-  const console::ForeignArithmetic aside;
+  const numbers::ForeignArithmetic aside;
   const Proj& p = proj();
   for (int i = 0; i < steps_->count; ++i) p.destroy(steps_->step[i]);
   if (steps_->context != nullptr) p.contextDestroy(steps_->context);
 }
 
-console::Refusal DatumShift::shift(double& lat, double& lon, bool back) const {
-  const console::ForeignArithmetic aside;
+numbers::Refusal DatumShift::shift(double& lat, double& lon, bool back) const {
+  const numbers::ForeignArithmetic aside;
   const Proj& p = proj();
   PJ_COORD c;
   c.v[0] = lat;

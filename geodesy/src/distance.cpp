@@ -9,8 +9,8 @@
 namespace geodesy {
 namespace {
 
-using console::ext;
-using console::store;
+using numbers::ext;
+using numbers::store;
 
 ext sq(ext x) { return x * x; }
 
@@ -26,15 +26,15 @@ Radians pointsInRadians(double lat1, double long1, double lat2, double long2) {
 double haversine(const Radians& r) {
   const double dLon = store(ext(r.lam1) - r.lam2);
   const double dLat = store(ext(r.phi1) - r.phi2);
-  const double havLon = console::storeQuickOr([&](auto m) {
+  const double havLon = numbers::storeQuickOr([&](auto m) {
     const auto half = m.sin(ext(dLon) / 2);
     return half * half;
   });
-  const double havLat = console::storeQuickOr([&](auto m) {
+  const double havLat = numbers::storeQuickOr([&](auto m) {
     const auto half = m.sin(ext(dLat) / 2);
     return half * half;
   });
-  return console::storeQuickOr(
+  return numbers::storeQuickOr(
       [&](auto m) { return m.cos(ext(r.phi2)) * m.cos(ext(r.phi1)) * havLon + havLat; });
 }
 
@@ -65,10 +65,10 @@ struct Squares {
   T sinF2, cosF2, sinG2, cosG2, sinL2, cosL2;
 };
 
-Squares<console::Estimate> quickSquares(double F, double G, double lambda) {
-  const auto [sF, cF] = console::quickSinCos(F);
-  const auto [sG, cG] = console::quickSinCos(G);
-  const auto [sL, cL] = console::quickSinCos(lambda);
+Squares<numbers::Estimate> quickSquares(double F, double G, double lambda) {
+  const auto [sF, cF] = numbers::quickSinCos(F);
+  const auto [sG, cG] = numbers::quickSinCos(G);
+  const auto [sL, cL] = numbers::quickSinCos(lambda);
   return {sF * sF, cF * cF, sG * sG, cG * cG, sL * sL, cL * cL};
 }
 
@@ -79,8 +79,8 @@ Squares<ext> librarySquares(double F, double G, double lambda) {
 
 double sphereFromHaversine(double h, double R) {
   if (antipodal(h)) return store(ext(pi) * R);
-  const double q = store(console::sqrt(h));
-  const double c = store(2 * std::atan(q / console::sqrt(1 - ext(q) * q)));
+  const double q = store(numbers::sqrt(h));
+  const double c = store(2 * std::atan(q / numbers::sqrt(1 - ext(q) * q)));
   return store(ext(c) * R);
 }
 
@@ -89,17 +89,17 @@ double ellipsoidFromHaversine(const Radians& r, double h, double a, double s) {
   const double F = store((ext(r.phi1) + r.phi2) / 2);
   const double G = store((ext(r.phi1) - r.phi2) / 2);
   const double lambda = store((ext(r.lam1) - r.lam2) / 2);
-  console::SharedRoutes routes(quickSquares(F, G, lambda),
+  numbers::SharedRoutes routes(quickSquares(F, G, lambda),
                                [&] { return librarySquares(F, G, lambda); });
   const double S = routes.store([](const auto& t) { return t.sinG2 * t.cosL2 + t.cosF2 * t.sinL2; });
   const double C = routes.store([](const auto& t) { return t.cosG2 * t.cosL2 + t.sinF2 * t.sinL2; });
-  const double omega = store(std::atan(console::sqrt(ext(S) / C)));
+  const double omega = store(std::atan(numbers::sqrt(ext(S) / C)));
   const double D = store(ext(omega) * 2 * a);
   // S is 0 for the same point twice, and below the normal doubles for points
   // closer than some 1e-154 radii: there H2 (about 2 / S) would overflow, and
   // the correction lies far beyond any digit shown.
   if (S < std::numeric_limits<double>::min()) return D;
-  const double Rr = store(console::sqrt(ext(C) * S) / omega);
+  const double Rr = store(numbers::sqrt(ext(C) * S) / omega);
   const double H1 = store((ext(Rr) * 3 - 1) / (ext(C) * 2));
   const double H2 = store((ext(Rr) * 3 + 1) / (ext(S) * 2));
   return routes.store([&](const auto& t) {

@@ -8,8 +8,8 @@
 
 namespace geodesy {
 
-using console::ext;
-using console::store;
+using numbers::ext;
+using numbers::store;
 
 // Each flattening is the decimal form of the defining inverse flattening,
 // rounded as the menu shows it: IRE24, the international ellipsoid of 1924
@@ -39,10 +39,10 @@ ext radiusTerm(double e2, double phi) {
   return 1 - (sinPhi * sinPhi) * e2;
 }
 
-double primeVertical(double a, ext term) { return store(a / console::sqrt(term)); }
+double primeVertical(double a, ext term) { return store(a / numbers::sqrt(term)); }
 
 double meridian(double a, double e2, ext term) {
-  return store(((1 - ext(e2)) * a) / console::pow(term, 1.5));
+  return store(((1 - ext(e2)) * a) / numbers::pow(term, 1.5));
 }
 
 // The least radius of curvature, the meridian's: at the equator when e2 >= 0,
@@ -100,7 +100,7 @@ constexpr int kPowerSlack = 8;
 
 double quickMeridianQuotient(ext numerator, ext term) {
   const ext quick = numerator / (term * std::sqrt(term));
-  if (console::roundsAlikeWithin(quick, kPowerSlack)) return static_cast<double>(quick);
+  if (numbers::roundsAlikeWithin(quick, kPowerSlack)) return static_cast<double>(quick);
   return static_cast<double>(numerator / std::pow(term, ext(1.5)));
 }
 

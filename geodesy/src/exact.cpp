@@ -31,12 +31,12 @@ ExactGeodesic::ExactGeodesic(std::unique_ptr<const Solver> solver) : solver_(std
 
 ExactGeodesic::~ExactGeodesic() = default;
 
-console::Result<std::unique_ptr<const ExactGeodesic>> ExactGeodesic::open(double a, double s) {
+numbers::Result<std::unique_ptr<const ExactGeodesic>> ExactGeodesic::open(double a, double s) {
   if (!std::isfinite(a) || !std::isfinite(s) || !(a > 0) || !(s < 1)) return kNoRadii;
   try {
     std::unique_ptr<const Solver> solver;
     {
-      const console::ForeignArithmetic foreign;
+      const numbers::ForeignArithmetic foreign;
       if (std::fabs(s) <= kSeriesFlattening) {
         solver.reset(new Solver{GeographicLib::Geodesic(a, s)});
       } else {
@@ -54,7 +54,7 @@ console::Result<std::unique_ptr<const ExactGeodesic>> ExactGeodesic::open(double
 ExactGeodesic::End ExactGeodesic::direct(double lat1, double lon1, double azi1,
                                          double s12) const {
   End end{};
-  const console::ForeignArithmetic foreign;
+  const numbers::ForeignArithmetic foreign;
   std::visit(
       [&](const auto& g) {
         using Kind = std::decay_t<decltype(g)>;
@@ -70,7 +70,7 @@ ExactGeodesic::End ExactGeodesic::direct(double lat1, double lon1, double azi1,
 ExactGeodesic::Line ExactGeodesic::inverse(double lat1, double lon1, double lat2,
                                            double lon2) const {
   Line line{};
-  const console::ForeignArithmetic foreign;
+  const numbers::ForeignArithmetic foreign;
   std::visit(
       [&](const auto& g) { g.Inverse(lat1, lon1, lat2, lon2, line.s12, line.azi1, line.azi2); },
       solver_->geodesic);

@@ -27,7 +27,7 @@ ExactMercator::ExactMercator(std::unique_ptr<const Projection> projection, doubl
 
 ExactMercator::~ExactMercator() = default;
 
-console::Result<std::unique_ptr<const ExactMercator>> ExactMercator::open(double a, double f,
+numbers::Result<std::unique_ptr<const ExactMercator>> ExactMercator::open(double a, double f,
                                                                           double k) {
   if (!std::isfinite(a) || !std::isfinite(f) || !std::isfinite(k) || !(a > 0) || !(f < 1) ||
       !(k > 0))
@@ -35,7 +35,7 @@ console::Result<std::unique_ptr<const ExactMercator>> ExactMercator::open(double
   try {
     std::unique_ptr<const Projection> projection;
     {
-      const console::ForeignArithmetic foreign;
+      const numbers::ForeignArithmetic foreign;
       projection.reset(new Projection{GeographicLib::TransverseMercator(a, f, k)});
     }
     return std::unique_ptr<const ExactMercator>(
@@ -49,14 +49,14 @@ console::Result<std::unique_ptr<const ExactMercator>> ExactMercator::open(double
 
 ExactMercator::Plane ExactMercator::forward(double lat, double longRel) const {
   Plane p{};
-  const console::ForeignArithmetic foreign;
+  const numbers::ForeignArithmetic foreign;
   projection_->mercator.Forward(0, lat, longRel, p.x, p.y);
   return p;
 }
 
 ExactMercator::Geographic ExactMercator::reverse(double x, double y) const {
   Geographic g{};
-  const console::ForeignArithmetic foreign;
+  const numbers::ForeignArithmetic foreign;
   projection_->mercator.Reverse(0, x, y, g.lat, g.longRel);
   return g;
 }

@@ -14,17 +14,17 @@
 namespace geodesy {
 namespace {
 
-using console::ext;
-using console::store;
+using numbers::ext;
+using numbers::store;
 
 // ln(sqrt(q^2 + 1) + q), the inverse hyperbolic sine of q. Within a hair of a
 // longitude difference of 90 degrees west q is so large and negative that the
 // sum cancels to nothing; there the mirrored form -ln(sqrt(q^2 + 1) - q) gives
 // the value, exactly opposite to that of -q, instead of a logarithm of zero.
 double inverseHyperbolicSine(double q) {
-  const ext root = console::sqrt(ext(q) * q + 1);
-  if (root + q > 0) return store(console::log(root + q));
-  return store(-console::log(root - q));
+  const ext root = numbers::sqrt(ext(q) * q + 1);
+  if (root + q > 0) return store(numbers::log(root + q));
+  return store(-numbers::log(root - q));
 }
 
 double meridianArc(double phiAux, double phiAuxDegrees, const GaussConstants& k) {
@@ -40,13 +40,13 @@ double meridianArc(double phiAux, double phiAuxDegrees, const GaussConstants& k)
 // The latitude's cosine and tangent serve V and the auxiliary latitude.
 struct Rotation {
   double lambdaR, phi;
-  decltype(console::angleRoutes(ext(0))) latitude;
+  decltype(numbers::angleRoutes(ext(0))) latitude;
   double v;
 };
 Rotation rotation(double lat, double longRel, double e2) {
   const double lambdaR = store(ext(pi) * longRel / 180);
   const double phi = store(ext(pi) / 180 * lat);
-  auto latitude = console::angleRoutes(phi);
+  auto latitude = numbers::angleRoutes(phi);
   const double v = curvatureRatio(latitude, e2);
   return {lambdaR, phi, latitude, v};
 }
@@ -67,7 +67,7 @@ GaussCoordinates gaussDirect(double lat, double longRel, double east, const Gaus
   const double phiAux = latitude.store(
       [&](const auto& a) { return a.atan(a.t / a.cos(ext(lambdaR) * v)); });
   const double phiAuxDegrees = store(180 * ext(phiAux) / pi);
-  auto auxiliary = console::angleRoutes(phiAux);
+  auto auxiliary = numbers::angleRoutes(phiAux);
   const double vAux = curvatureRatio(auxiliary, k.secondEccentricity2);
   const double q = auxiliary.store(
       [&](const auto& a) { return a.tan(ext(lambdaR)) * a.c / vAux; });

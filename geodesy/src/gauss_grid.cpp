@@ -7,14 +7,14 @@
 namespace geodesy {
 
 double longitudeFromMeridian(double longGw, double longMC) {
-  return console::store(console::ext(longGw) - longMC);
+  return numbers::store(numbers::ext(longGw) - longMC);
 }
 
 void planeToGeographic(GaussPoint& p, double east, const GaussConstants& k) {
   const GeographicCoordinates g = gaussInverse(p.coordE, p.coordN, east, k);
   p.lat = g.lat;
   p.longRel = g.longRel;
-  p.longGw = console::store(console::ext(p.longMC) + p.longRel);
+  p.longGw = numbers::store(numbers::ext(p.longMC) + p.longRel);
 }
 
 void geographicToPlane(GaussPoint& p, double east, const GaussConstants& k) {

@@ -14,9 +14,9 @@
 namespace geodesy {
 namespace {
 
-using console::ext;
-using console::Estimate;
-using console::store;
+using numbers::ext;
+using numbers::Estimate;
+using numbers::store;
 
 // The base of natural logarithms as this program keeps it, to 13 digits.
 constexpr double e = 2.718281828459;
@@ -44,7 +44,7 @@ constexpr ext kCoshTail[] = {0.5L,          1.0L / 24,      1.0L / 720,       1.
                              1.0L / 3628800, 1.0L / 479001600, 1.0L / 87178291200};
 HyperbolicParts hyperbolicParts(ext y) {
   const ext z = y * y;
-  return {y + y * (z * console::series(z, kSinhTail)), z * console::series(z, kCoshTail)};
+  return {y + y * (z * numbers::series(z, kSinhTail)), z * numbers::series(z, kCoshTail)};
 }
 
 // (e^x - e^-x) / 2 from the library's powers for 0 < x <= 1/4, where they
@@ -64,11 +64,11 @@ double smallHyperbolicSine(ext x) {
   const auto [sinh, coshLessOne] = hyperbolicParts(x * lnE);
   const Estimate quick{sinh, 3 + 1.5L / sinh};
   if (roundsAlike(quick)) return store(quick.value);
-  const ext up = console::pow(e, x);
+  const ext up = numbers::pow(e, x);
   const Estimate twice = (Estimate{up - 1, 0} + Estimate{sinh, 3}) - Estimate{coshLessOne, 7};
   const Estimate half{twice.value / 2, twice.bound + 1 / twice.value};
   if (roundsAlike(half)) return store(half.value);
-  return store((up - console::pow(e, -x)) / 2);
+  return store((up - numbers::pow(e, -x)) / 2);
 }
 
 }  // namespace
@@ -91,15 +91,15 @@ double hyperbolicSine(double x) {
     return xe < 0 ? -half : half;
   }
   if (!(size > 0.25L && size <= 1))
-    return store((console::pow(e, xe) - console::pow(e, -xe)) / 2);
+    return store((numbers::pow(e, xe) - numbers::pow(e, -xe)) / 2);
   const ext up = std::exp(xe * lnE);
   const Estimate down{1 / up, 5 + 3 * size};
   const Estimate quick = (Estimate{up, 4 + 3 * size} - down) / 2;
   if (roundsAlike(quick)) return store(quick.value);
-  const ext power = console::pow(e, xe);
+  const ext power = numbers::pow(e, xe);
   const Estimate half = (Estimate{power, 0} - down) / 2;
   if (roundsAlike(half)) return store(half.value);
-  return store((power - console::pow(e, -xe)) / 2);
+  return store((power - numbers::pow(e, -xe)) / 2);
 }
 
 bool eastingUsable(double coordE) { return std::fabs(coordE - falseEasting) <= maxEastingOffset; }
@@ -113,7 +113,7 @@ GeographicCoordinates gaussInverse(double coordE, double coordN, double east,
   const double sigma = hyperbolicSine(xPrime);
   const double phi1Degrees = footPointDegrees(mu, k);
   const double phi1 = store(ext(pi) / 180 * phi1Degrees);
-  auto footLatitude = console::angleRoutes(phi1);
+  auto footLatitude = numbers::angleRoutes(phi1);
   const double v1 = curvatureRatio(footLatitude, k.secondEccentricity2);
   const double lambdaR =
       footLatitude.store([&](const auto& a) { return a.atan(ext(sigma) * v1 / a.c); });

@@ -6,9 +6,9 @@
 
 namespace geodesy {
 
-using console::ext;
-using console::pow;
-using console::store;
+using numbers::ext;
+using numbers::pow;
+using numbers::store;
 
 namespace {
 

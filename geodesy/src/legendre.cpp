@@ -6,9 +6,9 @@
 
 namespace geodesy {
 
-using console::ext;
-using console::pow;
-using console::store;
+using numbers::ext;
+using numbers::pow;
+using numbers::store;
 
 // 3 e'^2 of the 1924 ellipsoid (legendre.h), formed as 10^-2 × 2.03045107133.
 const double k = store(pow(10, -2) * ext(2.03045107133));
@@ -125,13 +125,13 @@ StepEnd legendreStep(double a, double e2, double lat, double lon, double az, dou
 // (under FaultsAsErrors, those raised before it are kept as they were).
 StepEnd quickLegendreStep(double a, double e2, double lat, double lon, double az, double sigma,
                           const StepNotice& beforeCheck) {
-  const int before = console::faultFlags();
-  console::blockStartsFrom(a, e2, lat, lon, az, sigma);
+  const int before = numbers::faultFlags();
+  numbers::blockStartsFrom(a, e2, lat, lon, az, sigma);
   StepEnd end = seriesStep<DerivedForm>(a, e2, lat, lon, az, sigma);
   if (std::isnan(end.phi1) || std::isnan(end.lambda1) || std::isnan(end.alpha1))
     end = seriesStep<QuickForm>(a, e2, lat, lon, az, sigma);
-  if (!console::faultRaisedBy(end)) return end;
-  console::resetFaults(before);
+  if (!numbers::faultRaisedBy(end)) return end;
+  numbers::resetFaults(before);
   if (beforeCheck) beforeCheck();
   return legendreStep(a, e2, lat, lon, az, sigma);
 }

@@ -8,11 +8,11 @@
 namespace geodesy::slope {
 namespace {
 
-using console::ext;
-using console::store;
+using numbers::ext;
+using numbers::store;
 
 // Topographic to real distance: the secant of the inclination.
-double coefficient(double slope) { return store(console::sqrt(1 + ext(slope) * slope)); }
+double coefficient(double slope) { return store(numbers::sqrt(1 + ext(slope) * slope)); }
 
 }  // namespace
 

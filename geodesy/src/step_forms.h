@@ -19,8 +19,8 @@
 
 namespace geodesy {
 
-using console::ext;
-using console::Estimate;
+using numbers::ext;
+using numbers::Estimate;
 
 // Sine and cosine of one angle in one call: the same values as sin and cos.
 inline std::pair<ext, ext> sinCos(double x) {
@@ -38,8 +38,8 @@ struct LibraryTrig {
 };
 
 struct CheckedForm : LibraryTrig {
-  static double store(ext value, console::Location where = console::Location::current()) {
-    return console::store(value, where);
+  static double store(ext value, numbers::Location where = numbers::Location::current()) {
+    return numbers::store(value, where);
   }
   static Radii radii(double a, double e2, double phi, ext) {
     return radiiOfCurvature(a, e2, phi);

@@ -5,8 +5,8 @@
 namespace geodesy::temperature {
 namespace {
 
-using console::ext;
-using console::storeFloat;
+using numbers::ext;
+using numbers::storeFloat;
 
 // The offsets as the program keeps them.
 constexpr double kKelvinOffset = 273.15;

@@ -7,8 +7,8 @@
 namespace geodesy {
 namespace {
 
-using console::ext;
-using console::store;
+using numbers::ext;
+using numbers::store;
 
 constexpr double timeZoneMeridian = 15;
 

@@ -9,7 +9,7 @@
 namespace geodesy::angles {
 namespace {
 
-std::string free(double value) { return console::formatFree(value); }
+std::string free(double value) { return numbers::formatFree(value); }
 
 // The 16 digits of the free format pin the last bits of each formula.
 TEST(Angles, DigitsOfTheComputedValues) {
@@ -42,10 +42,10 @@ TEST(Angles, DigitsOfTheComputedValues) {
 TEST(Angles, SixDecimalResultsOfOneAngle) {
   const Angle a = fromSexagesimal({10, 30, 0});
   const std::string mask = " #####.######";
-  EXPECT_EQ(console::formatMasked(mask, {a.gon}), "    11.666667");
-  EXPECT_EQ(console::formatMasked(mask, {a.rad}), "     0.183260");
-  EXPECT_EQ(console::formatMasked(mask, {a.milsExact}), "   183.259571");
-  EXPECT_EQ(console::formatMasked(mask, {a.milsConv}), "   186.666667");
+  EXPECT_EQ(numbers::formatMasked(mask, {a.gon}), "    11.666667");
+  EXPECT_EQ(numbers::formatMasked(mask, {a.rad}), "     0.183260");
+  EXPECT_EQ(numbers::formatMasked(mask, {a.milsExact}), "   183.259571");
+  EXPECT_EQ(numbers::formatMasked(mask, {a.milsConv}), "   186.666667");
   EXPECT_EQ(a.hms.whole, 0);
   EXPECT_EQ(a.hms.minutes, 42);
 }

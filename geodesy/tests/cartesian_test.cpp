@@ -12,7 +12,7 @@ namespace {
 
 // A value as the results screen shows it, without the leading blanks.
 std::string shown(const char* mask, double value) {
-  const std::string text = console::formatMasked(mask, {value});
+  const std::string text = numbers::formatMasked(mask, {value});
   return text.substr(text.find_first_not_of(' '));
 }
 std::string degrees(double value) { return shown("###.#########", value); }

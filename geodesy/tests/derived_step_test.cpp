@@ -16,7 +16,7 @@
 
 namespace {
 
-using console::ext;
+using numbers::ext;
 using geodesy::DerivedForm;
 using geodesy::QuickForm;
 

@@ -17,7 +17,7 @@ constexpr double s = 0.003367003367;
 
 // A distance as the results screen shows it, without the leading blanks.
 std::string shown(double metres) {
-  const std::string text = console::formatMasked("#########.###", {metres});
+  const std::string text = numbers::formatMasked("#########.###", {metres});
   return text.substr(text.find_first_not_of(' '));
 }
 

@@ -33,8 +33,8 @@ double degrees(double d) { return pi / 180 * d; }
 TEST(Radii, IRE24At45Degrees) {
   const geodesy::Ellipsoid& ire = ellipsoidCatalogue[0];
   const double e2 = geodesy::eccentricitySquared(ire.s);
-  EXPECT_EQ(console::formatMasked(" #.############", {e2}), " 0.006722670022");
-  EXPECT_EQ(console::formatMasked(" #######.### m", {
+  EXPECT_EQ(numbers::formatMasked(" #.############", {e2}), " 0.006722670022");
+  EXPECT_EQ(numbers::formatMasked(" #######.### m", {
                                       geodesy::primeVerticalRadius(ire.a, e2, degrees(45)),
                                       geodesy::meridianRadius(ire.a, e2, degrees(45)),
                                   }),
@@ -44,7 +44,7 @@ TEST(Radii, IRE24At45Degrees) {
 TEST(Radii, EquatorAndSphere) {
   const double e2 = geodesy::eccentricitySquared(0.003367003367);
   EXPECT_EQ(geodesy::primeVerticalRadius(6378388, e2, 0), 6378388);
-  EXPECT_EQ(console::formatMasked(" #######.###", {geodesy::meridianRadius(6378388, e2, 0)}),
+  EXPECT_EQ(numbers::formatMasked(" #######.###", {geodesy::meridianRadius(6378388, e2, 0)}),
             " 6335508.202");
   // A sphere: both radii are the radius at every latitude.
   EXPECT_EQ(geodesy::eccentricitySquared(0), 0);

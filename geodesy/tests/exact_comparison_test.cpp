@@ -40,11 +40,11 @@ TEST(ExactComparison, LeavesTheFaultFlagsAlone) {
   const auto opened = geodesy::ExactGeodesic::open(6378388, 0.1);
   ASSERT_TRUE(opened) << opened.refusal().reason();
   const auto& exact = *opened;
-  console::resetFaults(FE_OVERFLOW);
+  numbers::resetFaults(FE_OVERFLOW);
   exact->inverse(0, 0, 0.5, 179.7);
   exact->direct(89.9, 0, 45, 1e7);
-  EXPECT_EQ(console::faultFlags(), FE_OVERFLOW);
-  console::resetFaults(0);
+  EXPECT_EQ(numbers::faultFlags(), FE_OVERFLOW);
+  numbers::resetFaults(0);
 }
 
 TEST(ExactComparison, RefusesEllipsoidsWithoutPositiveRadii) {

@@ -15,7 +15,7 @@ namespace {
 // The value with `decimals` places, rounded as the results screen shows it.
 std::string fixed(double value, int decimals) {
   const std::string mask = "##########." + std::string(decimals, '#');
-  const std::string text = console::formatMasked(mask, {value});
+  const std::string text = numbers::formatMasked(mask, {value});
   return text.substr(text.find_first_not_of(' '));
 }
 

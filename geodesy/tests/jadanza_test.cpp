@@ -27,7 +27,7 @@ TEST(Jadanza, TransportCases) {
   };
   for (const Case& c : cases) {
     const auto r = geodesy::transportAzimuth(*c.ellipsoid, c.lat, c.sigma, c.alfa1);
-    EXPECT_EQ(console::formatMasked(" ###.#########", {r.dAlfa, r.alfa2}), c.dAlfaAndAlfa2)
+    EXPECT_EQ(numbers::formatMasked(" ###.#########", {r.dAlfa, r.alfa2}), c.dAlfaAndAlfa2)
         << c.ellipsoid->name << " " << c.lat << " " << c.sigma << " " << c.alfa1;
   }
 }
@@ -45,7 +45,7 @@ TEST(Jadanza, LastDigitsOfTheSum) {
   };
   for (const Case& c : cases) {
     const auto r = geodesy::transportAzimuth(ire24, c.lat, c.sigma, c.alfa1);
-    EXPECT_EQ(console::formatFree(r.alfa2), c.alfa2) << c.lat << " " << c.sigma << " " << c.alfa1;
+    EXPECT_EQ(numbers::formatFree(r.alfa2), c.alfa2) << c.lat << " " << c.sigma << " " << c.alfa1;
   }
 }
 

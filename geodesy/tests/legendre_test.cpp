@@ -49,11 +49,11 @@ TEST(Legendre, TransportCases) {
   for (const Case& c : cases) {
     const TransportResult r = transport(c.lat0, c.long0, c.sigma, c.alfa0, c.nIter);
     SCOPED_TRACE(c.angles);
-    EXPECT_EQ(console::formatMasked(" ###.#########", {r.lat1, r.long1, r.alfa1, r.latm}),
+    EXPECT_EQ(numbers::formatMasked(" ###.#########", {r.lat1, r.long1, r.alfa1, r.latm}),
               c.angles);
-    EXPECT_EQ(console::formatMasked(" #######.###", {r.N0, r.RO0, r.Nm, r.ROm, r.N1, r.RO1}),
+    EXPECT_EQ(numbers::formatMasked(" #######.###", {r.N0, r.RO0, r.Nm, r.ROm, r.N1, r.RO1}),
               c.radii);
-    EXPECT_EQ(console::formatMasked(" ########.#######", {r.C0, r.C1, r.scarto}), c.clairaut);
+    EXPECT_EQ(numbers::formatMasked(" ########.#######", {r.C0, r.C1, r.scarto}), c.clairaut);
     EXPECT_EQ(r.sigma01, c.sigma * c.nIter);
     EXPECT_EQ(r.iterCount, c.nIter);
   }
@@ -61,13 +61,13 @@ TEST(Legendre, TransportCases) {
 
 TEST(Legendre, AlongTheEquator) {
   const TransportResult r = transport(0, 0, 100000, 90, 1);
-  EXPECT_EQ(console::formatFree(r.lat1), " 5.537378869926712E-017 ");
-  EXPECT_EQ(console::formatMasked(" ###.#########", {r.long1, r.alfa1}),
+  EXPECT_EQ(numbers::formatFree(r.lat1), " 5.537378869926712E-017 ");
+  EXPECT_EQ(numbers::formatMasked(" ###.#########", {r.long1, r.alfa1}),
             "   0.898279934  90.000000000");
   EXPECT_EQ(r.N0, 6378388);
   EXPECT_EQ(r.Nm, 6378388);
   EXPECT_EQ(r.N1, 6378388);
-  EXPECT_EQ(console::formatMasked(" #######.###", {r.RO0}), " 6335508.202");
+  EXPECT_EQ(numbers::formatMasked(" #######.###", {r.RO0}), " 6335508.202");
   EXPECT_EQ(r.scarto, 0);
 }
 
@@ -77,14 +77,14 @@ TEST(Legendre, StepsReportTheirEndPoints) {
   std::vector<std::string> steps;
   const TransportResult r = transportCoordinates(
       ire24, 45, 10, 50000, 30, 2, [&](double n, double lat1, double long1, double az1) {
-        steps.push_back(console::formatFree(n) + console::formatFree(lat1) +
-                        console::formatFree(long1) + console::formatFree(az1));
+        steps.push_back(numbers::formatFree(n) + numbers::formatFree(lat1) +
+                        numbers::formatFree(long1) + numbers::formatFree(az1));
       });
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps[0], " 1  45.38916894389919  10.31922231054032  30.22647394607738 ");
   EXPECT_EQ(steps[1], " 2  45.77740680000975  10.64285063706917  30.45761542026073 ");
-  EXPECT_EQ(console::formatFree(r.C1), " 2258897.997159189 ");
-  EXPECT_EQ(console::formatFree(r.C0), " 2258900.36001984 ");
+  EXPECT_EQ(numbers::formatFree(r.C1), " 2258897.997159189 ");
+  EXPECT_EQ(numbers::formatFree(r.C0), " 2258900.36001984 ");
 }
 
 // A transport stops at the first step that leaves the domain, before that
@@ -126,8 +126,8 @@ TEST(Legendre, PartsAreRoundedToDouble) {
   };
   for (const Case& c : cases) {
     const TransportResult r = transport(c.lat0, c.long0, c.sigma, c.alfa0, 1);
-    EXPECT_EQ(console::formatFree(r.lat1) + console::formatFree(r.long1) +
-                  console::formatFree(r.alfa1),
+    EXPECT_EQ(numbers::formatFree(r.lat1) + numbers::formatFree(r.long1) +
+                  numbers::formatFree(r.alfa1),
               c.end);
   }
 }

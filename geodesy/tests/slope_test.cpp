@@ -10,7 +10,7 @@
 namespace geodesy::slope {
 namespace {
 
-std::string masked(const char* mask, double value) { return console::formatMasked(mask, {value}); }
+std::string masked(const char* mask, double value) { return numbers::formatMasked(mask, {value}); }
 
 TEST(FromInclination, SlopesAndCoefficient) {
   struct Case {

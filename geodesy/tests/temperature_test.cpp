@@ -16,7 +16,7 @@ std::vector<std::string> printed(Scale from, float value) {
   const Temperatures t = convert(from, value);
   std::vector<std::string> rows;
   for (int s = 0; s < kScales; ++s)
-    if (s != static_cast<int>(from)) rows.push_back(console::formatMasked("#####.###", {t[s]}));
+    if (s != static_cast<int>(from)) rows.push_back(numbers::formatMasked("#####.###", {t[s]}));
   return rows;
 }
 

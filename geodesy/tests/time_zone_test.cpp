@@ -14,7 +14,7 @@ std::string shown(const LongitudeParts& p) {
   const double parts[] = {p.degrees, p.minutes, p.seconds, p.hours, p.timeMinutes, p.timeSeconds};
   std::string text;
   for (int i = 0; i < 6; ++i) {
-    const std::string field = console::formatMasked(masks[i], {parts[i]});
+    const std::string field = numbers::formatMasked(masks[i], {parts[i]});
     text += (i ? ", " : "") + field.substr(field.find_first_not_of(' '));
   }
   return text;

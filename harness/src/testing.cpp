@@ -3,7 +3,13 @@
 
 #include "script/scriptbackend.h"
 
-namespace console::testing {
+namespace harness {
+
+using console::Flow;
+using console::Screen;
+using console::runFlow;
+using script::ScriptBackend;
+using script::StringKeySource;
 
 RunResult run(Flow flow, std::string_view keys, RunOptions options) {
   StringKeySource source(keys);
@@ -23,4 +29,4 @@ std::vector<std::string> rows(const Screen& screen, int first, int last) {
   return texts;
 }
 
-}  // namespace console::testing
+}  // namespace harness

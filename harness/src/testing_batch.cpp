@@ -13,7 +13,11 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace console::testing {
+namespace harness {
+
+using console::Screen;
+using numbers::kExitTrouble;
+
 namespace {
 
 int memoryFile(std::string_view content) {
@@ -281,4 +285,4 @@ std::string disagreement(const std::string& out, const std::vector<std::vector<s
   return report;
 }
 
-}  // namespace console::testing
+}  // namespace harness

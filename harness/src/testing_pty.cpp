@@ -16,7 +16,7 @@
 
 #include "numbers/text.h"
 
-namespace console::testing {
+namespace harness {
 namespace {
 
 [[noreturn]] void executeWith(const std::vector<std::string>& argv, const std::string& term) {
@@ -275,7 +275,7 @@ std::string shownText(const TerminalModel& terminal) {
     std::string codes;
     for (int col = 1; col <= TerminalModel::kCols; ++col)
       codes += static_cast<char>(terminal.at(row, col).code);
-    text += console::toUtf8(codes) + "\n";
+    text += numbers::toUtf8(codes) + "\n";
   }
   return text;
 }
@@ -285,4 +285,4 @@ bool sameSettings(const termios& a, const termios& b) {
          a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-}  // namespace console::testing
+}  // namespace harness

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace console::testing {
+namespace harness {
+
+using console::Attr;
+using console::Screen;
 
 void expectSomeRows(const Screen& screen, const Rows& rows, std::source_location where) {
   const ::testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "");
@@ -28,4 +31,4 @@ void expectAllCells(const Screen& screen, Attr attr, std::source_location where)
       ASSERT_EQ(screen.at(row, col).attr, attr) << "row " << row << ", column " << col;
 }
 
-}  // namespace console::testing
+}  // namespace harness

@@ -6,7 +6,10 @@
 
 #include "numbers/text.h"
 
-namespace console::testing {
+namespace harness {
+
+using numbers::utf8Length;
+
 namespace {
 
 // The terminal's colour numbers to the PC palette and back: the same swaps.
@@ -58,7 +61,7 @@ void TerminalModel::feed(std::string_view bytes) {
     } else {
       const std::size_t n = utf8Length(c);
       if (i + n > data.size()) break;
-      const console::Text code = console::fromUtf8(std::string_view(data).substr(i, n));
+      const numbers::Text code = numbers::fromUtf8(std::string_view(data).substr(i, n));
       if (code.size() == 1) {
         glyph(static_cast<std::uint8_t>(code[0]));
       } else {
@@ -222,4 +225,4 @@ void TerminalModel::lineFeed() {
   erase(kRows, 1, kCols);
 }
 
-}  // namespace console::testing
+}  // namespace harness

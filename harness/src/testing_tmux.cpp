@@ -21,7 +21,7 @@
 
 extern char** environ;
 
-namespace console::testing {
+namespace harness {
 namespace {
 
 constexpr auto kPollGap = std::chrono::milliseconds(20);
@@ -222,4 +222,4 @@ bool TmuxSession::settingsRestored() const {
   return !before.empty() && before == file("after");
 }
 
-}  // namespace console::testing
+}  // namespace harness

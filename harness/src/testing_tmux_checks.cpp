@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace console::testing {
+namespace harness {
 
 ::testing::AssertionResult endedWith(TmuxSession& term, int status, TmuxSession::Timeout timeout) {
   if (!term.waitExit(timeout)) {
@@ -39,4 +39,4 @@ namespace console::testing {
   return ::testing::AssertionFailure() << "the screen is not blank:\n" << screen;
 }
 
-}  // namespace console::testing
+}  // namespace harness

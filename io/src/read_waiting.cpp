@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-namespace console {
+namespace io {
 
 ssize_t readWaiting(int fd, char* buffer, std::size_t size) {
   for (;;) {
@@ -20,4 +20,4 @@ ssize_t readWaiting(int fd, char* buffer, std::size_t size) {
   }
 }
 
-}  // namespace console
+}  // namespace io

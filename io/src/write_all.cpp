@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-namespace console {
+namespace io {
 
 bool writeAll(int fd, std::string_view data) {
   while (!data.empty()) {
@@ -22,4 +22,4 @@ bool writeAll(int fd, std::string_view data) {
   return true;
 }
 
-}  // namespace console
+}  // namespace io

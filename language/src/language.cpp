@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace console {
+namespace language {
 namespace {
 
 constexpr const char* kDomain = "geosuite";
@@ -62,4 +62,4 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
   return out;
 }
 
-}  // namespace console
+}  // namespace language

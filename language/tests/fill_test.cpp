@@ -2,7 +2,7 @@
 
 #include "language/language.h"
 
-namespace console {
+namespace language {
 namespace {
 
 TEST(Fill, PutsEachValueWhereTheTextNamesIt) {
@@ -30,4 +30,4 @@ TEST(Language, WithoutTheLanguageSetTheTextIsTheCodes) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace language

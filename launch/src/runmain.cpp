@@ -18,7 +18,21 @@
 #include "terminal/terminal_mode.h"
 #include "io/write_all.h"
 
-namespace console {
+namespace launch {
+
+using console::Flow;
+using console::runFlow;
+using io::writeAll;
+using language::fill;
+using language::tr;
+using language::useUserLanguage;
+using numbers::kExitNoInput;
+using numbers::kExitNoOutput;
+using numbers::kExitNormal;
+using numbers::kExitTrouble;
+using script::FdKeySource;
+using script::ScriptBackend;
+
 namespace {
 
 void complain(const char* what) {
@@ -137,4 +151,4 @@ int runMain(Flow flow) {
   return runFlow(flow, backend);
 }
 
-}  // namespace console
+}  // namespace launch

@@ -14,7 +14,7 @@
 
 namespace {
 
-using console::testing::TmuxSession;
+using harness::TmuxSession;
 constexpr auto npos = std::string::npos;
 
 class DemoInTerminal : public ::testing::Test {
@@ -27,7 +27,7 @@ class DemoInTerminal : public ::testing::Test {
 
   // The program has ended with `status`, the cursor shown and the settings back.
   void expectEnded(int status) {
-    ASSERT_TRUE(console::testing::endedWith(*term, status));
+    ASSERT_TRUE(harness::endedWith(*term, status));
     EXPECT_TRUE(term->cursor().visible);
   }
 
@@ -93,7 +93,7 @@ TEST(DemoEndedBySignal, RestoresTheTerminal) {
     TmuxSession term(CONSOLE_DEMO);
     ASSERT_TRUE(term.waitFor("Premi un tasto"));
     term.signal(sig);
-    ASSERT_TRUE(console::testing::endedWith(term, 128 + sig)) << sig;
+    ASSERT_TRUE(harness::endedWith(term, 128 + sig)) << sig;
     EXPECT_TRUE(term.cursor().visible) << sig;
     EXPECT_EQ(term.row(2), "         ╔═╗") << sig;
   }

@@ -7,7 +7,7 @@
 #include <cfenv>
 #include <cmath>
 
-namespace console {
+namespace numbers {
 
 void throwFault(int error, Location where) { throw ArithmeticFault{error, where.line()}; }
 
@@ -61,4 +61,4 @@ ext pow(ext base, ext exponent, Location where) {
   return std::pow(base, exponent);
 }
 
-}  // namespace console
+}  // namespace numbers

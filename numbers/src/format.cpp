@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace console {
+namespace numbers {
 namespace {
 
 // A value as the sign, its significant digits (no trailing zeros) and the
@@ -360,4 +360,4 @@ Text formatMasked(std::string_view mask, std::initializer_list<double> values) {
   return text;
 }
 
-}  // namespace console
+}  // namespace numbers

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace console {
+namespace numbers {
 namespace {
 
 bool isLeadingSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -132,4 +132,4 @@ Text textItem(std::string_view entry) {
   return Text(s.substr(0, s.find(',')));
 }
 
-}  // namespace console
+}  // namespace numbers

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace console {
+namespace numbers {
 namespace {
 
 // The glyph of every code. Code 0 is drawn as a blank; 1-31 and 127 have the
@@ -98,4 +98,4 @@ std::string toUtf8(std::string_view text) {
   return out;
 }
 
-}  // namespace console
+}  // namespace numbers

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <limits>
 
-namespace console {
+namespace numbers {
 namespace {
 
-using namespace console::literals;
+using namespace numbers::literals;
 
 struct FreeCase {
   double value;
@@ -228,4 +228,4 @@ TEST(Format, ExtremeValuesRaiseNoFaultFlags) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

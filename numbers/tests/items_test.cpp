@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-namespace console {
+namespace numbers {
 namespace {
 
 struct NumberCase {
@@ -120,4 +120,4 @@ TEST(TextItem, Table) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

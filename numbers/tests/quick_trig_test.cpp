@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace console {
+namespace numbers {
 namespace {
 
 constexpr ext kQuarterPi = 0xc90fdaa22168c235p-64L;
@@ -75,4 +75,4 @@ TEST(QuickTrig, AcceptsMostArgumentsAndLeavesTheRestToTheLibrary) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace console {
+namespace numbers {
 namespace {
 
 TEST(Refusal, SaysWhyOrNothing) {
@@ -47,4 +47,4 @@ TEST(Refusal, AResultHoldsAValueOrWhyNot) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace console {
+namespace numbers {
 namespace {
 
-using namespace console::literals;
+using namespace numbers::literals;
 
 TEST(Text, EveryCodeSurvivesTheTripThroughUtf8) {
   for (int c = 0; c < 256; ++c) {
@@ -36,4 +36,4 @@ TEST(Text, Utf8InputKeepsAsciiAndControlsAndDropsTheRest) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

@@ -11,10 +11,10 @@ namespace {
 
 using namespace geodesy::angles;
 
-using console::batch::Field;
-using console::batch::Options;
-using console::batch::Results;
-using console::batch::LineSetup;
+using batch::Field;
+using batch::Options;
+using batch::Results;
+using batch::LineSetup;
 
 static_assert(std::size(kUnitNames) == kUnits, "a name for each of the units");
 
@@ -29,7 +29,7 @@ void addParts(const Parts& p, const char* secondsMask, Results& out) {
   out.addParts({p.whole, p.minutes, p.seconds}, nullptr, nullptr, secondsMask);
 }
 
-console::Refusal compute(Unit from, std::span<const double> in, Results& out) {
+numbers::Refusal compute(Unit from, std::span<const double> in, Results& out) {
   const Angle a = from == Unit::sexagesimal ? fromSexagesimal({in[0], in[1], in[2]})
                   : from == Unit::hours     ? fromHours({in[0], in[1], in[2]})
                                             : fromValue(from, in[0]);
@@ -43,7 +43,7 @@ console::Refusal compute(Unit from, std::span<const double> in, Results& out) {
   return nullptr;
 }
 
-console::Refusal configure(const Options& given, LineSetup& setup) {
+numbers::Refusal configure(const Options& given, LineSetup& setup) {
   const Unit from = static_cast<Unit>(given.choice('u').value_or(0));
   setup.fields = kValue;
   if (from == Unit::sexagesimal) setup.fields = kSexagesimal;
@@ -55,7 +55,7 @@ console::Refusal configure(const Options& given, LineSetup& setup) {
 
 }  // namespace
 
-const console::batch::Program batchProgram = {
+const batch::Program batchProgram = {
     kOptions,
     configure,
     help::kBatchUsage,

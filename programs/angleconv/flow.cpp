@@ -11,7 +11,8 @@ namespace {
 using namespace geodesy::angles;
 
 using namespace console;
-using namespace console::literals;
+using namespace numbers;
+using namespace numbers::literals;
 
 constexpr int kExitEntry = 8;
 constexpr int kHighestEntry = 10;  // 9 and 10 pass the check and convert nothing
@@ -75,7 +76,7 @@ void printParts(const char* label, const Parts& parts, const Text& wholeSign,
                 const char* minuteSign, const char* secondsMask, bool freeSeconds) {
   const SexagesimalParts shown = printableParts(
       {parts.whole, parts.minutes, parts.seconds},
-      freeSeconds ? console::kFreeSecondsPlaces : maskPlaces(secondsMask));
+      freeSeconds ? numbers::kFreeSecondsPlaces : maskPlaces(secondsMask));
   printText(label);
   nextZone();
   printNumber(shown.whole);

@@ -4,7 +4,7 @@
 #include "angleconv_help.h"
 
 int main(int argc, char** argv) {
-  return console::runMain(angleconv::run, argc, argv,
+  return launch::runMain(angleconv::run, argc, argv,
                           {"angleconv", angleconv::help::kUsage,
                            &angleconv::batchProgram});
 }

@@ -8,9 +8,9 @@ namespace angleconv {
 inline constexpr const char* kUnitNames[] = {"sex",   "dec",  "cent",    "rad",
                                              "hours", "mils", "milsconv"};
 
-inline constexpr console::batch::Option kOptions[] = {
+inline constexpr batch::Option kOptions[] = {
     {.letter = 'u',
-     .kind = console::batch::Option::choice,
+     .kind = batch::Option::choice,
      .argument = "UNIT",
      .choices = kUnitNames,
      .help = "the unit of the values: sex, dec, cent, rad, hours, mils\n"

@@ -14,10 +14,10 @@
 namespace azimuthtransport {
 namespace {
 
-using console::batch::Field;
-using console::batch::Options;
-using console::batch::Results;
-using console::batch::LineSetup;
+using batch::Field;
+using batch::Options;
+using batch::Results;
+using batch::LineSetup;
 
 constexpr Field kFields[] = {shown::kLat, shown::kSigma, shown::kAlfa1};
 // Azimuths count clockwise, or through west with --west: the same numbers.
@@ -33,12 +33,13 @@ std::span<const char* const> shownNames(const Options& given) {
   return given.has('w') ? std::span<const char* const>(kShownWest) : kShown;
 }
 
-console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const double> in,
+numbers::Refusal compute(const ellipsoid_choice::LineEllipsoid& on, std::span<const double> in,
                          Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
-  if (!shown::takesLatitude(in[0])) return console::tr("lat at a pole, where the series divide by cos lat = 0");
+  if (!shown::takesLatitude(in[0]))
+    return language::tr("lat at a pole, where the series divide by cos lat = 0");
   if (!shown::takesArc(ellipsoid, in[0], in[1]))
-    return console::tr("the arc may reach a pole, where the series mean nothing");
+    return language::tr("the arc may reach a pole, where the series mean nothing");
   const double alfa2 = geodesy::transportAzimuth(ellipsoid, in[0], in[1], in[2]).alfa2;
   out.add(alfa2, shown::kAzimuth);
   if (on.exact) {
@@ -49,15 +50,15 @@ console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const doubl
   return nullptr;
 }
 
-console::Refusal configure(const Options& given, LineSetup& setup) {
-  const console::Refusal wrong = geodesy::setUpOnEllipsoid(given, kFields, compute, setup);
+numbers::Refusal configure(const Options& given, LineSetup& setup) {
+  const numbers::Refusal wrong = ellipsoid_choice::setUpOnEllipsoid(given, kFields, compute, setup);
   setup.columns = {shownNames(given)};
   return wrong;
 }
 
 }  // namespace
 
-const console::batch::Program batchProgram = {
+const batch::Program batchProgram = {
     kOptions,
     configure,
     help::kBatchUsage,

@@ -5,6 +5,6 @@
 
 namespace azimuthtransport {
 
-extern const console::batch::Program batchProgram;
+extern const batch::Program batchProgram;
 
 }  // namespace azimuthtransport

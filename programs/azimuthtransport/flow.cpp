@@ -9,15 +9,15 @@
 
 namespace azimuthtransport {
 
-using namespace console::literals;
+using namespace numbers::literals;
 using console::newLine;
 using console::printMasked;
 using console::printText;
 
 namespace {
 
-const geodesy::TitleScreen& title() {
-  static const geodesy::TitleScreen screen = {
+const ellipsoid_choice::TitleScreen& title() {
+  static const ellipsoid_choice::TitleScreen screen = {
       {
           "╔══════════════════════════════════════════════════╗"_cp,
           "║ TRASPORTO DELL'AZIMUT LUNGO UN ARCO DI GEODETICA ║"_cp,
@@ -62,7 +62,7 @@ Inputs askInputs(const geodesy::Ellipsoid& ellipsoid) {
 Inputs enterData(const geodesy::Ellipsoid& ellipsoid) {
   for (;;) {
     const Inputs in = askInputs(ellipsoid);
-    if (geodesy::awaitKey("vcu") == 'c') return in;
+    if (ellipsoid_choice::awaitKey("vcu") == 'c') return in;
   }
 }
 
@@ -91,7 +91,7 @@ void showResults(const geodesy::Ellipsoid& ellipsoid, const Inputs& in, double a
   newLine();
   newLine();
   printText(" azimut   alfa1 e alfa2 =");
-  printMasked(console::fromUtf8(shown::kAzimuth), {in.alfa1, alfa2});
+  printMasked(numbers::fromUtf8(shown::kAzimuth), {in.alfa1, alfa2});
   newLine();
   console::locate(23, 1);
   printText(" <n> nuovi dati     <e> cambio ellissoide     <u> uscita");
@@ -104,14 +104,15 @@ void computeWith(const geodesy::Ellipsoid& ellipsoid) {
     const Inputs in = enterData(ellipsoid);
     const double alfa2 = geodesy::transportAzimuth(ellipsoid, in.lat, in.sigma, in.alfa1).alfa2;
     showResults(ellipsoid, in, alfa2);
-    if (geodesy::awaitKey("neu") == 'e') return;
+    if (ellipsoid_choice::awaitKey("neu") == 'e') return;
   }
 }
 
 }  // namespace
 
 void run() {
-  geodesy::runTransportProgram(title(), geodesy::azimuthTransportVariant, computeWith);
+  ellipsoid_choice::runTransportProgram(title(), ellipsoid_choice::azimuthTransportVariant,
+                                        computeWith);
 }
 
 }  // namespace azimuthtransport

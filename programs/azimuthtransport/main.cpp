@@ -4,7 +4,7 @@
 #include "azimuthtransport_help.h"
 
 int main(int argc, char** argv) {
-  return console::runMain(azimuthtransport::run, argc, argv,
+  return launch::runMain(azimuthtransport::run, argc, argv,
                           {"azimuthtransport", azimuthtransport::help::kUsage,
                            &azimuthtransport::batchProgram});
 }

@@ -5,7 +5,7 @@
 
 namespace azimuthtransport {
 
-inline constexpr auto kOptions = geodesy::ellipsoidAndExactOptions(
+inline constexpr auto kOptions = ellipsoid_choice::ellipsoidAndExactOptions(
     "also the exact geodesic's azimuth at the far end (GeographicLib),\n"
     "and the series' difference from it");
 

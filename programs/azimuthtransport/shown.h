@@ -9,13 +9,13 @@
 
 namespace azimuthtransport::shown {
 
-using console::batch::Field;
+using batch::Field;
 
 // The inputs in the order of the entry screen and of a batch line.
 inline constexpr Field kLat = {
-    .name = "lat", .low = -90, .high = 90, .angle = console::batch::Angle::latitude};
+    .name = "lat", .low = -90, .high = 90, .angle = batch::Angle::latitude};
 inline constexpr Field kSigma = {"sigma"};
-inline constexpr Field kAlfa1 = {.name = "alfa1", .angle = console::batch::Angle::plain};
+inline constexpr Field kAlfa1 = {.name = "alfa1", .angle = batch::Angle::plain};
 
 // Whether the prompt takes a latitude: within ±90 and not at a pole, where
 // the series divide by cos lat = 0 (a batch line says so as its reason).

@@ -10,10 +10,10 @@
 namespace cartconv {
 namespace {
 
-using console::batch::Field;
-using console::batch::Options;
-using console::batch::Results;
-using console::batch::LineSetup;
+using batch::Field;
+using batch::Options;
+using batch::Results;
+using batch::LineSetup;
 
 using shown::kDegrees;
 using shown::kMetres;
@@ -29,13 +29,13 @@ using shown::kGeographic;
 constexpr const char* kGeographicNames[] = {"lat", "long", "h"};
 constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
 
-console::Refusal compute(const Conversion& conversion, std::span<const double> in, Results& out) {
+numbers::Refusal compute(const Conversion& conversion, std::span<const double> in, Results& out) {
   const geodesy::Axes& axes = conversion.axes;
   if (conversion.inverse) {
     geodesy::Geographic g{0, 0, 0};  // the centre itself: no data, as on the screen
     if (!shown::isCentre(in[0], in[1], in[2])) {
       if (geodesy::nearCentre(in[0], in[1], in[2], axes))
-        return console::tr("the point lies so near the centre that it has no one latitude");
+        return language::tr("the point lies so near the centre that it has no one latitude");
       g = geodesy::cartesianToGeo(in[0], in[1], in[2], axes);
     }
     out.add(g.lat, kDegrees);
@@ -52,11 +52,11 @@ console::Refusal compute(const Conversion& conversion, std::span<const double> i
 
 // The ellipsoid of -e or -a and -s, WGS84 when none is given; the program's
 // own constants of the international ellipsoid of 1924 when -e chooses it.
-console::Refusal configure(const Options& given, LineSetup& setup) {
+numbers::Refusal configure(const Options& given, LineSetup& setup) {
   Conversion conversion;
   conversion.inverse = given.has('r');
   geodesy::Ellipsoid chosen;
-  const console::Refusal wrong = geodesy::chooseEllipsoid(given, chosen);
+  const numbers::Refusal wrong = ellipsoid_choice::chooseEllipsoid(given, chosen);
   if (wrong) return wrong;
   const bool own = given.has('a');
   conversion.axes = !own && chosen.name == geodesy::ellipsoidCatalogue[0].name
@@ -72,7 +72,7 @@ console::Refusal configure(const Options& given, LineSetup& setup) {
 
 }  // namespace
 
-const console::batch::Program batchProgram = {
+const batch::Program batchProgram = {
     kOptions,
     configure,
     help::kBatchUsage,

@@ -13,7 +13,8 @@ namespace cartconv {
 namespace {
 
 using namespace console;
-using namespace console::literals;
+using namespace numbers;
+using namespace numbers::literals;
 
 using Three = std::array<double, 3>;
 

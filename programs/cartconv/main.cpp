@@ -4,7 +4,7 @@
 #include "cartconv_help.h"
 
 int main(int argc, char** argv) {
-  return console::runMain(cartconv::run, argc, argv,
+  return launch::runMain(cartconv::run, argc, argv,
                           {"cartconv", cartconv::help::kUsage,
                            &cartconv::batchProgram});
 }

@@ -6,11 +6,11 @@
 
 namespace cartconv {
 
-inline constexpr console::batch::Option kOptions[] = {
-    {.letter = 'r', .kind = console::batch::Option::flag, .help = "cartesian to geographic"},
-    geodesy::kEllipsoidOptions[0],
-    geodesy::kEllipsoidOptions[1],
-    geodesy::kEllipsoidOptions[2],
+inline constexpr batch::Option kOptions[] = {
+    {.letter = 'r', .kind = batch::Option::flag, .help = "cartesian to geographic"},
+    ellipsoid_choice::kEllipsoidOptions[0],
+    ellipsoid_choice::kEllipsoidOptions[1],
+    ellipsoid_choice::kEllipsoidOptions[2],
 };
 
 }  // namespace cartconv

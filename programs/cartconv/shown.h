@@ -7,13 +7,13 @@
 
 namespace cartconv::shown {
 
-using console::batch::Field;
+using batch::Field;
 
 // A batch line refuses a latitude beyond ±90; the entry screen takes any
 // number at every prompt, as it always has.
 inline constexpr Field kGeographic[] = {
-    {.name = "lat", .low = -90, .high = 90, .angle = console::batch::Angle::latitude},
-    {.name = "long", .angle = console::batch::Angle::longitude},
+    {.name = "lat", .low = -90, .high = 90, .angle = batch::Angle::latitude},
+    {.name = "long", .angle = batch::Angle::longitude},
     {.name = "h"}};
 inline constexpr Field kCartesian[] = {{"X"}, {"Y"}, {"Z"}};
 

@@ -13,16 +13,16 @@
 namespace coordtransport {
 namespace {
 
-using console::batch::Field;
-using console::batch::Options;
-using console::batch::Results;
-using console::batch::LineSetup;
+using batch::Field;
+using batch::Options;
+using batch::Results;
+using batch::LineSetup;
 
 // A line counts east, as the peers do, or west with --west as the screens
 // do: the numbers are the same, their meaning mirrored.
 constexpr Field kFields[] = {shown::kLat0, shown::kLong0, shown::kSigma, shown::kAlfa0,
                              shown::kNIter};
-constexpr Field kFieldsWest[] = {shown::kLat0, console::batch::countedWest(shown::kLong0),
+constexpr Field kFieldsWest[] = {shown::kLat0, batch::countedWest(shown::kLong0),
                                  shown::kSigma, shown::kAlfa0, shown::kNIter};
 constexpr const char* kShown[] = {"lat1", "long1", "alfa1"};
 constexpr const char* kShownWest[] = {"lat1", "long1W", "alfa1W"};
@@ -43,7 +43,7 @@ std::span<const char* const> shownNames(const Options& given) {
 }
 
 // The geodesic over the whole distance, nIter × sigma, beside the series' end.
-void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, double nIter,
+void addExact(const ellipsoid_choice::LineEllipsoid& on, std::span<const double> in, double nIter,
               const geodesy::TransportResult& r, Results& out) {
   const double distance = geodesy::transportDistance(nIter, in[2]);
   const geodesy::ExactTransport e =
@@ -56,10 +56,11 @@ void addExact(const geodesy::LineEllipsoid& on, std::span<const double> in, doub
   out.add(e.errAlfa1, shown::kExactArcSeconds);
 }
 
-console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const double> in,
+numbers::Refusal compute(const ellipsoid_choice::LineEllipsoid& on, std::span<const double> in,
                          Results& out) {
   const geodesy::Ellipsoid& ellipsoid = on.ellipsoid;
-  if (geodesy::isPole(in[0])) return console::tr("lat0 at a pole, where the series divide by cos lat0 = 0");
+  if (geodesy::isPole(in[0]))
+    return language::tr("lat0 at a pole, where the series divide by cos lat0 = 0");
   const double nIter = shown::steps(in[4]);
   // Each step is told, for the driver's progress line on a long line.
   const auto told = [&out, nIter](double step, double, double, double) {
@@ -68,9 +69,9 @@ console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const doubl
   const geodesy::TransportResult r = geodesy::transportCoordinates(
       ellipsoid, in[0], in[1], in[2], in[3], nIter, told, {}, out.wantsExtras());
   if (r.outside == geodesy::Outside::pole)
-    return console::tr("a step may reach a pole, where the series mean nothing");
+    return language::tr("a step may reach a pole, where the series mean nothing");
   if (r.outside == geodesy::Outside::beyond)
-    return console::tr("a step ends beyond a pole or at a number that is not finite");
+    return language::tr("a step ends beyond a pole or at a number that is not finite");
   out.add(r.lat1, shown::kAngle);
   out.add(geodesy::withinHalfTurn(r.long1), shown::kLongitude);
   out.add(r.alfa1, shown::kAngle);
@@ -86,8 +87,8 @@ console::Refusal compute(const geodesy::LineEllipsoid& on, std::span<const doubl
   return nullptr;
 }
 
-console::Refusal configure(const Options& given, LineSetup& setup) {
-  const console::Refusal wrong = geodesy::setUpOnEllipsoid(
+numbers::Refusal configure(const Options& given, LineSetup& setup) {
+  const numbers::Refusal wrong = ellipsoid_choice::setUpOnEllipsoid(
       given, given.has('w') ? std::span<const Field>(kFieldsWest) : kFields, compute, setup);
   setup.columns = {shownNames(given), kExtras};
   return wrong;
@@ -95,7 +96,7 @@ console::Refusal configure(const Options& given, LineSetup& setup) {
 
 }  // namespace
 
-const console::batch::Program batchProgram = {
+const batch::Program batchProgram = {
     kOptions,
     configure,
     help::kBatchUsage,

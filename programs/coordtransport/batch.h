@@ -5,6 +5,6 @@
 
 namespace coordtransport {
 
-extern const console::batch::Program batchProgram;
+extern const batch::Program batchProgram;
 
 }  // namespace coordtransport

@@ -7,12 +7,12 @@
 
 namespace coordtransport {
 
-using namespace console::literals;
+using namespace numbers::literals;
 
 namespace {
 
 // Asks `prompt` until `field` takes the answer.
-double ask(const console::Text& prompt, const console::batch::Field& field) {
+double ask(const numbers::Text& prompt, const batch::Field& field) {
   for (;;) {
     const double value = console::inputNumber(prompt);
     if (field.takes(value)) return value;
@@ -33,7 +33,7 @@ Inputs askInputs() {
   console::newLine();
   console::printText(" Sviluppi in serie di Legendre [archi di geodetica <= a 100000 m]");
   console::newLine();
-  console::printText(" " + console::Text(64, static_cast<char>(196)));
+  console::printText(" " + numbers::Text(64, static_cast<char>(196)));
   console::newLine();
   console::newLine();
   Inputs in;
@@ -57,7 +57,7 @@ Inputs askInputs() {
 Inputs enterData() {
   for (;;) {
     const Inputs in = askInputs();
-    if (geodesy::awaitKey("vcu") == 'c') return in;
+    if (ellipsoid_choice::awaitKey("vcu") == 'c') return in;
   }
 }
 

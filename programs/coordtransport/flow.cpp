@@ -9,12 +9,12 @@
 
 namespace coordtransport {
 
-using namespace console::literals;
+using namespace numbers::literals;
 
 namespace {
 
-const geodesy::TitleScreen& title() {
-  static const geodesy::TitleScreen screen = {
+const ellipsoid_choice::TitleScreen& title() {
+  static const ellipsoid_choice::TitleScreen screen = {
       {
           "╔══════════════════════════════════╗"_cp,
           "║ TRASPORTO COORDINATE GEOGRAFICHE ║"_cp,
@@ -44,12 +44,15 @@ void computeWith(const geodesy::Ellipsoid& ellipsoid) {
       continue;
     }
     showResults(ellipsoid, in, r);
-    if (geodesy::awaitKey("neu") == 'e') return;
+    if (ellipsoid_choice::awaitKey("neu") == 'e') return;
   }
 }
 
 }  // namespace
 
-void run() { geodesy::runTransportProgram(title(), geodesy::coordTransportVariant, computeWith); }
+void run() {
+  ellipsoid_choice::runTransportProgram(title(), ellipsoid_choice::coordTransportVariant,
+                                        computeWith);
+}
 
 }  // namespace coordtransport

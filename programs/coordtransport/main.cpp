@@ -4,7 +4,7 @@
 #include "coordtransport_help.h"
 
 int main(int argc, char** argv) {
-  return console::runMain(coordtransport::run, argc, argv,
+  return launch::runMain(coordtransport::run, argc, argv,
                           {"coordtransport", coordtransport::help::kUsage,
                            &coordtransport::batchProgram});
 }

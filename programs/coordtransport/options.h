@@ -5,7 +5,7 @@
 
 namespace coordtransport {
 
-inline constexpr auto kOptions = geodesy::ellipsoidAndExactOptions(
+inline constexpr auto kOptions = ellipsoid_choice::ellipsoidAndExactOptions(
     "also the exact geodesic's end point and azimuth (GeographicLib),\n"
     "and the series' differences from them");
 

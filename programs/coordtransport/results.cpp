@@ -5,8 +5,8 @@
 
 namespace coordtransport {
 
-using namespace console::literals;
-using console::fromUtf8;
+using namespace numbers::literals;
+using numbers::fromUtf8;
 using console::newLine;
 using console::printMasked;
 using console::printNumber;
@@ -73,7 +73,7 @@ void showDistances(const Inputs& in, const geodesy::TransportResult& r) {
 }
 
 void showRadii(const geodesy::Ellipsoid& ellipsoid, const geodesy::TransportResult& r) {
-  const console::Text radii = shown::kRadius;
+  const numbers::Text radii = shown::kRadius;
   printText(" N0 e RO0 =");
   printMasked(radii, {r.N0, r.RO0});
   printText("    ellissoide = ");

@@ -7,8 +7,8 @@
 
 namespace coordtransport::shown {
 
-using console::batch::Angle;
-using console::batch::Field;
+using batch::Angle;
+using batch::Field;
 
 // The step loop counts in doubles: from 2^53 on, one more step no longer
 // changes the count, so a larger count would never be reached.

@@ -1,16 +1,21 @@
 #include "ellipsoid_choice/batch.h"
 #include "language/language.h"
 
-namespace geodesy {
+namespace ellipsoid_choice {
 
-console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen) {
+using geodesy::Ellipsoid;
+using geodesy::ExactGeodesic;
+using geodesy::ellipsoidCatalogue;
+using geodesy::formulasDefined;
+
+numbers::Refusal chooseEllipsoid(const batch::Options& given, Ellipsoid& chosen) {
   const auto key = given.word('e');
   const auto a = given.number('a');
   const auto s = given.number('s');
-  if (key && (a || s)) return console::tr("-e and -a/-s: give one ellipsoid");
+  if (key && (a || s)) return language::tr("-e and -a/-s: give one ellipsoid");
   if (a || s) {
-    if (!a || !s) return console::tr("an ellipsoid of your own needs both -a and -s");
-    if (!formulasDefined(*a, *s)) return console::tr("the formulas cannot work on this ellipsoid");
+    if (!a || !s) return language::tr("an ellipsoid of your own needs both -a and -s");
+    if (!formulasDefined(*a, *s)) return language::tr("the formulas cannot work on this ellipsoid");
     chosen = {"", *a, *s};
     return {};
   }
@@ -23,15 +28,15 @@ console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid
     names[i] = keys[i].c_str();
     names[ellipsoidCatalogue.size() + i] = ellipsoidCatalogue[i].name.c_str();
   }
-  const auto found = console::batch::choose(*key, names);
-  if (!found) return console::tr("-e takes a key a-h or a catalogue name");
+  const auto found = batch::choose(*key, names);
+  if (!found) return language::tr("-e takes a key a-h or a catalogue name");
   chosen = ellipsoidCatalogue[*found % ellipsoidCatalogue.size()];
   return {};
 }
 
-console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
+numbers::Refusal chooseEllipsoid(const batch::Options& given, Ellipsoid& chosen,
                                  std::shared_ptr<const ExactGeodesic>& exact) {
-  console::Refusal wrong = chooseEllipsoid(given, chosen);
+  numbers::Refusal wrong = chooseEllipsoid(given, chosen);
   exact.reset();
   if (wrong || !given.has('x')) return wrong;
   auto opened = ExactGeodesic::open(chosen.a, chosen.s);
@@ -42,14 +47,14 @@ console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid
 
 namespace {
 
-console::batch::Compute computeOn(LineEllipsoid on, ComputeOn compute) {
-  return [on, compute](std::span<const double> in, console::batch::Results& out) {
+batch::Compute computeOn(LineEllipsoid on, ComputeOn compute) {
+  return [on, compute](std::span<const double> in, batch::Results& out) {
     return compute(on, in, out);
   };
 }
 
 // Each job of -j follows the geodesic on a solver of its own.
-console::Result<console::batch::Compute> computeForJob(LineEllipsoid on, ComputeOn compute) {
+numbers::Result<batch::Compute> computeForJob(LineEllipsoid on, ComputeOn compute) {
   auto opened = ExactGeodesic::open(on.ellipsoid.a, on.ellipsoid.s);
   if (!opened) return opened.refusal();
   on.exact = std::move(*opened);
@@ -58,14 +63,14 @@ console::Result<console::batch::Compute> computeForJob(LineEllipsoid on, Compute
 
 }  // namespace
 
-console::Refusal setUpOnEllipsoid(const console::batch::Options& given,
-                                  std::span<const console::batch::Field> fields,
-                                  ComputeOn compute, console::batch::LineSetup& setup) {
+numbers::Refusal setUpOnEllipsoid(const batch::Options& given,
+                                  std::span<const batch::Field> fields,
+                                  ComputeOn compute, batch::LineSetup& setup) {
   LineEllipsoid on;
-  console::Refusal wrong = chooseEllipsoid(given, on.ellipsoid, on.exact);
+  numbers::Refusal wrong = chooseEllipsoid(given, on.ellipsoid, on.exact);
   setup = {fields, computeOn(on, compute)};
   if (on.exact) setup.computeForJob = [on, compute] { return computeForJob(on, compute); };
   return wrong;
 }
 
-}  // namespace geodesy
+}  // namespace ellipsoid_choice

@@ -2,14 +2,16 @@
 
 #include "screen/console.h"
 
-namespace geodesy {
+namespace ellipsoid_choice {
+
+using geodesy::Ellipsoid;
 
 void startUp(const TitleScreen& title) {
   console::hideKeyLine();
   console::setColors(15, 1);
   console::clearScreen();
   int row = 2;
-  for (const console::Text& text : title.box) {
+  for (const numbers::Text& text : title.box) {
     console::locate(row++, title.boxColumn);
     console::printText(text);
     console::newLine();
@@ -28,4 +30,4 @@ void runTransportProgram(const TitleScreen& title, const SelectionVariant& varia
   }
 }
 
-}  // namespace geodesy
+}  // namespace ellipsoid_choice

@@ -10,10 +10,14 @@
 #include "screen/console.h"
 #include "screen/menus.h"
 
-namespace geodesy {
+namespace ellipsoid_choice {
 
-using namespace console::literals;
-using console::Text;
+using geodesy::Ellipsoid;
+using geodesy::ellipsoidCatalogue;
+using geodesy::formulasDefined;
+
+using namespace numbers::literals;
+using numbers::Text;
 
 const SelectionVariant coordTransportVariant = {
     " Scelta dei parametri ellissoidici:", false, false,
@@ -83,7 +87,7 @@ void showCatalogue(const SelectionVariant& variant) {
 
 // A flattening typed above 1 is its inverse, as geodesists write it
 // (298.257223563 for 1/298.257223563).
-double flatteningTyped(double s) { return s > 1 ? console::store(1 / console::ext(s)) : s; }
+double flatteningTyped(double s) { return s > 1 ? numbers::store(1 / numbers::ext(s)) : s; }
 
 // The new-parameter screen, asked again until the user keeps the values
 // with "c". A radius and a flattening both zero mean "start over"; an
@@ -129,4 +133,4 @@ char awaitKey(std::string_view keys) {
   return key;
 }
 
-}  // namespace geodesy
+}  // namespace ellipsoid_choice

@@ -20,11 +20,11 @@
 namespace gaussconv {
 namespace {
 
-using console::batch::Angle;
-using console::batch::Field;
-using console::batch::Options;
-using console::batch::LineSetup;
-using console::batch::Results;
+using batch::Angle;
+using batch::Field;
+using batch::Options;
+using batch::LineSetup;
+using batch::Results;
 using geodesy::Grid;
 using geodesy::GridZone;
 using geodesy::kGrids;
@@ -75,11 +75,11 @@ constexpr const char* kZoneName[] = {"zone"};
 
 // The shift of --shift-grid FILE, from the datum of the grid's file to the
 // grid's own.
-console::Refusal chooseGridFile(const Options& given, const std::string& file, Conversion& setup) {
+numbers::Refusal chooseGridFile(const Options& given, const std::string& file, Conversion& setup) {
   if (given.has('D'))
-    return console::tr("--shift-grid shifts from the datum its file names: leave out --datum");
+    return language::tr("--shift-grid shifts from the datum its file names: leave out --datum");
   if (!geodesy::shiftedBetween(setup.gridDatum, geodesy::Datum::etrf2000))
-    return console::tr("--shift-grid shifts to Roma40 or ED50: --grid boaga or utm");
+    return language::tr("--shift-grid shifts to Roma40 or ED50: --grid boaga or utm");
   auto made = geodesy::DatumShift::fromGridFile(file);
   if (!made) return made.refusal();
   setup.shift = std::move(*made);
@@ -89,18 +89,20 @@ console::Refusal chooseGridFile(const Options& given, const std::string& file, C
 
 // The datums of --datum and of the grid; when they differ, whether PROJ can
 // shift between them.
-console::Refusal chooseDatum(const Options& given, Conversion& setup) {
+numbers::Refusal chooseDatum(const Options& given, Conversion& setup) {
   setup.gridDatum = setup.grid->datum;
   setup.datum = setup.gridDatum;
   if (const auto file = given.word('S')) return chooseGridFile(given, std::string(*file), setup);
   const auto datum = given.word('D');
   if (!datum) return {};
-  const auto found = console::batch::choose(*datum, geodesy::kDatumNames);
-  if (!found) return console::fill(console::tr("{1} takes {2}"), {"--datum", console::batch::listed(geodesy::kDatumNames)});
+  const auto found = batch::choose(*datum, geodesy::kDatumNames);
+  if (!found)
+    return language::fill(language::tr("{1} takes {2}"),
+                          {"--datum", batch::listed(geodesy::kDatumNames)});
   setup.datum = geodesy::kDatums[*found].datum;
   if (!setup.shifted()) return {};
   auto made = geodesy::DatumShift::make(setup.datum, setup.gridDatum);
-  if (!made) return console::batch::machineTrouble(std::string(made.refusal().reason()));
+  if (!made) return batch::machineTrouble(std::string(made.refusal().reason()));
   setup.shift = std::move(*made);
   return {};
 }
@@ -109,21 +111,23 @@ console::Refusal chooseDatum(const Options& given, Conversion& setup) {
 std::string zoneUntold(const Grid& grid) {
   std::vector<const char*> names;
   for (const Grid* g : tellingGrids(grid)) names.push_back(g->name);
-  return console::fill(console::tr("-z auto with -r needs --grid {1}: a {2} easting does not tell its zone"),
-                       {console::batch::listed(names), grid.shown});
+  return language::fill(
+      language::tr("-z auto with -r needs --grid {1}: a {2} easting does not tell its zone"),
+      {batch::listed(names), grid.shown});
 }
 
 // The grid --grid names, by its name or another of its names, or nullptr.
 const Grid* namedGrid(std::string_view word) {
-  if (const auto found = console::batch::choose(word, geodesy::kGridNames)) return &kGrids[*found];
+  if (const auto found = batch::choose(word, geodesy::kGridNames)) return &kGrids[*found];
   for (const geodesy::GridAlias& alias : geodesy::kGridAliases)
-    if (console::batch::choose(word, std::span(&alias.name, 1))) return alias.grid;
+    if (batch::choose(word, std::span(&alias.name, 1))) return alias.grid;
   return nullptr;
 }
 
 // The grid and zone of --epsg CODE into `setup`.
-console::Refusal chooseEpsg(const Options& given, double code, Conversion& setup) {
-  if (given.has('G') || given.has('z')) return console::tr("--epsg chooses the grid and zone: leave out --grid and -z");
+numbers::Refusal chooseEpsg(const Options& given, double code, Conversion& setup) {
+  if (given.has('G') || given.has('z'))
+    return language::tr("--epsg chooses the grid and zone: leave out --grid and -z");
   const geodesy::EpsgZone* found =
       code == std::floor(code) && std::fabs(code) < 1e9 ? geodesy::findEpsg(static_cast<int>(code)) : nullptr;
   if (found) {
@@ -135,37 +139,37 @@ console::Refusal chooseEpsg(const Options& given, double code, Conversion& setup
   for (const geodesy::EpsgZone& e : geodesy::kEpsgZones) codes.push_back(std::to_string(e.code));
   std::vector<const char*> words;
   for (const std::string& c : codes) words.push_back(c.c_str());
-  return console::fill(console::tr("{1} takes {2}"), {"--epsg", console::batch::listed(words)});
+  return language::fill(language::tr("{1} takes {2}"), {"--epsg", batch::listed(words)});
 }
 
 // The grid and zone of --grid and -z into `setup`: -z is required where the
 // grid has zones, and refused where it has one.
-console::Refusal chooseGrid(const Options& given, Conversion& setup) {
+numbers::Refusal chooseGrid(const Options& given, Conversion& setup) {
   if (const auto code = given.number('P')) return chooseEpsg(given, *code, setup);
   if (const auto word = given.word('G')) {
     setup.grid = namedGrid(*word);
     if (!setup.grid)
-      return console::fill(console::tr("{1} takes {2}"),
-                           {"--grid", console::batch::listed(geodesy::kGridNames)});
+      return language::fill(language::tr("{1} takes {2}"),
+                           {"--grid", batch::listed(geodesy::kGridNames)});
   }
   const Grid& grid = *setup.grid;
   if (grid.zones.size() == 1) {
     if (given.has('z'))
-      return console::fill(console::tr("--grid {1} has no zones: leave out -z"), {grid.name});
+      return language::fill(language::tr("--grid {1} has no zones: leave out -z"), {grid.name});
     setup.zone = &grid.zones[0];
     return {};
   }
   const auto zone = given.choice('z');
   if (!zone)
-    return console::fill(console::tr("the {1} is required: {2} {3}"),
-                         {"zone", "-z", console::batch::listed(kZones)});
+    return language::fill(language::tr("the {1} is required: {2} {3}"),
+                         {"zone", "-z", batch::listed(kZones)});
   setup.zone = *zone == kAuto ? nullptr : &grid.zones[*zone];
   return {};
 }
 
 // The options into `setup`; what is wrong with them, or the empty text.
-console::Refusal choose(const Options& given, Conversion& setup) {
-  if (console::Refusal wrong = chooseGrid(given, setup)) return wrong;
+numbers::Refusal choose(const Options& given, Conversion& setup) {
+  if (numbers::Refusal wrong = chooseGrid(given, setup)) return wrong;
   setup.refused = std::make_shared<const Refusals>(*setup.grid);
   setup.inverse = given.has('r');
   if (setup.inverse && !setup.zone && setup.grid->zoneRule.eastFromEasting == 0)
@@ -220,7 +224,7 @@ void onNamedDatum(Values& v) {
 }
 
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
-console::Refusal inverse(const Conversion& setup, double coordE, double coordN, Values& v,
+numbers::Refusal inverse(const Conversion& setup, double coordE, double coordN, Values& v,
                          OnGrid& g, bool extras) {
   const Grid& grid = *setup.grid;
   const GridZone& zone = setup.zone ? *setup.zone : *geodesy::zoneOfEasting(grid, coordE);
@@ -240,7 +244,7 @@ console::Refusal inverse(const Conversion& setup, double coordE, double coordN, 
   }
   convertInverse(v, false, zone.falseEasting, grid.constants);
   g = {&zone, v.lat, v.longRel};
-  if (console::Refusal why = setup.shift->shift(v.lat, v.longGw, true)) return why;
+  if (numbers::Refusal why = setup.shift->shift(v.lat, v.longGw, true)) return why;
   if (extras) onNamedDatum(v);
   return nullptr;
 }
@@ -248,7 +252,7 @@ console::Refusal inverse(const Conversion& setup, double coordE, double coordN, 
 // The direct conversion of one line into `v`; why it is refused, or nullptr.
 // A shifted point is projected on the grid's datum; the results screen's
 // other values are those of the longitude as given.
-console::Refusal direct(const Conversion& setup, double lat, double longGw, Values& v,
+numbers::Refusal direct(const Conversion& setup, double lat, double longGw, Values& v,
                         OnGrid& g, bool extras) {
   const double typedLat = lat, typedLong = longGw;
   const Grid& grid = *setup.grid;
@@ -256,7 +260,7 @@ console::Refusal direct(const Conversion& setup, double lat, double longGw, Valu
   v.fuso = zone.number;
   v.longMC = zone.centralMeridian;
   if (setup.shifted())
-    if (console::Refusal why = setup.shift->shift(lat, longGw)) return why;
+    if (numbers::Refusal why = setup.shift->shift(lat, longGw)) return why;
   if (!geodesy::directDefined(lat, geodesy::longitudeFromMeridian(longGw, v.longMC),
                               grid.constants))
     return setup.refused->longTooFar[setup.place(zone)].c_str();
@@ -273,7 +277,7 @@ console::Refusal direct(const Conversion& setup, double lat, double longGw, Valu
 }
 
 // The exact projection's values of the point and the differences from them.
-console::Refusal addExact(const Conversion& setup, const Values& v, const OnGrid& g, Results& out) {
+numbers::Refusal addExact(const Conversion& setup, const Values& v, const OnGrid& g, Results& out) {
   const double east = g.zone->falseEasting, north = setup.grid->falseNorthing;
   if (!setup.inverse) {
     const geodesy::ExactPlane e =
@@ -283,9 +287,9 @@ console::Refusal addExact(const Conversion& setup, const Values& v, const OnGrid
   }
   const geodesy::ExactGeographic e =
       geodesy::compareGeographic(*setup.exact, v.coordE, v.coordN, east, north, g.lat, g.longRel);
-  double lat = e.lat, longGw = console::store(console::ext(g.zone->centralMeridian) + e.longRel);
+  double lat = e.lat, longGw = numbers::store(numbers::ext(g.zone->centralMeridian) + e.longRel);
   if (setup.shifted())
-    if (console::Refusal why = setup.shift->shift(lat, longGw, true)) return why;
+    if (numbers::Refusal why = setup.shift->shift(lat, longGw, true)) return why;
   out.add(lat, kExactDegrees);
   out.add(longGw, kExactDegrees);
   out.add(e.errNorth, kExactMetres);
@@ -293,11 +297,11 @@ console::Refusal addExact(const Conversion& setup, const Values& v, const OnGrid
   return nullptr;
 }
 
-console::Refusal compute(const Conversion& setup, std::span<const double> in, Results& out) {
+numbers::Refusal compute(const Conversion& setup, std::span<const double> in, Results& out) {
   Values v;
   OnGrid g;
   const bool extras = out.wantsExtras();
-  console::Refusal refused = setup.inverse ? inverse(setup, in[0], in[1], v, g, extras)
+  numbers::Refusal refused = setup.inverse ? inverse(setup, in[0], in[1], v, g, extras)
                                            : direct(setup, in[0], in[1], v, g, extras);
   if (refused) return refused;
   if (setup.inverse) {
@@ -308,7 +312,7 @@ console::Refusal compute(const Conversion& setup, std::span<const double> in, Re
     out.add(v.coordN, kMetres);
   }
   if (setup.exact)
-    if (console::Refusal why = addExact(setup, v, g, out)) return why;
+    if (numbers::Refusal why = addExact(setup, v, g, out)) return why;
   if (extras) {
     out.beginExtras();
     out.add(v.longRel, kDegrees);
@@ -322,12 +326,12 @@ console::Refusal compute(const Conversion& setup, std::span<const double> in, Re
 }
 
 // Lines computed with `c`.
-console::batch::Compute computeWith(Conversion c) {
+batch::Compute computeWith(Conversion c) {
   return [c](std::span<const double> in, Results& out) { return compute(c, in, out); };
 }
 
 // Each job of -j shifts on a copy of the configured shift.
-console::Result<console::batch::Compute> computeForJob(const Conversion& c) {
+numbers::Result<batch::Compute> computeForJob(const Conversion& c) {
   auto copy = c.shift->copy();
   if (!copy) return copy.refusal();
   Conversion own = c;
@@ -335,9 +339,9 @@ console::Result<console::batch::Compute> computeForJob(const Conversion& c) {
   return computeWith(std::move(own));
 }
 
-console::Refusal configure(const Options& given, LineSetup& setup) {
+numbers::Refusal configure(const Options& given, LineSetup& setup) {
   Conversion c;
-  console::Refusal wrong = choose(given, c);
+  numbers::Refusal wrong = choose(given, c);
   setup = {c.inverse ? kPlane : kGeographic, computeWith(c),
            // -z auto adds the zone after everything else.
            {resultNames(c), kExtras,
@@ -348,7 +352,7 @@ console::Refusal configure(const Options& given, LineSetup& setup) {
 
 }  // namespace
 
-const console::batch::Program batchProgram = {
+const batch::Program batchProgram = {
     kOptions,
     configure,
     help::kBatchUsage,

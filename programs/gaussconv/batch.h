@@ -5,6 +5,6 @@
 
 namespace gaussconv {
 
-extern const console::batch::Program batchProgram;
+extern const batch::Program batchProgram;
 
 }  // namespace gaussconv

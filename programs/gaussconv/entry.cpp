@@ -9,7 +9,7 @@
 namespace gaussconv {
 namespace {
 
-using namespace console::literals;
+using namespace numbers::literals;
 using console::inputNumber;
 using console::newLine;
 using console::printText;

@@ -8,7 +8,7 @@
 namespace gaussconv {
 namespace {
 
-using namespace console::literals;
+using namespace numbers::literals;
 using console::locate;
 using console::newLine;
 using console::printText;

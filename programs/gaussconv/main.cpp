@@ -4,7 +4,7 @@
 #include "gaussconv_help.h"
 
 int main(int argc, char** argv) {
-  return console::runMain(gaussconv::run, argc, argv,
+  return launch::runMain(gaussconv::run, argc, argv,
                           {"gaussconv", gaussconv::help::kUsage,
                            &gaussconv::batchProgram});
 }

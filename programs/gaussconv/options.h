@@ -10,9 +10,9 @@ namespace gaussconv {
 inline constexpr const char* kZones[] = {geodesy::kGrids[0].zones[0].name,
                                          geodesy::kGrids[0].zones[1].name, "auto"};
 
-inline constexpr console::batch::Option kOptions[] = {
+inline constexpr batch::Option kOptions[] = {
     {.letter = 'z',
-     .kind = console::batch::Option::choice,
+     .kind = batch::Option::choice,
      .argument = "ZONE",
      .choices = kZones,
      .help = "the zone: 1 (central meridian 9° E), 2 (15° E) or auto (zone 1\n"
@@ -20,9 +20,9 @@ inline constexpr console::batch::Option kOptions[] = {
              "the easting); required, but for --grid italia (one zone,\n"
              "12° E) and --epsg",
      .required = false},
-    {.letter = 'r', .kind = console::batch::Option::flag, .help = "plane to geographic"},
+    {.letter = 'r', .kind = batch::Option::flag, .help = "plane to geographic"},
     {.letter = 'G',
-     .kind = console::batch::Option::word,
+     .kind = batch::Option::word,
      .argument = "GRID",
      .longName = "grid",
      .help = "the grid: utm (ED50, false easting 500000; the default; also\n"
@@ -31,7 +31,7 @@ inline constexpr console::batch::Option kOptions[] = {
              "(500000) or italia (RDN2008's Italy zone: scale 0.9985,\n"
              "central meridian 12° E, false easting 7000000)"},
     {.letter = 'P',
-     .kind = console::batch::Option::number,
+     .kind = batch::Option::number,
      .argument = "CODE",
      .longName = "epsg",
      .help = "grid and zone by their EPSG code: 3003, 3004 (boaga), 23032,\n"
@@ -40,7 +40,7 @@ inline constexpr console::batch::Option kOptions[] = {
              "(italia); the fields stay E then N whatever the code's\n"
              "order of the axes; not with --grid or -z"},
     {.letter = 'S',
-     .kind = console::batch::Option::word,
+     .kind = batch::Option::word,
      .argument = "FILE",
      .longName = "shift-grid",
      .help = "shift lat and long by this horizontal shift grid (NTv2 .gsb,\n"
@@ -48,14 +48,14 @@ inline constexpr console::batch::Option kOptions[] = {
              "publish it) in place of PROJ's own transformation; with\n"
              "--grid boaga or utm, not with --datum"},
     {.letter = 'x',
-     .kind = console::batch::Option::flag,
+     .kind = batch::Option::flag,
      .longName = "exact",
      .help = "also the exact transverse Mercator on the grid's ellipsoid and\n"
              "scale (GeographicLib): after E N its EExact NExact and the\n"
              "method's differences errE errN, metres; with -r after lat\n"
              "long latExact longExact and errNorth errEast, metres"},
     {.letter = 'D',
-     .kind = console::batch::Option::word,
+     .kind = batch::Option::word,
      .argument = "DATUM",
      .longName = "datum",
      .help = "the datum of lat and long: wgs84, etrf2000, roma40, ed50,\n"

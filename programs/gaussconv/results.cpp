@@ -7,19 +7,19 @@
 namespace gaussconv {
 namespace {
 
-using namespace console::literals;
+using namespace numbers::literals;
 using console::newLine;
 using console::printMasked;
 using console::printRow;
 using console::printText;
 
-using console::fromUtf8;
+using numbers::fromUtf8;
 
 // A whole part, minutes and seconds through their masks; seconds that would
 // show as 60 (at the seconds' decimals) show as 0 of the next minute.
-void showThree(const console::SexagesimalParts& parts, const shown::PartMasks& masks) {
-  const console::SexagesimalParts printed =
-      console::printableParts(parts, console::maskPlaces(masks.seconds));
+void showThree(const numbers::SexagesimalParts& parts, const shown::PartMasks& masks) {
+  const numbers::SexagesimalParts printed =
+      numbers::printableParts(parts, numbers::maskPlaces(masks.seconds));
   printMasked(fromUtf8(masks.whole), printed.whole);
   printMasked(fromUtf8(masks.minutes), printed.minutes);
   printMasked(fromUtf8(masks.seconds), printed.seconds);
@@ -44,7 +44,7 @@ void showCentralMeridian(const Values& v) {
 }  // namespace
 
 void showResults(const Values& v) {
-  const console::Text degrees = fromUtf8(shown::kDegrees);
+  const numbers::Text degrees = fromUtf8(shown::kDegrees);
   console::clearScreen();
   newLine();
   printText(" Risultati:");

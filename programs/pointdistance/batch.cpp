@@ -13,25 +13,25 @@
 namespace pointdistance {
 namespace {
 
-using console::batch::Field;
-using console::batch::Options;
-using console::batch::Results;
-using console::batch::LineSetup;
+using batch::Field;
+using batch::Options;
+using batch::Results;
+using batch::LineSetup;
 
 // The sphere and the ellipsoid of the lines: WGS84 unless -e, -a or -s
 // say otherwise.
 struct Parameters {
   double R = shown::kDefaultRadius;
-  double a = geodesy::batchDefaultEllipsoid().a;
-  double s = geodesy::batchDefaultEllipsoid().s;
+  double a = ellipsoid_choice::batchDefaultEllipsoid().a;
+  double s = ellipsoid_choice::batchDefaultEllipsoid().s;
   std::shared_ptr<const geodesy::ExactGeodesic> exact;  // with --exact
 };
 
 // A line counts east, as the peers do, or west with --west as the screens
 // do: the numbers are the same, their meaning (and the azimuths') mirrored.
 constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
-constexpr Field kFieldsWest[] = {shown::kLat1, console::batch::countedWest(shown::kLong1),
-                                 shown::kLat2, console::batch::countedWest(shown::kLong2)};
+constexpr Field kFieldsWest[] = {shown::kLat1, batch::countedWest(shown::kLong1),
+                                 shown::kLat2, batch::countedWest(shown::kLong2)};
 constexpr const char* kShown[] = {"dSphere", "dEllipsoid"};
 
 constexpr const char* kShownExact[] = {"dSphere", "dEllipsoid", "dGeodesic", "az1",
@@ -39,7 +39,7 @@ constexpr const char* kShownExact[] = {"dSphere", "dEllipsoid", "dGeodesic", "az
 constexpr const char* kShownExactWest[] = {"dSphere", "dEllipsoid",   "dGeodesic", "az1W",
                                            "az2W",    "errEllipsoid", "errSphere"};
 
-console::Refusal compute(const Parameters& parameters, std::span<const double> in, Results& out) {
+numbers::Refusal compute(const Parameters& parameters, std::span<const double> in, Results& out) {
   const geodesy::ExactGeodesic* exact = parameters.exact.get();
   double dSphere = 0, dEllipsoid = 0;
   if (!shown::noPoints(in[0], in[1], in[2], in[3])) {
@@ -61,14 +61,14 @@ console::Refusal compute(const Parameters& parameters, std::span<const double> i
   return nullptr;
 }
 
-console::batch::Compute computeWith(Parameters parameters) {
+batch::Compute computeWith(Parameters parameters) {
   return [parameters](std::span<const double> in, Results& out) {
     return compute(parameters, in, out);
   };
 }
 
 // The lines' compute with an exact geodesic of its own (one for each job of -j).
-console::Result<console::batch::Compute> exactFor(Parameters parameters) {
+numbers::Result<batch::Compute> exactFor(Parameters parameters) {
   auto opened = geodesy::ExactGeodesic::open(parameters.a, parameters.s);
   if (!opened) return opened.refusal();
   parameters.exact = std::move(*opened);
@@ -77,10 +77,10 @@ console::Result<console::batch::Compute> exactFor(Parameters parameters) {
 
 // The catalogue entry of -e, or WGS84 with -a and -s over it; as at the
 // prompts, a negative value is refused and 0 stands for the default.
-console::Refusal chooseParameters(const Options& given, Parameters& parameters) {
+numbers::Refusal chooseParameters(const Options& given, Parameters& parameters) {
   if (given.has('e')) {
     geodesy::Ellipsoid chosen;
-    console::Refusal wrong = geodesy::chooseEllipsoid(given, chosen);
+    numbers::Refusal wrong = ellipsoid_choice::chooseEllipsoid(given, chosen);
     parameters.a = chosen.a, parameters.s = chosen.s;
     if (wrong) return wrong;
   }
@@ -88,15 +88,17 @@ console::Refusal chooseParameters(const Options& given, Parameters& parameters) 
   double* values[] = {&parameters.R, &parameters.a, &parameters.s};
   for (int i = 0; i < 3; ++i) {
     const auto value = given.number(letters[i]);
-    if (value && *value < 0) return console::fill(console::tr("{1} must not be negative"), {std::string("-") + letters[i]});
+    if (value && *value < 0)
+      return language::fill(language::tr("{1} must not be negative"),
+                            {std::string("-") + letters[i]});
     if (value) *values[i] = shown::orDefault(*value, *values[i]);
   }
   return {};
 }
 
-console::Refusal configure(const Options& given, LineSetup& setup) {
+numbers::Refusal configure(const Options& given, LineSetup& setup) {
   Parameters parameters;
-  if (console::Refusal wrong = chooseParameters(given, parameters)) return wrong;
+  if (numbers::Refusal wrong = chooseParameters(given, parameters)) return wrong;
   const bool west = given.has('w');
   setup = {west ? std::span<const Field>(kFieldsWest) : kFields, computeWith(parameters)};
   setup.columns = {given.has('x') ? (west ? kShownExactWest : kShownExact)
@@ -111,7 +113,7 @@ console::Refusal configure(const Options& given, LineSetup& setup) {
 
 }  // namespace
 
-const console::batch::Program batchProgram = {
+const batch::Program batchProgram = {
     kOptions,
     configure,
     help::kBatchUsage,

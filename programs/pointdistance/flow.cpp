@@ -11,7 +11,8 @@ namespace pointdistance {
 namespace {
 
 using namespace console;
-using namespace console::literals;
+using namespace numbers;
+using namespace numbers::literals;
 
 struct Parameters {
   double R, a, s;
@@ -61,7 +62,7 @@ Parameters enterParameters() {
 }
 
 // Asks for a value until `field` takes it, after an empty row when `spaced`.
-double enterWithin(const char* prompt, const console::batch::Field& field, bool spaced) {
+double enterWithin(const char* prompt, const batch::Field& field, bool spaced) {
   for (;;) {
     if (spaced) newLine();
     const double value = inputNumber(prompt);

@@ -4,7 +4,7 @@
 #include "pointdistance_help.h"
 
 int main(int argc, char** argv) {
-  return console::runMain(pointdistance::run, argc, argv,
+  return launch::runMain(pointdistance::run, argc, argv,
                           {"pointdistance", pointdistance::help::kUsage,
                            &pointdistance::batchProgram});
 }

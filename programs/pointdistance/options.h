@@ -6,28 +6,28 @@
 
 namespace pointdistance {
 
-inline constexpr console::batch::Option kOptions[] = {
+inline constexpr batch::Option kOptions[] = {
     {.letter = 'R',
-     .kind = console::batch::Option::number,
+     .kind = batch::Option::number,
      .argument = "RADIUS",
      .help = "radius of the sphere, metres (0 or none: 6371000)"},
-    geodesy::kEllipsoidOptions[0],
+    ellipsoid_choice::kEllipsoidOptions[0],
     {.letter = 'a',
-     .kind = console::batch::Option::number,
+     .kind = batch::Option::number,
      .argument = "RADIUS",
      .help = "equatorial radius of the ellipsoid, metres (0 or none: WGS84's,\n"
              "6378137)"},
     {.letter = 's',
-     .kind = console::batch::Option::flattening,
+     .kind = batch::Option::flattening,
      .argument = "FLATTENING",
      .help = "flattening of the ellipsoid (0 or none: WGS84's,\n"
              "0.003352810665), or its inverse (297 or 1/297)"},
     {.letter = 'x',
-     .kind = console::batch::Option::flag,
+     .kind = batch::Option::flag,
      .longName = "exact",
      .help = "also the exact geodesic on the ellipsoid (GeographicLib): its\n"
              "length, its azimuths, and the differences from it"},
-    console::batch::kWestOption,
+    batch::kWestOption,
 };
 
 }  // namespace pointdistance

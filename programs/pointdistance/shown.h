@@ -9,7 +9,7 @@
 
 namespace pointdistance::shown {
 
-using console::batch::Field;
+using batch::Field;
 
 // What a 0 (or nothing) at the prompts stands for: the mean Earth radius and
 // the international ellipsoid of 1924. In batch use -R 0 is the same radius,
@@ -25,13 +25,13 @@ inline double orDefault(double value, double fallback) { return value == 0 ? fal
 // The longitude prompts count west positive; a batch line counts east
 // (west with --west): the same numbers, mirrored, as the formulas are.
 inline constexpr Field kLat1 = {
-    .name = "lat1", .low = -90, .high = 90, .angle = console::batch::Angle::latitude};
+    .name = "lat1", .low = -90, .high = 90, .angle = batch::Angle::latitude};
 inline constexpr Field kLong1 = {
-    .name = "long1", .low = -180, .high = 180, .angle = console::batch::Angle::longitude};
+    .name = "long1", .low = -180, .high = 180, .angle = batch::Angle::longitude};
 inline constexpr Field kLat2 = {
-    .name = "lat2", .low = -90, .high = 90, .angle = console::batch::Angle::latitude};
+    .name = "lat2", .low = -90, .high = 90, .angle = batch::Angle::latitude};
 inline constexpr Field kLong2 = {
-    .name = "long2", .low = -180, .high = 180, .angle = console::batch::Angle::longitude};
+    .name = "long2", .low = -180, .high = 180, .angle = batch::Angle::longitude};
 
 // Four zeros are no points: both distances are 0, nothing is computed.
 inline bool noPoints(double lat1, double long1, double lat2, double long2) {

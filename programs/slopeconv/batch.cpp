@@ -11,10 +11,10 @@ namespace {
 
 using namespace geodesy::slope;
 
-using console::batch::Field;
-using console::batch::Options;
-using console::batch::Results;
-using console::batch::LineSetup;
+using batch::Field;
+using batch::Options;
+using batch::Results;
+using batch::LineSetup;
 
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
@@ -24,7 +24,7 @@ constexpr const char* kExtras[] = {"coef"};
 
 
 // The masks of the two results screens.
-console::Refusal compute(bool fromPercent, std::span<const double> in, Results& out) {
+numbers::Refusal compute(bool fromPercent, std::span<const double> in, Results& out) {
   if (fromPercent) {
     const InclinationResult r = fromSlope(in[0]);
     out.add(r.inclOut, shown::kInclination);
@@ -41,7 +41,7 @@ console::Refusal compute(bool fromPercent, std::span<const double> in, Results& 
   return nullptr;
 }
 
-console::Refusal configure(const Options& given, LineSetup& setup) {
+numbers::Refusal configure(const Options& given, LineSetup& setup) {
   const bool fromPercent = given.has('r');
   setup = {fromPercent ? kSlope : kInclination, [fromPercent](std::span<const double> in, Results& out) {
              return compute(fromPercent, in, out);
@@ -52,7 +52,7 @@ console::Refusal configure(const Options& given, LineSetup& setup) {
 
 }  // namespace
 
-const console::batch::Program batchProgram = {
+const batch::Program batchProgram = {
     kOptions,
     configure,
     help::kBatchUsage,

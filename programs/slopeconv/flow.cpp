@@ -11,7 +11,8 @@ namespace {
 using namespace geodesy::slope;
 
 using namespace console;
-using namespace console::literals;
+using namespace numbers;
+using namespace numbers::literals;
 
 constexpr int kHighestEntry = 3;
 

@@ -4,7 +4,7 @@
 #include "slopeconv_help.h"
 
 int main(int argc, char** argv) {
-  return console::runMain(slopeconv::run, argc, argv,
+  return launch::runMain(slopeconv::run, argc, argv,
                           {"slopeconv", slopeconv::help::kUsage,
                            &slopeconv::batchProgram});
 }

@@ -5,8 +5,8 @@
 
 namespace slopeconv {
 
-inline constexpr console::batch::Option kOptions[] = {
-    {.letter = 'r', .kind = console::batch::Option::flag, .help = "slope in percent to inclination"},
+inline constexpr batch::Option kOptions[] = {
+    {.letter = 'r', .kind = batch::Option::flag, .help = "slope in percent to inclination"},
 };
 
 }  // namespace slopeconv

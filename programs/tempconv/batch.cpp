@@ -11,24 +11,24 @@ namespace {
 
 using namespace geodesy::temperature;
 
-using console::batch::Field;
-using console::batch::Options;
-using console::batch::Results;
-using console::batch::LineSetup;
+using batch::Field;
+using batch::Options;
+using batch::Results;
+using batch::LineSetup;
 
 static_assert(std::size(kScaleNames) == kScales, "a name for each of the scales");
 
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
 
-console::Refusal compute(Scale from, std::span<const double> in, Results& out) {
+numbers::Refusal compute(Scale from, std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
-  const Temperatures t = convert(from, console::storeFloat(in[0]));
+  const Temperatures t = convert(from, numbers::storeFloat(in[0]));
   for (const float value : t) out.addSingle(value, shown::kTemperature);
   return nullptr;
 }
 
-console::Refusal configure(const Options& given, LineSetup& setup) {
+numbers::Refusal configure(const Options& given, LineSetup& setup) {
   const Scale from = static_cast<Scale>(given.choice('u').value_or(0));
   setup = {kFields, [from](std::span<const double> in, Results& out) { return compute(from, in, out); },
            {kScaleNames}};
@@ -37,7 +37,7 @@ console::Refusal configure(const Options& given, LineSetup& setup) {
 
 }  // namespace
 
-const console::batch::Program batchProgram = {
+const batch::Program batchProgram = {
     kOptions,
     configure,
     help::kBatchUsage,

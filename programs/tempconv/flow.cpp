@@ -11,7 +11,8 @@ namespace {
 using namespace geodesy::temperature;
 
 using namespace console;
-using namespace console::literals;
+using namespace numbers;
+using namespace numbers::literals;
 
 constexpr int kWhite = 15;
 constexpr int kBlue = 1;

@@ -4,7 +4,7 @@
 #include "tempconv_help.h"
 
 int main(int argc, char** argv) {
-  return console::runMain(tempconv::run, argc, argv,
+  return launch::runMain(tempconv::run, argc, argv,
                           {"tempconv", tempconv::help::kUsage,
                            &tempconv::batchProgram});
 }

@@ -7,9 +7,9 @@ namespace tempconv {
 
 inline constexpr const char* kScaleNames[] = {"C", "Re", "K", "Ra", "F"};
 
-inline constexpr console::batch::Option kOptions[] = {
+inline constexpr batch::Option kOptions[] = {
     {.letter = 'u',
-     .kind = console::batch::Option::choice,
+     .kind = batch::Option::choice,
      .argument = "SCALE",
      .choices = kScaleNames,
      .help = "the scale of the values: C, Re, K, Ra or F; required"},

@@ -6,6 +6,17 @@
 #include "state.h"
 
 namespace console {
+
+using numbers::Location;
+using numbers::Text;
+using numbers::checkFaults;
+using numbers::fault;
+using numbers::formatFree;
+using numbers::formatMaskedEach;
+using numbers::kBadArgument;
+using numbers::kExitBreak;
+using numbers::kExitNormal;
+
 namespace {
 
 using detail::state;

@@ -7,6 +7,10 @@
 
 namespace console::detail {
 
+using numbers::Location;
+using numbers::formatFree;
+using numbers::kExitFault;
+
 // The location number is the source line of the statement where the fault
 // was noticed. The flags are clear: the report's own printing looks at them.
 void reportFault(int error, Location where) {
@@ -18,4 +22,4 @@ void reportFault(int error, Location where) {
   throw ProgramExit{kExitFault};
 }
 
-}  // namespace console::detail
+}  // namespace numbers::detail

@@ -4,6 +4,9 @@
 #include <cstring>
 
 namespace console::keycodes {
+
+using numbers::Text;
+
 namespace {
 
 struct Codes {

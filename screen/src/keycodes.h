@@ -20,11 +20,11 @@ inline constexpr int kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8;
 // Code 0 and the scan code of `key` with `modifiers`; Alt wins over Ctrl and
 // Ctrl over Shift, and a combination without a code of its own gives the
 // key's plain code. Empty for Key::None.
-Text withModifiers(Key key, int modifiers);
+numbers::Text withModifiers(Key key, int modifiers);
 
 // Alt with the key that types the ASCII character `c`: code 0 and its scan
 // code (Alt+1 is 0 120, Alt+- is 0 130, Alt+Backspace 0 14, Alt+Esc 0 1).
 // Empty for a character whose key has no Alt code (space, control codes).
-Text alt(char c);
+numbers::Text alt(char c);
 
 }  // namespace console::keycodes

@@ -9,6 +9,13 @@
 #include "keysequence.h"
 
 namespace console {
+
+using numbers::Text;
+using numbers::readUtf8;
+using numbers::standsForMinus;
+using numbers::unicodeToCp437;
+using numbers::utf8Length;
+
 namespace {
 
 using Skip = KeyDecoder::Skip;

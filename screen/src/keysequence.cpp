@@ -6,6 +6,9 @@
 #include "keycodes.h"
 
 namespace console::keysequence {
+
+using numbers::Text;
+
 namespace {
 
 using keycodes::Key;

@@ -10,13 +10,13 @@ namespace console::keysequence {
 
 // ESC [ `params` `final` (ESC [ 1 ; 5 C, ESC [ 15 ~, rxvt's ESC [ 2 ^ and
 // ESC [ a), with `modifiers` (keycodes' bits) added; empty when it is no key.
-Text csiKey(std::string_view params, char final, int modifiers);
+numbers::Text csiKey(std::string_view params, char final, int modifiers);
 
 // ESC O `params` `final` (ESC O A, ESC O 5 P, rxvt's ESC O a, the keypad's
 // ESC O p); the same.
-Text ss3Key(std::string_view params, char final, int modifiers);
+numbers::Text ss3Key(std::string_view params, char final, int modifiers);
 
 // The Linux console's F1 to F5, ESC [ [ A to ESC [ [ E.
-Text linuxFunctionKey(char letter, int modifiers);
+numbers::Text linuxFunctionKey(char letter, int modifiers);
 
 }  // namespace console::keysequence

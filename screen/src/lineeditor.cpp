@@ -9,6 +9,14 @@
 #include "state.h"
 
 namespace console {
+
+using numbers::Location;
+using numbers::Text;
+using numbers::checkFaults;
+using numbers::kSingleOverflow;
+using numbers::numberItem;
+using numbers::textItem;
+
 namespace {
 
 using detail::state;

@@ -7,6 +7,8 @@
 
 namespace console {
 
+using numbers::Text;
+
 void printLine(const Text& text) {
   printText(text);
   newLine();

@@ -7,6 +7,9 @@
 
 namespace console {
 
+using numbers::UseFaultHandler;
+using numbers::kExitNormal;
+
 void requestBreak() noexcept { detail::breakFlag.store(true); }
 
 int runFlow(const Flow& flow, Backend& backend) {

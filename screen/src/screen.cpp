@@ -8,6 +8,9 @@
 #include "numbers/text.h"
 
 namespace console {
+
+using numbers::toUtf8;
+
 namespace {
 
 constexpr int kTabWidth = 8;

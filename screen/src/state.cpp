@@ -3,6 +3,8 @@
 
 namespace console::detail {
 
+using numbers::Text;
+
 static_assert(std::atomic<bool>::is_always_lock_free, "the break key sets the flag from a signal handler");
 std::atomic<bool> breakFlag{false};
 
@@ -34,4 +36,4 @@ void writeText(const Text& text) {
   changed();
 }
 
-}  // namespace console::detail
+}  // namespace numbers::detail

@@ -34,9 +34,9 @@ void beforeClear();
 
 // Writes every character of `text` by the model's rules, without the
 // fit-on-row rule, then reports the change.
-void writeText(const Text& text);
+void writeText(const numbers::Text& text);
 
 // The screens' fault handler: the fault report, then the end of the program.
-[[noreturn]] void reportFault(int error, Location where);
+[[noreturn]] void reportFault(int error, numbers::Location where);
 
-}  // namespace console::detail
+}  // namespace numbers::detail

@@ -11,9 +11,21 @@
 #include "harness/testing.h"
 
 namespace console {
+
+using numbers::ext;
+using numbers::faultFlags;
+using numbers::faultRaised;
+using numbers::faultRaisedBy;
+using numbers::kExitFault;
+using numbers::kExitNormal;
+using numbers::resetFaults;
+using numbers::roundsAlikeWithin;
+using numbers::store;
+using numbers::storeFloat;
+
 namespace {
 
-using testing::run;
+using harness::run;
 
 volatile double zero = 0;
 volatile double huge = 1e308;
@@ -31,10 +43,10 @@ const FaultCase kCases[] = {
     {"ZeroByZero", [] { faultLine = __LINE__; store(ext(zero) / zero); }, 11},
     {"Overflow", [] { faultLine = __LINE__; store(ext(huge) * 10); }, 6},
     {"FloatOverflow", [] { faultLine = __LINE__; storeFloat(ext(huge) / 1e269); }, 6},
-    {"SqrtOfNegative", [] { faultLine = __LINE__; console::sqrt(-1); }, 5},
-    {"LogOfZero", [] { faultLine = __LINE__; console::log(zero); }, 5},
-    {"LogOfNegative", [] { faultLine = __LINE__; console::log(-1); }, 5},
-    {"NegativeBaseFractionalPower", [] { faultLine = __LINE__; console::pow(-8, 0.5); }, 5},
+    {"SqrtOfNegative", [] { faultLine = __LINE__; numbers::sqrt(-1); }, 5},
+    {"LogOfZero", [] { faultLine = __LINE__; numbers::log(zero); }, 5},
+    {"LogOfNegative", [] { faultLine = __LINE__; numbers::log(-1); }, 5},
+    {"NegativeBaseFractionalPower", [] { faultLine = __LINE__; numbers::pow(-8, 0.5); }, 5},
     {"ForegroundAbove31", [] { faultLine = __LINE__; setColors(32, 1); }, 5},
     {"BackgroundAbove15", [] { faultLine = __LINE__; setColors(1, 16); }, 5},
     {"NegativeColour", [] { faultLine = __LINE__; setColors(-1, std::nullopt); }, 5},
@@ -76,7 +88,7 @@ TEST(Faults, UnsuitableArgumentsJustInsideTheRangesAreFine) {
     setColors(31, 15);
     locate(25, 80);
     locate(1, 1);
-    printNumber(store(console::sqrt(0) + console::log(1) + console::pow(-8, 2)));
+    printNumber(store(numbers::sqrt(0) + numbers::log(1) + numbers::pow(-8, 2)));
     printNumber(storeFloat(3.4e38L));
     store(ext(1e-300) * 1e-300);  // underflow is no fault
     endProgram();

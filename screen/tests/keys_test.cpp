@@ -5,6 +5,9 @@
 #include <vector>
 
 namespace console {
+
+using numbers::Text;
+
 namespace {
 
 Text scanKey(int code) { return Text{'\0', static_cast<char>(code)}; }

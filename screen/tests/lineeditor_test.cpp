@@ -8,9 +8,15 @@
 #include "harness/testing.h"
 
 namespace console {
+
+using numbers::Text;
+using numbers::kExitBreak;
+using numbers::kExitNoInput;
+using numbers::kExitNormal;
+
 namespace {
 
-using testing::run;
+using harness::run;
 
 double number;
 Text text;
@@ -183,7 +189,7 @@ TEST(LineEditor, NumberBeyondTheLargestIsAskedAgain) {
     }, c.keys);
     EXPECT_EQ(result.status, kExitNormal) << c.keys;
     EXPECT_EQ(value, c.value) << c.keys;
-    EXPECT_EQ(testing::rows(result.screen, 1, static_cast<int>(c.rows.size())), c.rows) << c.keys;
+    EXPECT_EQ(harness::rows(result.screen, 1, static_cast<int>(c.rows.size())), c.rows) << c.keys;
   }
 }
 

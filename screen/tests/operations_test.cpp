@@ -8,10 +8,17 @@
 #include "harness/testing.h"
 
 namespace console {
+
+using numbers::Text;
+using numbers::kExitBreak;
+using numbers::kExitFault;
+using numbers::kExitNoInput;
+using numbers::kExitNormal;
+
 namespace {
 
-using namespace console::literals;
-using testing::run;
+using namespace numbers::literals;
+using harness::run;
 
 void expectAll(const Screen& screen, Cell cell) {
   for (int row = 1; row <= Screen::kRows; ++row)

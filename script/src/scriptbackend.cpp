@@ -3,7 +3,16 @@
 
 #include "io/read_waiting.h"
 
-namespace console {
+namespace script {
+
+using console::ProgramExit;
+using console::Screen;
+using console::kBreakCode;
+using console::kSuspendCode;
+using console::requestBreak;
+using io::readWaiting;
+using numbers::Text;
+using numbers::kExitNoInput;
 
 bool StringKeySource::read(std::string& bytes) {
   if (done_) return false;
@@ -64,4 +73,4 @@ void ScriptBackend::finish(const Screen& screen, int status) {
   shown_ = nullptr;
 }
 
-}  // namespace console
+}  // namespace script

@@ -18,7 +18,17 @@
 #include "terminal_notice.h"
 #include "terminfo.h"
 
-namespace console::terminal {
+namespace terminal {
+
+using console::ProgramExit;
+using console::Screen;
+using console::kBreakCode;
+using console::kSuspendCode;
+using console::requestBreak;
+using io::writeAll;
+using numbers::Text;
+using numbers::kExitNoInput;
+
 namespace {
 
 constexpr int kPollWaitMs = 50;  // a key poll with nothing waiting pauses up to this long
@@ -217,4 +227,4 @@ void TerminalBackend::ringDueTones(Clock::time_point now) {
 
 void TerminalBackend::ring() { writeAll(out_, "\a"); }
 
-}  // namespace console::terminal
+}  // namespace terminal

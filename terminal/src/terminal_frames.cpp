@@ -1,6 +1,6 @@
 #include "terminal/terminal_frames.h"
 
-namespace console::terminal {
+namespace terminal {
 
 bool FramePacer::atChange(Clock::time_point now) const {
   return due(now) && (!lastClear_ || now - *lastClear_ >= kClearWindow);
@@ -17,4 +17,4 @@ bool FramePacer::claim(Clock::time_point now) {
   return true;
 }
 
-}  // namespace console::terminal
+}  // namespace terminal

@@ -13,7 +13,10 @@
 
 #include "screen/backend.h"
 
-namespace console::terminal {
+namespace terminal {
+
+using console::requestBreak;
+
 namespace {
 
 // Signals whose default action ends the process: each gives the terminal
@@ -211,4 +214,4 @@ bool TerminalMode::takeRedraw() {
   return true;
 }
 
-}  // namespace console::terminal
+}  // namespace terminal

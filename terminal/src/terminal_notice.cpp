@@ -6,7 +6,10 @@
 
 #include "screen/screen.h"
 
-namespace console::terminal {
+namespace terminal {
+
+using console::Screen;
+
 namespace {
 
 // The number of characters of a UTF-8 text.
@@ -67,4 +70,4 @@ std::string sizeNotice(int rows, int cols) {
   return bytes;
 }
 
-}  // namespace console::terminal
+}  // namespace terminal

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace console::terminal {
+namespace terminal {
 
 // Whether a terminal of `rows` by `cols` cells shows the whole screen.
 bool fitsScreen(int rows, int cols);
@@ -14,4 +14,4 @@ bool fitsScreen(int rows, int cols);
 // broken at blanks where a line does not fit and cut to the terminal's width.
 std::string sizeNotice(int rows, int cols);
 
-}  // namespace console::terminal
+}  // namespace terminal

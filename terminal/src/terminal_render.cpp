@@ -13,7 +13,13 @@
 
 #include "numbers/text.h"
 
-namespace console::terminal {
+namespace terminal {
+
+using console::Attr;
+using console::Cell;
+using console::Screen;
+using numbers::toUtf8;
+
 namespace {
 
 // PC palette order (black, blue, green, cyan, red, magenta, brown, grey) to
@@ -315,4 +321,4 @@ std::string renderFrame(const Screen& screen, bool cursorVisible, TerminalView& 
   return out;
 }
 
-}  // namespace console::terminal
+}  // namespace terminal

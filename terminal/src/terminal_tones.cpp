@@ -1,6 +1,6 @@
 #include "terminal/terminal_tones.h"
 
-namespace console::terminal {
+namespace terminal {
 
 bool ToneQueue::ask(Clock::time_point now) {
   if (waiting_ == 0 && now >= end_) {
@@ -18,4 +18,4 @@ bool ToneQueue::startDue(Clock::time_point now) {
   return true;
 }
 
-}  // namespace console::terminal
+}  // namespace terminal

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace console::terminal {
+namespace terminal {
 namespace {
 
 constexpr int kLegacyMagic = 0432;
@@ -106,4 +106,4 @@ bool erasesInBackground(const char* term) {
   return entry && terminfoFlag(*entry, kBackColourErase).value_or(false);
 }
 
-}  // namespace console::terminal
+}  // namespace terminal

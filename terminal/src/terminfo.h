@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace console::terminal {
+namespace terminal {
 
 // Index of the flag "back colour erase" among the standard boolean capabilities.
 constexpr int kBackColourErase = 28;
@@ -31,4 +31,4 @@ std::optional<bool> terminfoFlag(std::string_view entry, int index);
 // force; false when there is no name or no readable description.
 bool erasesInBackground(const char* term);
 
-}  // namespace console::terminal
+}  // namespace terminal

@@ -11,6 +11,16 @@
 #include "screen/console.h"
 
 namespace console {
+
+using console::Backend;
+using console::Screen;
+using console::clearScreen;
+using console::frameDue;
+using console::printText;
+using console::requestBreak;
+using console::runFlow;
+using numbers::Text;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -17,7 +17,10 @@
 #include "terminal/terminal.h"
 #include "screen/keys.h"
 
-namespace console::terminal {
+namespace terminal {
+
+using numbers::Text;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -45,7 +48,7 @@ TEST(TerminalKeys, SequenceCutBySignalIsStillOneKey) {
     for (int polls = 0; polls < 50 && key.empty(); ++polls) key = backend.pollKey();
     terminal.join();
   }
-  EXPECT_EQ(key, (Text{'\0', scan::kLeft}));
+  EXPECT_EQ(key, (Text{'\0', console::scan::kLeft}));
   close(slave);
   close(master);
 }
@@ -153,4 +156,4 @@ TEST(TerminalKeys, WaitForAKeyStillRingsTonesAndRedraws) {
 }
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace terminal

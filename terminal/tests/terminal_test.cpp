@@ -11,10 +11,15 @@
 #include "harness/testing_terminal.h"
 #include "numbers/text.h"
 
-namespace console::terminal {
+namespace terminal {
+
+using console::Attr;
+using console::Screen;
+using numbers::Text;
+
 namespace {
 
-using namespace console::literals;
+using namespace numbers::literals;
 
 void print(Screen& screen, int row, int col, const Text& text, Attr attr = {}) {
   screen.setColors(attr);
@@ -182,7 +187,7 @@ TEST(RenderFrame, EveryFrameShowsItsScreen) {
     Screen screen;
     TerminalView view;
     view.backColourErase = backColourErase;
-    testing::TerminalModel terminal(backColourErase);
+    harness::TerminalModel terminal(backColourErase);
     terminal.feed("\x1b[0m\x1b[H\x1b[2J");  // as the back-end starts
     for (int frame = 0; frame < 3000; ++frame) {
       for (int k = random() % 4; k >= 0; --k) changeAtRandom(screen, random);
@@ -217,7 +222,7 @@ TEST(RenderFrame, TerminalWithoutBackColourEraseGetsColouredBlanksWritten) {
     if (!c.erases) {
       EXPECT_GE(std::count(bytes.begin(), bytes.end(), ' '), 25 * 80 - 6);
     }
-    testing::TerminalModel terminal(false);
+    harness::TerminalModel terminal(false);
     terminal.feed(bytes);
     EXPECT_TRUE(terminal.shows(screen)) << int(c.colours.bg);
   }
@@ -253,4 +258,4 @@ TEST(ToneQueue, TonesFollowEachOther) {
 }
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace terminal

@@ -13,7 +13,7 @@
 
 #include "../src/terminfo.h"
 
-namespace console::terminal {
+namespace terminal {
 namespace {
 
 namespace fs = std::filesystem;
@@ -190,4 +190,4 @@ TEST(SystemDescriptions, CommonTerminals) {
 }
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace terminal

@@ -22,7 +22,7 @@ TEST(ExitStatus, TheManualListsEveryStatusAndNoOther) {
   static const std::regex entry(R"(\n\.TP[^\n]*\n\.B (\d+)\n)");
   for (std::sregex_iterator i(page.begin(), page.end(), entry), end; i != end; ++i)
     listed.insert(std::stoi((*i)[1]));
-  using namespace console;
+  using namespace numbers;
   const std::set<int> own = {kExitNormal,  kExitFault,    kExitTrouble, kExitNoInput,
                              kExitRefused, kExitNoOutput, kExitBreak};
   EXPECT_EQ(listed, own);

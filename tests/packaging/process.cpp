@@ -50,7 +50,7 @@ Outcome run(const std::vector<std::string>& argv, const std::string& input) {
                        open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
     for (int i = 0; i < 3; ++i)
       if (fds[i] < 0 || dup2(fds[i], i) < 0) _exit(127);
-    console::testing::execute(argv);
+    harness::execute(argv);
   }
   Outcome outcome;
   outcome.status = statusOf(pid);
@@ -60,9 +60,9 @@ Outcome run(const std::vector<std::string>& argv, const std::string& input) {
 }
 
 Outcome runInTerminal(const std::vector<std::string>& argv) {
-  console::testing::PtyOptions options;
+  harness::PtyOptions options;
   options.record = true;
-  console::testing::PtyProgram program(argv, options);
+  harness::PtyProgram program(argv, options);
   program.readUntilQuiet(kTerminalWait);  // until it has closed the terminal
   if (!program.ended()) program.signal(SIGKILL);  // it waits for keys: it has taken the terminal
   program.waitExit();

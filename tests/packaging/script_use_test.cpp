@@ -169,9 +169,9 @@ TEST(BatchUse, AnInputThatIsTheOutputFileIsRefused) {
 // ("25", 4200 blanks and "7" would be 25). It is refused; a short one after
 // it is read.
 TEST(BatchUse, ALineTheTerminalCutIsRefused) {
-  console::testing::PtyOptions options;
+  harness::PtyOptions options;
   options.record = true;
-  console::testing::PtyProgram program({builtProgram("slopeconv"), "-b"}, options);
+  harness::PtyProgram program({builtProgram("slopeconv"), "-b"}, options);
   const std::string typed = "25" + std::string(4200, ' ') + "7\n";
   for (std::size_t i = 0; i < typed.size(); i += 512) program.type(typed.substr(i, 512));
   program.type("20\n\x04");

@@ -8,7 +8,7 @@
 namespace stress {
 namespace {
 
-using console::Text;
+using numbers::Text;
 
 int uniform(Random& random, int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(random);
@@ -124,7 +124,7 @@ Entry lineEntry(Random& random, Range range, std::string_view prompt) {
     for (char c : text) keys.push_back(Text(1, c));
   }
   keys.push_back("\r");
-  const double value = std::fabs(console::numberItem(edited(keys)));
+  const double value = std::fabs(numbers::numberItem(edited(keys)));
   entry.wild = value >= 1e30 || (value > 0 && value <= 1e-30);
   return entry;
 }

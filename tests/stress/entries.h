@@ -19,7 +19,7 @@ using Random = std::mt19937_64;
 enum class Range { ordinary, wild };
 
 struct Entry {
-  std::vector<console::Text> keys;  // ending with Enter
+  std::vector<numbers::Text> keys;  // ending with Enter
   bool wild = false;                // it reads as a magnitude beyond 1e30 or below 1e-30
 };
 
@@ -29,6 +29,6 @@ Entry lineEntry(Random& random, Range range, std::string_view prompt);
 
 // One key for a key menu: mostly one of `letters`, else nothing waiting or a
 // key the menu ignores.
-console::Text menuKey(Random& random, std::string_view letters);
+numbers::Text menuKey(Random& random, std::string_view letters);
 
 }  // namespace stress

@@ -16,7 +16,7 @@ namespace stress {
 namespace {
 
 constexpr long kKeysPerStorm = 100000;
-using console::kOverflow;
+using numbers::kOverflow;
 
 // How a program's storm is typed: the keys it mixes into its entries, and the
 // faults a wild entry may bring (a typed value so large, or as an ellipsoid's
@@ -72,7 +72,7 @@ TEST_P(ProgramStorm, StaysConsistentAndFaultsOnlyOnOverflow) {
     const Outcome& o = backend.outcome();
     ++statuses[o.status];
     ASSERT_EQ(o.problem, "") << "run " << run << ", entries:\n" << o.entries;
-    if (o.status == console::kExitFault) {
+    if (o.status == numbers::kExitFault) {
       ASSERT_TRUE(o.wildTyped && allowed.count(o.error))
           << "run " << run << ": error " << o.error << " after the entries:\n" << o.entries;
     }

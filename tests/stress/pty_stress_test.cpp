@@ -25,12 +25,12 @@ namespace stress {
 namespace {
 
 using namespace std::chrono_literals;
-using console::testing::sameSettings;
-using console::testing::shownText;
+using harness::sameSettings;
+using harness::shownText;
 
 // A built program run as a job-control shell runs it, so that Ctrl+Z really
 // stops it and the terminal's settings can be looked at.
-struct PtySession : console::testing::PtyProgram {
+struct PtySession : harness::PtyProgram {
   explicit PtySession(const std::string& path) : PtyProgram({path}, {"xterm", true}) {}
 };
 
@@ -39,7 +39,7 @@ std::string program(const char* name) { return std::string(STRESS_BIN_DIR) + "/"
 // The terminal comes to show what the program shows after the same keys when
 // nothing disturbs it: every cell with its colours, and the cursor.
 void expectShowsAfter(PtySession& pty, console::Flow flow, std::string_view keys) {
-  const console::testing::RunResult want = console::testing::run(flow, keys);
+  const harness::RunResult want = harness::run(flow, keys);
   const bool same = pty.readUntil([&] {
     return pty.terminal().shows(want.screen) && pty.terminal().cursorShown() == want.cursorVisible;
   });

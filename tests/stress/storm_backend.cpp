@@ -10,7 +10,7 @@ namespace stress {
 namespace {
 
 using console::Screen;
-using console::Text;
+using numbers::Text;
 
 bool onScreen(const Screen& screen) {
   return screen.row() >= 1 && screen.row() <= Screen::kRows && screen.col() >= 1 &&
@@ -38,7 +38,7 @@ std::optional<int> reportedError(const std::string& line) {
 }  // namespace
 
 void StormBackend::spend() {
-  if (keysLeft_ <= 0) throw console::ProgramExit{console::kExitNoInput};
+  if (keysLeft_ <= 0) throw console::ProgramExit{numbers::kExitNoInput};
   --keysLeft_;
   // Now and then the break key: the program must end at its next print.
   if (!breakAsked_ && std::bernoulli_distribution(1.0 / 20000)(random_)) {
@@ -100,12 +100,12 @@ void StormBackend::checkEnd(const Screen& screen) {
       if (attr.fg > 15 || attr.bg > 7) problem("a cell has a colour beyond the palette");
     }
   switch (outcome_.status) {
-    case console::kExitNormal:
-    case console::kExitNoInput: return;
-    case console::kExitBreak:
+    case numbers::kExitNormal:
+    case numbers::kExitNoInput: return;
+    case numbers::kExitBreak:
       if (!breakAsked_) problem("ended as by the break key, which was not pressed");
       return;
-    case console::kExitFault: break;
+    case numbers::kExitFault: break;
     default: problem("an unknown exit status"); return;
   }
   // The report starts at column 1 and may leave older text to its right.

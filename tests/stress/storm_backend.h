@@ -32,8 +32,8 @@ class StormBackend : public console::Backend {
   StormBackend(const StormProfile& profile, Random& random, long& keysLeft)
       : profile_(profile), random_(random), keysLeft_(keysLeft) {}
 
-  console::Text pollKey() override;
-  console::Text waitKey() override;
+  numbers::Text pollKey() override;
+  numbers::Text waitKey() override;
   void show(const console::Screen& screen, bool cursorVisible, bool now) override;
   void bell() override {}
   void finish(const console::Screen& screen, int status) override;
@@ -52,7 +52,7 @@ class StormBackend : public console::Backend {
   bool cursorShown_ = false;
   bool upToDate_ = false;  // shown with `now` since the last change
   bool breakAsked_ = false;
-  std::deque<console::Text> entry_;
+  std::deque<numbers::Text> entry_;
   Outcome outcome_;
 };
 

@@ -29,7 +29,7 @@ namespace terminals {
 namespace {
 
 using namespace std::chrono_literals;
-using console::testing::TmuxSession;
+using harness::TmuxSession;
 
 constexpr auto kShowWait = 5s;
 
@@ -62,7 +62,7 @@ class Terminal {
   virtual ~Terminal() = default;
   virtual void type(std::string_view keys) = 0;
   // How the terminal differs from `want`; empty when it shows it.
-  virtual std::string differences(const console::testing::RunResult& want) = 0;
+  virtual std::string differences(const harness::RunResult& want) = 0;
 };
 
 // tmux, with the program started by a small script in a folder of its own.
@@ -85,7 +85,7 @@ class InTmux : public Terminal {
     std::filesystem::remove_all(dir_);
   }
   void type(std::string_view keys) override { session_->type(keys); }
-  std::string differences(const console::testing::RunResult& want) override {
+  std::string differences(const harness::RunResult& want) override {
     const TerminalModel shown = cellsOf(tmuxRows(session_->screenWithColors()));
     return terminals::differences(want.screen, shown);
   }
@@ -99,7 +99,7 @@ class InXterm : public Terminal {
  public:
   explicit InXterm(const std::string& program) : session_(program) {}
   void type(std::string_view keys) override { session_.type(keys); }
-  std::string differences(const console::testing::RunResult& want) override {
+  std::string differences(const harness::RunResult& want) override {
     const std::optional<Image> shot = session_.screenshot();
     if (!shot) return "no screenshot";
     std::optional<Position> cursor;
@@ -159,7 +159,7 @@ std::unique_ptr<Terminal> start(Kind kind, const char* program) {
 }
 
 // Waits until `term` shows `want`; the last difference seen otherwise.
-std::string waitShows(Terminal& term, const console::testing::RunResult& want) {
+std::string waitShows(Terminal& term, const harness::RunResult& want) {
   const auto end = std::chrono::steady_clock::now() + kShowWait;
   for (;;) {
     std::string difference = term.differences(want);
@@ -186,7 +186,7 @@ TEST_P(Matrix, EveryScreenOfTheWalkShowsCellForCell) {
   for (const std::string& step : c.walk->steps) {
     keys += step;
     term->type(step);
-    const console::testing::RunResult want = console::testing::run(flow, keys);
+    const harness::RunResult want = harness::run(flow, keys);
     const std::string difference = waitShows(*term, want);
     ASSERT_EQ(difference, "") << "after the keys \"" << keys << "\"";
   }

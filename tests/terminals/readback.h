@@ -13,7 +13,7 @@
 
 namespace terminals {
 
-using console::testing::TerminalModel;
+using harness::TerminalModel;
 
 // The rows of a capture of tmux (`capture-pane -p -e`): one row a line.
 std::vector<std::string> tmuxRows(std::string_view capture);

@@ -65,7 +65,7 @@ pid_t spawn(const std::vector<std::string>& argv, const std::string& out = "/dev
   dup2(sink, STDOUT_FILENO);
   dup2(none, STDERR_FILENO);
   if (fd3 >= 0) dup2(fd3, 3);
-  console::testing::execute(argv);
+  harness::execute(argv);
 }
 
 void stop(pid_t pid) {

@@ -12,9 +12,9 @@
 
 namespace {
 
-std::string entries(std::span<const console::batch::Option> options) {
+std::string entries(std::span<const batch::Option> options) {
   std::string out;
-  for (const console::batch::Option& o : options) {
+  for (const batch::Option& o : options) {
     const std::string name = o.longName != nullptr ? std::string("--") + o.longName
                                                    : std::string{'-', o.letter};
     out += manual::optionEntry(name, o.argument, o.help != nullptr ? o.help : "");
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   }
   try {
     const std::string table =
-        entries(GEOSUITE_PROGRAM::kOptions) + entries(console::batch::driverOptions());
+        entries(GEOSUITE_PROGRAM::kOptions) + entries(batch::driverOptions());
     std::ofstream out(argv[1], std::ios::binary);
     out << table;
     if (!out.flush()) throw manual::SourceError(std::string(argv[1]) + ": cannot be written");

@@ -21,7 +21,7 @@
 #include "numbers/format.h"
 #include "numbers/refusal.h"
 
-namespace console::batch {
+namespace batch {
 
 // A line longer than this (its end not counted) is refused and skipped.
 inline constexpr std::size_t kMaxLine = 4096;
@@ -145,8 +145,8 @@ class Results {
   // An angle or a time in three parts through three masks. Seconds that
   // would print as 60 (at the seconds mask's decimals, or in the free
   // format) print as 0 and carry into the minutes, as on the screens.
-  void addParts(const SexagesimalParts& parts, const char* wholeMask, const char* minutesMask,
-                const char* secondsMask);
+  void addParts(const numbers::SexagesimalParts& parts, const char* wholeMask,
+                const char* minutesMask, const char* secondsMask);
   // The values added after this are the other values of the results screen,
   // shown only with -v; without it every value is shown.
   void beginExtras() { main_ = values_.size(); }
@@ -186,7 +186,7 @@ class Results {
 // why the line is refused, or no refusal (nullptr). What it needs of the
 // options it holds itself (a lambda's captures); a line with a fault is
 // computed twice, so it changes nothing else.
-using Compute = std::function<Refusal(std::span<const double> fields, Results& out)>;
+using Compute = std::function<numbers::Refusal(std::span<const double> fields, Results& out)>;
 
 // The names of a line's result columns, for the header line (--header):
 // short names of the results screen's values ("E", "N"), one for each value
@@ -208,7 +208,7 @@ struct LineSetup {
   // this before the threads start, where `compute` holds state that one
   // thread at a time may use (a PROJ context). None: every job calls
   // `compute`, which then changes nothing of its own.
-  std::function<Result<Compute>()> computeForJob = {};
+  std::function<numbers::Result<Compute>()> computeForJob = {};
 };
 
 // The most fields a line may hold: a program's fields must fit.
@@ -226,7 +226,7 @@ struct Program {
   std::span<const Option> options;
   // Checks the options and sets up what a line holds and gives; returns what
   // is wrong with them, or no refusal.
-  Refusal (*configure)(const Options& given, LineSetup& setup);
+  numbers::Refusal (*configure)(const Options& given, LineSetup& setup);
   // What -b --help prints: NAME::help::kBatchUsage, which the build writes
   // from the program's manual page and the option tables (NAME_help.h).
   const char* usage;
@@ -255,4 +255,4 @@ bool isOption(const Program& program, std::string_view arg);
 // Runs the program as a line filter with this command line; returns the exit status.
 int run(const Program& program, const char* name, int argc, char** argv, Streams io = {});
 
-}  // namespace console::batch
+}  // namespace batch

@@ -21,12 +21,12 @@ class DatumShift {
  public:
   // The shift, or why PROJ cannot make it (its library, its database, no
   // operation, no memory).
-  static console::Result<std::unique_ptr<DatumShift>> make(Datum from, Datum to);
+  static numbers::Result<std::unique_ptr<DatumShift>> make(Datum from, Datum to);
   // The shift by a horizontal shift grid (NTv2 .gsb) from a grid's datum to
   // ETRF2000 or ETRS89, taken the other way: from the file's target datum to
   // its source, and back to it. A point outside the grid is refused, never
   // shifted otherwise. Or why not: PROJ cannot read the file as a grid.
-  static console::Result<std::unique_ptr<DatumShift>> fromGridFile(const std::string& file);
+  static numbers::Result<std::unique_ptr<DatumShift>> fromGridFile(const std::string& file);
   ~DatumShift();
   DatumShift(const DatumShift&) = delete;
   DatumShift& operator=(const DatumShift&) = delete;
@@ -34,16 +34,16 @@ class DatumShift {
   // The same shift on a context of its own, for another thread; copies are
   // made one at a time, so that any thread may ask, but the original must
   // not shift meanwhile: keep it for copying only.
-  console::Result<std::unique_ptr<DatumShift>> copy() const;
+  numbers::Result<std::unique_ptr<DatumShift>> copy() const;
 
   // Shifts `lat` and `lon` (decimal degrees, north and east positive) from
   // `from` to `to`, or back; refused, the point left as it was, when PROJ
   // cannot shift it.
-  console::Refusal shift(double& lat, double& lon, bool back = false) const;
+  numbers::Refusal shift(double& lat, double& lon, bool back = false) const;
 
  private:
   DatumShift() = default;
-  console::Refusal startContext();
+  numbers::Refusal startContext();
 
   struct Steps;
   std::unique_ptr<Steps> steps_;

@@ -9,7 +9,7 @@
 namespace geodesy {
 
 struct Ellipsoid {
-  console::Text name;  // shown on the result screens; a typed one may be empty
+  numbers::Text name;  // shown on the result screens; a typed one may be empty
   double a = 0;        // equatorial radius, metres
   double s = 0;        // flattening
 };
@@ -54,7 +54,7 @@ struct Radii {
 Radii radiiOfCurvature(double a, double e2, double phi);
 
 // The same two radii, unchecked (a fault only raises its flag, see
-// console::faultRaisedBy), from the sine of the latitude, with the power 1.5
+// numbers::faultRaisedBy), from the sine of the latitude, with the power 1.5
 // of the meridian radius taken as x × √x wherever that rounds to the same
 // double as the power itself: for long runs of steps.
 Radii quickRadiiOfCurvature(double a, double e2, long double sinPhi);

@@ -19,7 +19,7 @@ class ExactGeodesic {
   // The solver on the ellipsoid of equatorial radius `a` (metres) and
   // flattening `s`, or why not: the ellipsoid has no positive radii, or there
   // is no memory for it.
-  static console::Result<std::unique_ptr<const ExactGeodesic>> open(double a, double s);
+  static numbers::Result<std::unique_ptr<const ExactGeodesic>> open(double a, double s);
   ~ExactGeodesic();
   ExactGeodesic(const ExactGeodesic&) = delete;
   ExactGeodesic& operator=(const ExactGeodesic&) = delete;

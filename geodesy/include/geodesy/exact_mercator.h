@@ -15,7 +15,7 @@ class ExactMercator {
  public:
   // The projection of the ellipsoid (a, f) with the scale k on the central
   // meridian, or why not.
-  static console::Result<std::unique_ptr<const ExactMercator>> open(double a, double f, double k);
+  static numbers::Result<std::unique_ptr<const ExactMercator>> open(double a, double f, double k);
   ~ExactMercator();
   ExactMercator(const ExactMercator&) = delete;
   ExactMercator& operator=(const ExactMercator&) = delete;

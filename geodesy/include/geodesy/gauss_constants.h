@@ -63,13 +63,13 @@ inline constexpr double polarRadius = kHayfordGauss.polarRadius;
 inline constexpr float falseEasting = 500000;
 
 // sqrt(cos^2 x * e2 + 1), e2 the second eccentricity squared, for a latitude x in radians, stored; from the
-// routes of the angle (console::angleRoutes) when they serve more formulas.
+// routes of the angle (numbers::angleRoutes) when they serve more formulas.
 template <class AngleRoutes>
 double curvatureRatio(AngleRoutes& x, double e2) {
   return x.store([e2](const auto& a) { return a.sqrt(a.c * a.c * e2 + 1); });
 }
 inline double curvatureRatio(double x, double e2) {
-  auto angle = console::angleRoutes(x);
+  auto angle = numbers::angleRoutes(x);
   return curvatureRatio(angle, e2);
 }
 
@@ -79,13 +79,13 @@ template <class T>
 struct ArcSines {
   T s2, s4, s6;
 };
-inline ArcSines<console::Estimate> quickArcSines(console::ext x) {
-  const auto [s, c] = console::quickSinCos(x * 2);
-  return {s, console::doubleAngleSine(s, c), console::tripleAngleSine(s)};
+inline ArcSines<numbers::Estimate> quickArcSines(numbers::ext x) {
+  const auto [s, c] = numbers::quickSinCos(x * 2);
+  return {s, numbers::doubleAngleSine(s, c), numbers::tripleAngleSine(s)};
 }
-inline auto arcSineRoutes(console::ext x) {
-  return console::SharedRoutes(quickArcSines(x), [x] {
-    return ArcSines<console::ext>{std::sin(x * 2), std::sin(x * 4), std::sin(x * 6)};
+inline auto arcSineRoutes(numbers::ext x) {
+  return numbers::SharedRoutes(quickArcSines(x), [x] {
+    return ArcSines<numbers::ext>{std::sin(x * 2), std::sin(x * 4), std::sin(x * 6)};
   });
 }
 

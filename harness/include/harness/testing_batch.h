@@ -12,7 +12,7 @@
 #include "harness/testing.h"
 #include "screen/screen.h"
 
-namespace console::testing {
+namespace harness {
 
 struct BatchResult {
   int status = 0;
@@ -82,11 +82,11 @@ void expectPeerValues(const batch::Program& program, const std::vector<std::stri
 // (or its first ":" when it has no "="),
 // as printed: "45.000000000" from " 45.000000000°", "-42" from "h-42",
 // "%-145.5" for a value in the overflow form.
-std::vector<std::string> screenNumbers(const Screen& screen, int first, int last);
+std::vector<std::string> screenNumbers(const console::Screen& screen, int first, int last);
 
 // How many rows of `screen` show `prompt`: a prompt that refused the value
 // typed at it shows again on the next row.
-int timesAsked(const Screen& screen, std::string_view prompt);
+int timesAsked(const console::Screen& screen, std::string_view prompt);
 
 // A value tried at the prompt of field `field` and in that field of a line.
 struct PromptCase {
@@ -99,7 +99,7 @@ struct PromptCase {
 // keys before the first prompt, each field's prompt (a part of its row), and
 // a value each field takes, for the fields not tried.
 struct EntryScreen {
-  Flow flow;
+  console::Flow flow;
   std::string_view keysBefore;
   std::vector<std::string_view> prompts;
   std::vector<std::string> values;
@@ -126,11 +126,11 @@ std::vector<std::string> pick(const std::vector<std::string>& screen, const std:
 
 // The fault number a screen's fault report shows ("Error 6  at pgm-ctr: ..."),
 // and the one an error line names ("... (error 6)"); 0 for none.
-int screenFault(const Screen& screen);
+int screenFault(const console::Screen& screen);
 int lineFault(std::string_view line);
 
 // Where the lines of `out` differ from `expected`, one list of numbers a
 // line (see sameNumber; "*" matches anything); empty when they agree.
 std::string disagreement(const std::string& out, const std::vector<std::vector<std::string>>& expected);
 
-}  // namespace console::testing
+}  // namespace harness

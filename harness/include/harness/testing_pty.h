@@ -20,7 +20,7 @@
 
 #include "harness/testing_terminal.h"
 
-namespace console::testing {
+namespace harness {
 
 struct PtyOptions {
   std::string term;     // TERM for the program; empty: the caller's own
@@ -112,4 +112,4 @@ std::string shownText(const TerminalModel& terminal);
 // control character.
 bool sameSettings(const termios& a, const termios& b);
 
-}  // namespace console::testing
+}  // namespace harness

@@ -15,7 +15,7 @@
 
 #include "screen/screen.h"
 
-namespace console::testing {
+namespace harness {
 
 class TerminalModel {
  public:
@@ -58,4 +58,4 @@ class TerminalModel {
   std::string partial_;
 };
 
-}  // namespace console::testing
+}  // namespace harness

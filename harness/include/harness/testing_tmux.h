@@ -2,12 +2,12 @@
 // tmux session of 80 x 25 on a private server (so tests may run in parallel),
 // with keys sent to it and its screen read back.
 //
-//     console::testing::TmuxSession term("tempconv");  // $GEOSUITE_BIN/tempconv
+//     harness::TmuxSession term("tempconv");  // $GEOSUITE_BIN/tempconv
 //     ASSERT_TRUE(term.waitFor("Celsius"));
 //     term.type("1");
 //     term.press("Enter");
-//     ASSERT_TRUE(console::testing::endedWith(term, 0));
-//     EXPECT_TRUE(console::testing::blankScreen(term));
+//     ASSERT_TRUE(harness::endedWith(term, 0));
+//     EXPECT_TRUE(harness::blankScreen(term));
 //
 // In the pane the program runs under a small shell script that saves the
 // terminal's settings before it starts and again after it ends; after the end
@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-namespace console::testing {
+namespace harness {
 
 class TmuxSession {
  public:
@@ -96,4 +96,4 @@ class TmuxSession {
 // Every row of the screen is empty, as a program leaves it when it clears on its way out.
 ::testing::AssertionResult blankScreen(const TmuxSession& term);
 
-}  // namespace console::testing
+}  // namespace harness

@@ -7,11 +7,11 @@
 
 #include <cstddef>
 
-namespace console {
+namespace io {
 
 // Reads up to `size` bytes into `buffer`, waiting until some come, through
 // interrupting signals. Returns read()'s count: at least 1, 0 at the end of
 // the input, or -1 with errno set on an error (never EINTR or EAGAIN).
 ssize_t readWaiting(int fd, char* buffer, std::size_t size);
 
-}  // namespace console
+}  // namespace io

@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-namespace console {
+namespace io {
 
 // Writes all of `data` to `fd`, through partial writes, interruptions and a
 // descriptor that is not ready; false, with errno set, when the file cannot
 // take it (full, closed, its reader gone, the terminal hung up).
 bool writeAll(int fd, std::string_view data);
 
-}  // namespace console
+}  // namespace io

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace language {
 
 // Takes the language from the environment (LC_ALL, LC_MESSAGES, LANG and
 // LANGUAGE, as gettext reads them) and finds the catalogue. Only the
@@ -29,4 +29,4 @@ const char* trCount(const char* one, const char* many, unsigned long count);
 // may put them in its own order.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
-}  // namespace console
+}  // namespace language

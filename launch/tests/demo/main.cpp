@@ -2,10 +2,22 @@
 #include "screen/console.h"
 #include "launch/run.h"
 
+using console::clearScreen;
+using console::endProgram;
+using console::hideKeyLine;
+using console::inputText;
+using console::locate;
+using console::newLine;
+using console::pollKey;
+using console::printText;
+using console::setColors;
+using numbers::Text;
+
 namespace {
 
 using namespace console;
-using namespace console::literals;
+using namespace numbers;
+using namespace numbers::literals;
 
 void demo() {
   hideKeyLine();
@@ -34,4 +46,4 @@ void demo() {
 
 }  // namespace
 
-int main() { return console::runMain(demo); }
+int main() { return launch::runMain(demo); }

@@ -23,7 +23,7 @@
 #include <limits>
 #include <source_location>
 
-namespace console {
+namespace numbers {
 
 using ext = long double;
 #ifdef __cpp_lib_source_location
@@ -212,4 +212,4 @@ class FaultsAsErrors : UseFaultHandler {
   FaultsAsErrors() : UseFaultHandler({throwFault, false}) {}
 };
 
-}  // namespace console
+}  // namespace numbers

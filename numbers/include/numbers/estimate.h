@@ -10,7 +10,7 @@
 
 #include "numbers/arith.h"
 
-namespace console {
+namespace numbers {
 
 struct Estimate {
   ext value;
@@ -92,4 +92,4 @@ inline bool roundsAlike(const Estimate& x) {
   return x.bound < 500 && unitsFromHalfway(x.value) > x.bound + 2;
 }
 
-}  // namespace console
+}  // namespace numbers

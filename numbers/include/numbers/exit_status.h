@@ -2,7 +2,7 @@
 // exit status. The manual pages and --help say the same.
 #pragma once
 
-namespace console {
+namespace numbers {
 
 inline constexpr int kExitNormal = 0;   // endProgram; batch: every line read
 inline constexpr int kExitFault = 1;    // the fault report
@@ -15,4 +15,4 @@ inline constexpr int kExitRefused = 4;  // batch: some lines refused
 inline constexpr int kExitNoOutput = 5;  // the final screen or the results could not be written
 inline constexpr int kExitBreak = 130;   // the break key
 
-}  // namespace console
+}  // namespace numbers

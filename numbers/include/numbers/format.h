@@ -9,7 +9,7 @@
 
 #include "numbers/text.h"
 
-namespace console {
+namespace numbers {
 
 // " 5 ", " .5 ", "-2.5E+300 ", " 3.141592653589793 ".
 Text formatFree(double value);
@@ -65,4 +65,4 @@ void appendFreeBare(Text& out, double value);
 // "%" form, keeps the field's decimals: -145.5 gives "-145.500000000".
 void appendMaskDigits(Text& out, std::string_view mask, double value);
 
-}  // namespace console
+}  // namespace numbers

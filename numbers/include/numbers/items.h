@@ -6,7 +6,7 @@
 
 #include "numbers/text.h"
 
-namespace console {
+namespace numbers {
 
 // The number item of an entry, correctly rounded whatever its digits: "42"
 // 42, "-3.5" -3.5, "2.5d-3" 0.0025, "&HFF" 255, "41,9" 41.9 (a decimal comma
@@ -18,4 +18,4 @@ double numberItem(std::string_view entry);
 // double quotes. "IUGG67, 1967" gives "IUGG67".
 Text textItem(std::string_view entry);
 
-}  // namespace console
+}  // namespace numbers

@@ -41,7 +41,7 @@
 #include "numbers/estimate.h"
 #include "numbers/series.h"
 
-namespace console {
+namespace numbers {
 
 namespace quick_trig {
 
@@ -188,4 +188,4 @@ inline Estimate tripleAngleSine(const Estimate& sine) {
   return {t.value, t.bound + quick_trig::kLibrarySine};
 }
 
-}  // namespace console
+}  // namespace numbers

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace console {
+namespace numbers {
 
 // A reason, or none. A fixed text (a literal, which lasts the whole run) is
 // kept as its pointer, so that computing a line copies no text; nullptr and
@@ -50,4 +50,4 @@ class Result {
   Refusal refusal_;
 };
 
-}  // namespace console
+}  // namespace numbers

@@ -18,7 +18,7 @@
 #include "numbers/estimate.h"
 #include "numbers/quick_trig.h"
 
-namespace console {
+namespace numbers {
 
 struct LibraryRoute {
   Location where;
@@ -26,7 +26,7 @@ struct LibraryRoute {
   static ext cos(ext x) { return std::cos(x); }
   static ext tan(ext x) { return std::tan(x); }
   static ext atan(ext x) { return std::atan(x); }
-  ext sqrt(ext x) const { return console::sqrt(x, where); }
+  ext sqrt(ext x) const { return numbers::sqrt(x, where); }
 };
 
 struct QuickRoute {
@@ -66,9 +66,9 @@ class SharedRoutes {
   template <class Formula>
   double store(Formula formula, Location where = Location::current()) {
     const Estimate quick = formula(quick_);
-    if (roundsAlike(quick)) return console::store(quick.value, where);
+    if (roundsAlike(quick)) return numbers::store(quick.value, where);
     if (!haveLibrary_) library_ = makeLibrary_(), haveLibrary_ = true;
-    return console::store(formula(library_), where);
+    return numbers::store(formula(library_), where);
   }
 
  private:
@@ -95,4 +95,4 @@ inline auto angleRoutes(ext x, Location where = Location::current()) {
                       [x, where] { return LibraryAngle{{where}, std::cos(x), std::tan(x)}; });
 }
 
-}  // namespace console
+}  // namespace numbers

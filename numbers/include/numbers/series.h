@@ -6,7 +6,7 @@
 
 #include "numbers/arith.h"
 
-namespace console {
+namespace numbers {
 
 template <std::size_t N>
 constexpr ext series(ext z, const ext (&c)[N]) {
@@ -15,4 +15,4 @@ constexpr ext series(ext z, const ext (&c)[N]) {
   return sum;
 }
 
-}  // namespace console
+}  // namespace numbers

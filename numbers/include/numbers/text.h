@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace numbers {
 
 // A text of character codes; each char holds one code 0-255 (as unsigned char).
 using Text = std::string;
@@ -49,4 +49,4 @@ namespace literals {
 inline Text operator""_cp(const char* utf8, std::size_t n) { return fromUtf8({utf8, n}); }
 }  // namespace literals
 
-}  // namespace console
+}  // namespace numbers

@@ -26,12 +26,12 @@ TEST(AngleBatch, LinesAgreeWithTheResultsScreen) {
     for (int i = 0; i < 50; ++i) {
       std::string line, keys = std::to_string(from + 1) + "\r";
       for (int k = 0; k < (parts ? 3 : 1); ++k) {
-        const std::string x = console::testing::randomNumber(random, -largest[from], largest[from],
+        const std::string x = harness::randomNumber(random, -largest[from], largest[from],
                                                               parts && k < 2 ? 0 : 6);
         line += (k ? " " : "") + x;
         keys += x + "\r";
       }
-      const auto r = console::testing::run(run, keys);
+      const auto r = harness::run(run, keys);
       const int firstResult = parts ? 6 : 4;
       // Eleven numbers in menu order; the screen leaves out the input's own.
       std::vector<int> places;
@@ -39,24 +39,24 @@ TEST(AngleBatch, LinesAgreeWithTheResultsScreen) {
       int shown = 0;
       for (int u = 0; u < kUnits; ++u)
         for (int w = 0; w < width[u]; ++w) places.push_back(u == from ? -1 : shown++);
-      expected.push_back(console::testing::pick(
-          console::testing::screenNumbers(r.screen, firstResult, firstResult + 5), places));
+      expected.push_back(harness::pick(
+          harness::screenNumbers(r.screen, firstResult, firstResult + 5), places));
       input += line + "\n";
     }
-    const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", units[from]}, input);
+    const auto b = harness::runBatch(batchProgram, {"-b", "-u", units[from]}, input);
     EXPECT_EQ(b.status, 0) << b.err;
-    EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << units[from];
+    EXPECT_EQ(harness::disagreement(b.out, expected), "") << units[from];
   }
 }
 
 TEST(AngleBatch, TheUnitsOwnValuesAreAsGiven) {
-  const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", "sex"}, "-10 30 0\n");
+  const auto b = harness::runBatch(batchProgram, {"-b", "-u", "sex"}, "-10 30 0\n");
   EXPECT_EQ(b.out, "-10 30 0.000 -9.500000 -10.555556 -0.165806 0 -38 0.000 -165.806279 -168.888889\n");
 }
 
 // Seconds that would show as 60 carry into the minutes, as on the screen.
 TEST(AngleBatch, SixtySecondsCarryIntoTheMinutes) {
-  const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", "dec"}, "10.1\n-10.1\n");
+  const auto b = harness::runBatch(batchProgram, {"-b", "-u", "dec"}, "10.1\n-10.1\n");
   EXPECT_EQ(b.out,
             "10 6 0.000 10.100000 11.222222 0.176278 0 40 24.000 176.278254 179.555556\n"
             "-10 -6 0.000 -10.100000 -11.222222 -0.176278 0 -40 -24.000 -176.278254 "
@@ -66,7 +66,7 @@ TEST(AngleBatch, SixtySecondsCarryIntoTheMinutes) {
 // With --full the seconds show in the free format, where 59.99999999999872
 // is no 60: nothing carries.
 TEST(AngleBatch, FullShowsTheSecondsAsComputed) {
-  const auto b = console::testing::runBatch(batchProgram, {"-b", "-u", "dec", "--full"}, "10.1\n");
+  const auto b = harness::runBatch(batchProgram, {"-b", "-u", "dec", "--full"}, "10.1\n");
   EXPECT_EQ(b.out,
             "10 5 59.99999999999872 10.1 11.222222222222221 0.17627825445138276 0 40 "
             "23.999999999999915 176.27825445138276 179.55555555555554\n");
@@ -80,7 +80,7 @@ TEST(AngleBatch, HeaderNamesEveryResult) {
       {{"-bv", "-u", "mils"}, "100"},
   };
   for (const auto& [args, line] : cases)
-    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+    EXPECT_EQ(harness::headerMismatch(batchProgram, args, line), "") << line;
 }
 
 }  // namespace

@@ -15,16 +15,16 @@ namespace angleconv {
 namespace {
 
 using console::Screen;
-using console::testing::RunResult;
-using console::testing::expectSomeRows;
+using harness::RunResult;
+using harness::expectSomeRows;
 
-RunResult runWith(std::string_view keys) { return console::testing::run(run, keys); }
+RunResult runWith(std::string_view keys) { return harness::run(run, keys); }
 
 const std::string kKeyLine =
     "              <n> nuovo problema     <= digitare =>     <u> uscita";
 
 // The rows of the menu screen (the others are not looked at).
-const console::testing::Rows kMenu = {
+const harness::Rows kMenu = {
     {1, ""},
     {2, "                        ╔══════════════════════╗"},
     {3, "                        ║ CONVERSIONI ANGOLARI ║"},
@@ -40,7 +40,7 @@ const console::testing::Rows kMenu = {
 
 TEST(Menu, WaitsForTheEntryWhiteOnBlue) {
   const RunResult r = runWith("");
-  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.status, numbers::kExitNoInput);
   expectSomeRows(r.screen, kMenu);
   EXPECT_EQ(r.screen.rowText(18), "     Quale=?");
   EXPECT_EQ(r.screen.col(), 14);
@@ -109,7 +109,7 @@ TEST(Conversion, ResultRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     const RunResult r = runWith(c.keys);
-    EXPECT_EQ(r.status, console::kExitNoInput);
+    EXPECT_EQ(r.status, numbers::kExitNoInput);
     expectSomeRows(r.screen, c.rows);
     EXPECT_EQ(r.screen.rowText(23), kKeyLine);
   }
@@ -155,7 +155,7 @@ TEST(Menu, EntriesOutsideOneToTenBeepAndDrawTheMenuAgain) {
   for (const char* entry : {"0\r", "0.9\r", "10.5\r", "11\r", "\r"}) {
     SCOPED_TRACE(entry);
     const RunResult r = runWith(entry);
-    EXPECT_EQ(r.status, console::kExitNoInput);
+    EXPECT_EQ(r.status, numbers::kExitNoInput);
     EXPECT_EQ(r.bells, 1);
     expectSomeRows(r.screen, kMenu);
     EXPECT_EQ(r.screen.rowText(18), "     Quale=?");
@@ -179,7 +179,7 @@ TEST(Menu, NineAndTenShowOnlyTheKeyLine) {
   for (const char* entry : {"9\r", "9.4\r", "10\r", "9.5\r"}) {
     SCOPED_TRACE(entry);
     const RunResult r = runWith(entry);
-    EXPECT_EQ(r.status, console::kExitNoInput);
+    EXPECT_EQ(r.status, numbers::kExitNoInput);
     EXPECT_EQ(r.bells, 0);
     expectSomeRows(r.screen, kMenu);
     EXPECT_EQ(r.screen.rowText(23), kKeyLine);
@@ -190,7 +190,7 @@ TEST(Menu, EightEndsLeavingTheMenu) {
   for (const char* entry : {"8\r", "7.5\r", "8.4\r", "8.5\r"}) {
     SCOPED_TRACE(entry);
     const RunResult r = runWith(entry);
-    EXPECT_EQ(r.status, console::kExitNormal);
+    EXPECT_EQ(r.status, numbers::kExitNormal);
     expectSomeRows(r.screen, kMenu);
     EXPECT_EQ(r.screen.at(1, 1).attr, (console::Attr{15, 1, false}));
   }
@@ -198,11 +198,11 @@ TEST(Menu, EightEndsLeavingTheMenu) {
 
 TEST(Keys, OnlyLowerCaseNAndUAct) {
   RunResult r = runWith("2\r1\rNUs\x1bOPn");
-  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.status, numbers::kExitNoInput);
   expectSomeRows(r.screen, kMenu);
 
   r = runWith("2\r1\rNu");
-  EXPECT_EQ(r.status, console::kExitNormal);
+  EXPECT_EQ(r.status, numbers::kExitNormal);
   EXPECT_EQ(r.screen.rowText(2), " Gradi sessadecimali   =? 1");
   EXPECT_EQ(r.screen.rowText(23), kKeyLine);
   EXPECT_EQ(r.screen.at(12, 40).attr, (console::Attr{15, 1, false}));
@@ -211,7 +211,7 @@ TEST(Keys, OnlyLowerCaseNAndUAct) {
 // 1E306 radians are 1E309 exact mils, beyond the largest double.
 TEST(Conversion, ValueBeyondTheLargestDoubleIsAnOverflow) {
   const RunResult r = runWith("4\r1E306\r");
-  EXPECT_EQ(r.status, console::kExitFault);
+  EXPECT_EQ(r.status, numbers::kExitFault);
   EXPECT_EQ(r.screen.rowText(4).substr(0, 20), "Error 6  at pgm-ctr:");
 }
 

@@ -6,9 +6,9 @@
 
 namespace {
 
-using console::testing::showsColours;
-using console::testing::TmuxSession;
-using console::testing::endedWith;
+using harness::showsColours;
+using harness::TmuxSession;
+using harness::endedWith;
 
 TEST(Terminal, DecimalDegreesThenExit) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";

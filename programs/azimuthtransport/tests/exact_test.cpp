@@ -31,17 +31,18 @@ const ExactCase kCases[] = {
 
 TEST(ExactAzimuth, GivesTheGeodesicsAzimuthAndJadanzasDifference) {
   for (const ExactCase& c : kCases) {
-    const auto b = console::testing::runBatch(batchProgram, {"-b", "--exact", "--full", "-e", c.ellipsoid},
+    const auto b = harness::runBatch(batchProgram, {"-b", "--exact", "--full", "-e", c.ellipsoid},
                                               std::string(c.line) + "\n");
     ASSERT_EQ(b.status, 0) << c.line << ": " << b.err;
-    const std::vector<std::string> w = console::testing::words(b.out);
+    const std::vector<std::string> w = harness::words(b.out);
     ASSERT_EQ(w.size(), 3u) << b.out;
     const double textbook = std::stod(w[0]), alfa2 = std::stod(w[1]), err = std::stod(w[2]);
     EXPECT_NEAR(alfa2, c.alfa2, 1e-9) << c.line;
     EXPECT_NEAR(err, (textbook - c.alfa2) * 3600, 1e-5 + 1e-12 * std::abs(err)) << c.line;
   }
-  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "--exact", "-e", "IRE24"}, "60 100000 120\n").out,
-            "121.322812609 121.322812823 -0.000770\n");
+  EXPECT_EQ(
+      harness::runBatch(batchProgram, {"-b", "--exact", "-e", "IRE24"}, "60 100000 120\n").out,
+      "121.322812609 121.322812823 -0.000770\n");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 namespace {
 
-using console::testing::rows;
-using console::testing::run;
+using harness::rows;
+using harness::run;
 
 TEST(AzimuthTransportFlow, TitleAndCatalogue) {
   const auto screen = run(azimuthtransport::run, "").screen;
@@ -32,7 +32,7 @@ TEST(AzimuthTransportFlow, TitleAndCatalogue) {
 
 TEST(AzimuthTransportFlow, ResultsScreen) {
   const auto result = run(azimuthtransport::run, "a45\r100000\r30\rc");
-  EXPECT_EQ(result.status, console::kExitNoInput);
+  EXPECT_EQ(result.status, numbers::kExitNoInput);
   const std::vector<std::string> expected = {
       "",
       " Risultati:",
@@ -121,7 +121,7 @@ TEST(AzimuthTransportFlow, Keys) {
 
   for (const char* keys : {"b1\r2\r3\ru", "b1\r2\r3\rcu"}) {
     const auto result = run(azimuthtransport::run, keys);
-    EXPECT_EQ(result.status, console::kExitNormal) << keys;
+    EXPECT_EQ(result.status, numbers::kExitNormal) << keys;
     EXPECT_EQ(result.screen.rowText(5), "") << keys;
     EXPECT_EQ(result.screen.at(5, 1).attr, (console::Attr{7, 0, false})) << keys;
   }

@@ -6,10 +6,10 @@
 
 namespace {
 
-using console::testing::showsColours;
-using console::testing::TmuxSession;
-using console::testing::blankScreen;
-using console::testing::endedWith;
+using harness::showsColours;
+using harness::TmuxSession;
+using harness::blankScreen;
+using harness::endedWith;
 
 TEST(Terminal, TypedEllipsoidThenExit) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";

@@ -23,30 +23,30 @@ TEST(CartBatch, LinesAgreeWithTheResultsScreen) {
       std::string v[3];
       for (int k = 0; k < 3; ++k) {
         const double range = inverse ? 7e6 : k == 0 ? 90 : k == 1 ? 180 : 9000;
-        v[k] = console::testing::randomNumber(random, inverse || k != 2 ? -range : -500, range, 6);
+        v[k] = harness::randomNumber(random, inverse || k != 2 ? -range : -500, range, 6);
       }
       if (i == 0) v[0] = v[1] = v[2] = "0";
-      const auto r = console::testing::run(
+      const auto r = harness::run(
           run, std::string(inverse ? "b" : "a") + v[0] + "\r" + v[1] + "\r" + v[2] + "\rn\r");
-      expected.push_back(console::testing::pick(console::testing::screenNumbers(r.screen, 4, 10),
+      expected.push_back(harness::pick(harness::screenNumbers(r.screen, 4, 10),
                                                 inverse ? std::vector<int>{0, 1, 2}
                                                         : std::vector<int>{3, 4, 5}));
       input += v[0] + " " + v[1] + " " + v[2] + "\n";
     }
     std::vector<std::string> args = {"-b", "-e", "IRE24"};  // the screens' ellipsoid
     if (inverse) args.push_back("-r");
-    const auto b = console::testing::runBatch(batchProgram, args, input);
+    const auto b = harness::runBatch(batchProgram, args, input);
     EXPECT_EQ(b.status, 0) << b.err;
-    EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << inverse;
+    EXPECT_EQ(harness::disagreement(b.out, expected), "") << inverse;
   }
 }
 
 // The origin of geographic coordinates is a point on the equator; three
 // cartesian zeros, the centre, are converted to nothing.
 TEST(CartBatch, ZerosAreThePointOnTheEquatorAndTheCentre) {
-  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b"}, "0 0 0\n").out,
+  EXPECT_EQ(harness::runBatch(batchProgram, {"-b"}, "0 0 0\n").out,
             "6378137.000 0.000 0.000\n");
-  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-r"}, "0 0 0\n").out,
+  EXPECT_EQ(harness::runBatch(batchProgram, {"-b", "-r"}, "0 0 0\n").out,
             "0.000000000 0.000000000 0.000\n");
 }
 
@@ -70,15 +70,16 @@ TEST(CartBatch, OtherEllipsoidsAgreeWithProj) {
       for (const Town& town : towns) {
         std::vector<std::string> args = {"-b", "--full"};
         args.insert(args.end(), options.begin(), options.end());
-        const auto there = console::testing::runBatch(batchProgram, args, std::string(town.geographic) + "\n");
-        const auto xyz = console::testing::words(there.out);
+        const auto there =
+            harness::runBatch(batchProgram, args, std::string(town.geographic) + "\n");
+        const auto xyz = harness::words(there.out);
         ASSERT_EQ(xyz.size(), 3u) << there.err;
         for (int k = 0; k < 3; ++k)
           EXPECT_NEAR(std::stod(xyz[k]), (isWgs84 ? town.wgs84 : town.grs80)[k], 1e-3) << town.geographic;
         args.push_back("-r");
-        const auto back = console::testing::runBatch(batchProgram, args, there.out);
-        const auto typed = console::testing::words(town.geographic);
-        const auto geo = console::testing::words(back.out);
+        const auto back = harness::runBatch(batchProgram, args, there.out);
+        const auto typed = harness::words(town.geographic);
+        const auto geo = harness::words(back.out);
         ASSERT_EQ(geo.size(), 3u) << back.err;
         for (int k = 0; k < 3; ++k)
           EXPECT_NEAR(std::stod(geo[k]), std::stod(typed[k]), k < 2 ? 1e-9 : 1e-3) << town.geographic;
@@ -123,7 +124,7 @@ TEST(CartBatch, EllipsoidOptionsAndRefusedLines) {
   for (const Row& row : rows) {
     std::vector<std::string> args = row.args;
     args.insert(args.begin(), "-b");
-    const auto b = console::testing::runBatch(batchProgram, args, row.input);
+    const auto b = harness::runBatch(batchProgram, args, row.input);
     EXPECT_EQ(b.out, row.out) << row.input;
     EXPECT_EQ(b.status, row.status) << row.input << b.err;
   }
@@ -133,17 +134,17 @@ TEST(CartBatch, EllipsoidOptionsAndRefusedLines) {
 // positive, the letters meaning what they say (CartConvert -p 6; within a
 // millimetre, the masks' last digit).
 TEST(CartBatch, LinesCountAsThePeersDo) {
-  const console::testing::PeerCase cases[] = {
+  const harness::PeerCase cases[] = {
       {"45 9 100", {4462041.678730, 706717.973990, 4487419.119544}},
       {"45N 9E 100", {4462041.678730, 706717.973990, 4487419.119544}},
       {"45S 9W 100", {4462041.678730, -706717.973990, -4487419.119544}},
       {"41°54'N 12°30'O 0", {4641725.118267, -1029045.684175, 4237343.073052}},
   };
-  console::testing::expectPeerValues(batchProgram, {"-b"}, cases, 1e-3);
-  const console::testing::PeerCase back[] = {
+  harness::expectPeerValues(batchProgram, {"-b"}, cases, 1e-3);
+  const harness::PeerCase back[] = {
       {"4641725.118267 -1029045.684175 4237343.073052", {41.9, -12.5, 0}},
   };
-  console::testing::expectPeerValues(batchProgram, {"-b", "-r"}, back, 1e-3);
+  harness::expectPeerValues(batchProgram, {"-b", "-r"}, back, 1e-3);
 }
 
 // The header names every column a line gives, in each mode.
@@ -154,7 +155,7 @@ TEST(CartBatch, HeaderNamesEveryResult) {
       {{"-bv", "-r"}, "4462248.936 706750.8 4487499.747"},
   };
   for (const auto& [args, line] : cases)
-    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+    EXPECT_EQ(harness::headerMismatch(batchProgram, args, line), "") << line;
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace cartconv {
 namespace {
 
 using console::Attr;
-using console::kExitNoInput;
-using console::kExitNormal;
-using console::testing::rows;
-using console::testing::run;
+using numbers::kExitNoInput;
+using numbers::kExitNormal;
+using harness::rows;
+using harness::run;
 
 constexpr Attr kOnBlue{15, 1, false};
 const char* const kResultsKeys = " <n> nuova trasformazione     <u> uscita";
@@ -170,7 +170,7 @@ TEST(CartconvFlow, TheTwoWaysOut) {
     SCOPED_TRACE(c.keys);
     const auto result = run(cartconv::run, c.keys);
     EXPECT_EQ(result.status, kExitNormal);
-    console::testing::expectRows(result.screen, {});
+    harness::expectRows(result.screen, {});
     EXPECT_EQ(result.screen.at(1, 1).attr, c.colours);
     EXPECT_EQ(result.screen.at(25, 80).attr, c.colours);
   }

@@ -22,24 +22,24 @@ TEST(TransportBatch, LinesAgreeWithTheResultsScreen) {
     std::string input;
     std::vector<std::vector<std::string>> expected;
     for (int i = 0; i < 100; ++i) {
-      const std::string lat = console::testing::randomNumber(random, -89, 89, 6);
-      const std::string lon = console::testing::randomNumber(random, -180, 180, 6);
-      const std::string sigma = console::testing::randomNumber(random, -100000, 100000, 3);
-      const std::string alfa = console::testing::randomNumber(random, -400, 400, 6);
+      const std::string lat = harness::randomNumber(random, -89, 89, 6);
+      const std::string lon = harness::randomNumber(random, -180, 180, 6);
+      const std::string sigma = harness::randomNumber(random, -100000, 100000, 3);
+      const std::string alfa = harness::randomNumber(random, -400, 400, 6);
       const std::string steps = std::to_string(i % 3);
-      const auto r = console::testing::run(
+      const auto r = harness::run(
           run, std::string(key) + lat + "\r" + lon + "\r" + sigma + "\r" + alfa + "\r" + steps + "\rc");
-      expected.push_back(console::testing::pick(console::testing::screenNumbers(r.screen, 7, 21), kVerbose));
+      expected.push_back(harness::pick(harness::screenNumbers(r.screen, 7, 21), kVerbose));
       input += lat + " " + lon + " " + sigma + " " + alfa + (i % 3 == 0 ? "" : " " + steps) + "\n";
     }
-    const auto b = console::testing::runBatch(batchProgram, {"-b", "--west", "-v", "-e", key}, input);
+    const auto b = harness::runBatch(batchProgram, {"-b", "--west", "-v", "-e", key}, input);
     EXPECT_EQ(b.status, 0) << b.err;
-    EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << key;
+    EXPECT_EQ(harness::disagreement(b.out, expected), "") << key;
   }
 }
 
 TEST(TransportBatch, RangesOfThePrompts) {
-  const auto b = console::testing::runBatch(batchProgram, {"-b"},
+  const auto b = harness::runBatch(batchProgram, {"-b"},
                                             "90.5 0 1 0\n0 0 100000.5 0\n0 0 -100000.5 0\n"
                                             "0 0 1 0 2.5\n0 0 1 0 -1\n"
                                             "90 0 1 0\n-90 0 1 0\n");
@@ -71,18 +71,20 @@ TEST(TransportBatch, StepsStayShortOfThePoles) {
       {"-89.1 0 99518 180", pole},
   };
   for (const auto& [line, out] : cases)
-    EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "IRE24"}, std::string(line) + "\n").out, out)
+    EXPECT_EQ(harness::runBatch(batchProgram, {"-b", "-e", "IRE24"}, std::string(line) + "\n").out,
+              out)
         << line;
   // The exact geodesic beside it does not make a line that leaves the domain good.
-  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "IRE24", "--exact"}, "80 0 100000 0 100\n").out,
-            pole);
+  EXPECT_EQ(
+      harness::runBatch(batchProgram, {"-b", "-e", "IRE24", "--exact"}, "80 0 100000 0 100\n").out,
+      pole);
 }
 
 // The entry screen and a batch line take and refuse the same values: each
 // comes from one declaration (shown.h), and a range changed on one side
 // alone fails here.
 TEST(TransportBatch, ThePromptsTakeWhatTheLinesTake) {
-  const console::testing::PromptCase cases[] = {
+  const harness::PromptCase cases[] = {
       {0, "-89.999999", true}, {0, "90", false},         {0, "90.000001", false},
       {0, "-90.5", false},     {1, "-180", true},        {1, "180", true},
       {1, "180.000001", false}, {1, "-180.5", false},    {2, "100000", true},
@@ -91,7 +93,7 @@ TEST(TransportBatch, ThePromptsTakeWhatTheLinesTake) {
       {4, "0", true},          {4, "3", true},           {4, "2.5", false},
       {4, "-1", false},        {4, "1e16", false},
   };
-  console::testing::expectPromptsTakeWhatLinesTake(
+  harness::expectPromptsTakeWhatLinesTake(
       {run, "a", {".. lat0 =", ".. long0 =", ".. sigma =", ".. alfa0 =", "N iterazioni"},
        {"45", "10", "0.01", "30", "1"}},
       batchProgram, cases);
@@ -107,13 +109,14 @@ TEST(TransportBatch, TheScreenRefusesWhatTheLinesRefuse) {
       for (const char* alfa : {"0", "1e300", "-1.7e308"})
         for (const char* steps : {"0", "1000"}) {
           const std::string line = std::string(lat) + " 10 " + sigma + " " + alfa + " " + steps;
-          const auto r = console::testing::run(
+          const auto r = harness::run(
               run, std::string("a") + lat + "\r10\r" + sigma + "\r" + alfa + "\r" + steps + "\rc");
-          const auto b = console::testing::runBatch(batchProgram, {"-b", "--west", "-e", "IRE24", "-v"}, line + "\n");
+          const auto b =
+              harness::runBatch(batchProgram, {"-b", "--west", "-e", "IRE24", "-v"}, line + "\n");
           const bool entryAgain = r.screen.rowText(5).find("lat0 =") != std::string::npos;
           EXPECT_EQ(entryAgain, b.out.starts_with("error: a step may reach a pole")) << line;
-          EXPECT_EQ(console::testing::lineFault(b.out), 0) << line;
-          EXPECT_EQ(console::testing::screenFault(r.screen), 0) << line;
+          EXPECT_EQ(harness::lineFault(b.out), 0) << line;
+          EXPECT_EQ(harness::screenFault(r.screen), 0) << line;
           refused += entryAgain;
         }
   EXPECT_GT(refused, 4);
@@ -130,7 +133,7 @@ TEST(CoordBatch, HeaderNamesEveryResult) {
       {{"-bv", "--exact", "--west"}, "45 10 50000 30 2"},
   };
   for (const auto& [args, line] : cases)
-    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+    EXPECT_EQ(harness::headerMismatch(batchProgram, args, line), "") << line;
 }
 
 // A line counts as GeodSolve does, on WGS84 unless -e says otherwise: east
@@ -138,7 +141,7 @@ TEST(CoordBatch, HeaderNamesEveryResult) {
 // values are GeodSolve's (-p 12) for 10 km, where the series are within
 // 1e-6° (their azimuth) and a sign read the wrong way is degrees off.
 TEST(CoordBatch, LinesCountAsThePeersDo) {
-  const console::testing::PeerCase cases[] = {
+  const harness::PeerCase cases[] = {
       {"45 7 10000 30", {45.077909620877193, 7.063500188591025, 30.044931944300377}},
       {"45N 7E 10000 30", {45.077909620877193, 7.063500188591025, 30.044931944300377}},
       {"45°N 7°41'W 10000 135", {44.936336708725001, -7.593751420211603, 135.063308792910220}},
@@ -146,23 +149,24 @@ TEST(CoordBatch, LinesCountAsThePeersDo) {
       {"S33.9 18.4E 10000 210", {-33.978063794070245, 18.345892453236392, -149.969791184634602}},
       {"41.9N O12:30 10000 300", {41.944968464236908, -12.604438435558929, -60.069777903025098}},
   };
-  console::testing::expectPeerValues(batchProgram, {"-b"}, cases, 1e-6, {2});
+  harness::expectPeerValues(batchProgram, {"-b"}, cases, 1e-6, {2});
   // --west reads the screens' count: the letters' signs turn, the numbers stay.
-  const console::testing::PeerCase west[] = {
+  const harness::PeerCase west[] = {
       {"45 7 10000 30", {45.077909620877193, 7.063500188591025, 30.044931944300377}},
       {"45N 7W 10000 30", {45.077909620877193, 7.063500188591025, 30.044931944300377}},
       {"45N 7E 10000 30", {45.077909620877193, -6.936499811408975, 30.044931944300377}},
   };
-  console::testing::expectPeerValues(batchProgram, {"-b", "--west"}, west, 1e-6, {2});
+  harness::expectPeerValues(batchProgram, {"-b", "--west"}, west, 1e-6, {2});
 }
 
 // Many steps go round the globe: a line's longitude stays within
 // (-180, 180], as the peers print it, where the screen shows 908.9.
 TEST(CoordBatch, LongitudesStayWithinHalfATurn) {
-  const auto b = console::testing::runBatch(batchProgram, {"-b", "--exact"}, "0 0 100000 90 2525\n0 0 100000 -90 1\n");
+  const auto b =
+      harness::runBatch(batchProgram, {"-b", "--exact"}, "0 0 100000 90 2525\n0 0 100000 -90 1\n");
   ASSERT_EQ(b.status, 0) << b.err;
   for (const std::string& line : {b.out.substr(0, b.out.find('\n')), b.out.substr(b.out.find('\n') + 1)}) {
-    const std::vector<std::string> w = console::testing::words(line);
+    const std::vector<std::string> w = harness::words(line);
     ASSERT_EQ(w.size(), 9u) << b.out;
     for (const std::size_t i : {1u, 4u}) {
       EXPECT_GT(std::stod(w[i]), -180) << line;

@@ -15,7 +15,7 @@ namespace {
 
 std::vector<double> numbersOf(const std::string& line) {
   std::vector<double> values;
-  for (const std::string& word : console::testing::words(line))
+  for (const std::string& word : harness::words(line))
     values.push_back(std::strtod(word.c_str(), nullptr));
   return values;
 }
@@ -60,7 +60,7 @@ Radii radiiAt(const char* key, double lat) {
 TEST(ExactTransport, GivesTheGeodesicsEndAndTheSeriesDifferences) {
   const double radian = std::numbers::pi / 180;
   for (const ExactCase& c : kCases) {
-    const auto b = console::testing::runBatch(batchProgram, {"-b", "--exact", "--full", "-e", c.ellipsoid},
+    const auto b = harness::runBatch(batchProgram, {"-b", "--exact", "--full", "-e", c.ellipsoid},
                                               std::string(c.line) + "\n");
     ASSERT_EQ(b.status, 0) << c.line << ": " << b.err;
     const std::vector<double> v = numbersOf(b.out);  // lat1 long1 alfa1, exact, differences
@@ -80,10 +80,10 @@ TEST(ExactTransport, GivesTheGeodesicsEndAndTheSeriesDifferences) {
 // ones; the comma separates them as it does the others.
 TEST(ExactTransport, KeepsTheProgramsOwnValuesAndOptions) {
   const std::string line = "45 10 50000 30 2\n";
-  const auto plain = console::testing::runBatch(batchProgram, {"-b", "-e", "a"}, line);
-  const auto verbose = console::testing::runBatch(batchProgram, {"-b", "-e", "a", "-v"}, line);
-  const auto exact = console::testing::runBatch(batchProgram, {"-b", "-e", "a", "--exact"}, line);
-  const auto both = console::testing::runBatch(
+  const auto plain = harness::runBatch(batchProgram, {"-b", "-e", "a"}, line);
+  const auto verbose = harness::runBatch(batchProgram, {"-b", "-e", "a", "-v"}, line);
+  const auto exact = harness::runBatch(batchProgram, {"-b", "-e", "a", "--exact"}, line);
+  const auto both = harness::runBatch(
       batchProgram, {"-b", "-e", "a", "-v", "--exact", "-d", ","}, "45,10,50000,30,2\n");
   EXPECT_EQ(exact.out, "45.777406800 10.642850637 30.457615420 45.777406724 10.642851051 "
                        "30.457650618 0.008475 -0.032159 -0.126711\n");
@@ -97,18 +97,19 @@ TEST(ExactTransport, KeepsTheProgramsOwnValuesAndOptions) {
 // --header names each column where its value stands, -v's after the exact ones.
 TEST(ExactTransport, HeaderNamesTheExactColumns) {
   const auto b =
-      console::testing::runBatch(batchProgram, {"-b", "--exact", "-v", "--header", "-c", "1,2,3,4"},
+      harness::runBatch(batchProgram, {"-b", "--exact", "-v", "--header", "-c", "1,2,3,4"},
                                  "lat0 long0 sigma alfa0\n45 10 50000 30\n");
   ASSERT_EQ(b.status, 0) << b.err;
   const std::string header = b.out.substr(0, b.out.find('\n'));
   EXPECT_EQ(header, "lat0 long0 sigma alfa0 lat1 long1 alfa1 lat1Exact long1Exact alfa1Exact "
                     "errMeridian errParallel errAlfa1 latm sigma01 N0 RO0 Nm ROm N1 RO1 C0 C1 scarto");
-  EXPECT_EQ(console::testing::words(header).size(),
-            console::testing::words(b.out.substr(header.size() + 1)).size());
+  EXPECT_EQ(harness::words(header).size(),
+            harness::words(b.out.substr(header.size() + 1)).size());
 }
 
 TEST(ExactTransport, NeedsAnEllipsoidWithPositiveRadii) {
-  const auto b = console::testing::runBatch(batchProgram, {"-b", "--exact", "-a", "-6378388", "-s", "297"}, "");
+  const auto b =
+      harness::runBatch(batchProgram, {"-b", "--exact", "-a", "-6378388", "-s", "297"}, "");
   EXPECT_EQ(b.status, 2);
   EXPECT_NE(b.err.find("positive radii"), std::string::npos) << b.err;
 }

@@ -10,14 +10,14 @@
 
 namespace {
 
-using console::testing::rows;
-using console::testing::run;
+using harness::rows;
+using harness::run;
 
 const char* const kDataEntry = "a45\r10\r50000\r30\r2\r";
 
 TEST(CoordTransportFlow, ResultsScreen) {
   const auto result = run(coordtransport::run, std::string(kDataEntry) + "c");
-  EXPECT_EQ(result.status, console::kExitNoInput);
+  EXPECT_EQ(result.status, numbers::kExitNoInput);
   const std::vector<std::string> expected = {
       " numero iterazioni = 2",
       " lat1                        long1                       az1",
@@ -128,7 +128,7 @@ TEST(CoordTransportFlow, KeysOfTheDataEntryAndResults) {
   // "u" ends on a clear light grey on black screen, from either key line.
   for (const char* keys : {"h1\r2\r3\r4\r\ru", "h1\r2\r3\r4\r\rcu"}) {
     const auto result = run(coordtransport::run, keys);
-    EXPECT_EQ(result.status, console::kExitNormal) << keys;
+    EXPECT_EQ(result.status, numbers::kExitNormal) << keys;
     EXPECT_EQ(result.screen.rowText(1), "") << keys;
     EXPECT_EQ(result.screen.rowText(23), "") << keys;
     EXPECT_EQ(result.screen.at(23, 1).attr, (console::Attr{7, 0, false})) << keys;

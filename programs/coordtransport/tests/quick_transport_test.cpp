@@ -23,8 +23,8 @@
 
 namespace {
 
-using console::ext;
-using console::store;
+using numbers::ext;
+using numbers::store;
 using geodesy::pi;
 using geodesy::StepEnd;
 using geodesy::TransportResult;
@@ -162,8 +162,8 @@ TypedCase randomCase(std::mt19937_64& random) {
   t.keys = std::string(1, static_cast<char>('a' + entry)) + lat0 + "\r" + long0 + "\r" + sigma +
            "\r" + alfa0 + "\r" + nIter + "\rc";
   t.c.ellipsoid = geodesy::ellipsoidCatalogue[static_cast<std::size_t>(entry)];
-  t.c.in = {console::numberItem(lat0), console::numberItem(long0), console::numberItem(sigma),
-            console::numberItem(alfa0), steps};
+  t.c.in = {numbers::numberItem(lat0), numbers::numberItem(long0), numbers::numberItem(sigma),
+            numbers::numberItem(alfa0), steps};
   return t;
 }
 
@@ -205,10 +205,10 @@ TEST(QuickTransport, EveryStepAndTheScreenAsTheReference) {
     flowCase = &c;
     flowStep = referenceStep;
     flowSteps = Hash{};
-    const auto expected = console::testing::run(referenceComputation, "");
+    const auto expected = harness::run(referenceComputation, "");
     ASSERT_EQ(stepsHash(quick, quickSteps), flowSteps.h) << t.keys;
 
-    const auto program = console::testing::run(coordtransport::run, t.keys);
+    const auto program = harness::run(coordtransport::run, t.keys);
     if (quick.outside != geodesy::Outside::no) {  // the bell and the data entry again
       ASSERT_EQ(program.bells, 1) << t.keys;
       ASSERT_EQ(program.screen.rowText(5).find(" latitudine"), 0u) << t.keys;
@@ -264,22 +264,22 @@ TEST(QuickTransport, EdgesAsTheReference) {
           std::snprintf(what, sizeof what, "a=%g s=%g lat=%g az=%g sigma=%g", ellipsoid.a,
                         ellipsoid.s, lat, az, sigma);
           flowSteps = Hash{};
-          const auto quick = console::testing::run(quickComputation, "");
+          const auto quick = harness::run(quickComputation, "");
           const std::uint64_t quickHash = flowSteps.h;
           // The checked step of the program itself, whose fault report names its own line.
           flowStep = geodesy::legendreStep;
           flowSteps = Hash{};
-          const auto checked = console::testing::run(referenceComputation, "");
+          const auto checked = harness::run(referenceComputation, "");
           ASSERT_EQ(quick.status, checked.status) << what;
           ASSERT_EQ(quick.screen.text(), checked.screen.text()) << what;
-          if (quick.status == console::kExitFault) {
+          if (quick.status == numbers::kExitFault) {
             ++faulted;
             continue;
           }
           ASSERT_EQ(quickHash, flowSteps.h) << what;
           flowStep = referenceStep;
           flowSteps = Hash{};
-          const auto reference = console::testing::run(referenceComputation, "");
+          const auto reference = harness::run(referenceComputation, "");
           ASSERT_EQ(reference.screen.text(), quick.screen.text()) << what;
           ASSERT_EQ(quickHash, flowSteps.h) << what;
           ++compared;
@@ -300,14 +300,14 @@ TEST(QuickTransport, TinyEllipsoidsLeaveTheDomain) {
   } faults[] = {{"1e-96", "50000", 55}, {"1e-97", "50000", 6}, {"1e-97", "-100000", 2}};
   for (const Fault& f : faults) {
     const std::string keys = std::string("nx\r") + f.a + "\r0.0033\rc45\r10\r" + f.sigma + "\r30\r100000\rc";
-    const auto program = console::testing::run(coordtransport::run, keys);
+    const auto program = harness::run(coordtransport::run, keys);
     EXPECT_EQ(program.bells, 1) << keys;
     EXPECT_EQ(program.screen.rowText(5).find(" latitudine"), 0u) << keys;
 
-    const double a = console::numberItem(f.a), e2 = geodesy::eccentricitySquared(0.0033);
-    const double sigma = console::numberItem(f.sigma);
+    const double a = numbers::numberItem(f.a), e2 = geodesy::eccentricitySquared(0.0033);
+    const double sigma = numbers::numberItem(f.sigma);
     EXPECT_TRUE(geodesy::mayReachPole(a, e2, 45, sigma));
-    const auto steps = console::testing::run(
+    const auto steps = harness::run(
         [&] {
           StepEnd end{0, 0, 0, 45, 10, 30};
           for (int n = 1;; ++n) {
@@ -317,7 +317,7 @@ TEST(QuickTransport, TinyEllipsoidsLeaveTheDomain) {
           }
         },
         "");
-    EXPECT_EQ(steps.status, console::kExitFault) << keys;
+    EXPECT_EQ(steps.status, numbers::kExitFault) << keys;
     EXPECT_EQ(steps.screen.rowText(1), " " + std::to_string(f.stepsDone)) << keys;
     EXPECT_NE(steps.screen.text().find("\nError 6  at pgm-ctr: "), std::string::npos) << keys;
   }
@@ -329,11 +329,11 @@ TEST(QuickTransport, TinyEllipsoidsLeaveTheDomain) {
 TEST(QuickTransport, FlagsRaisedBeforeAStepStay) {
   const geodesy::Ellipsoid& ire24 = geodesy::ellipsoidCatalogue[0];
   const double e2 = geodesy::eccentricitySquared(ire24.s);
-  const console::FaultsAsErrors asErrors;
-  console::resetFaults(FE_OVERFLOW);
+  const numbers::FaultsAsErrors asErrors;
+  numbers::resetFaults(FE_OVERFLOW);
   const StepEnd quick = geodesy::quickLegendreStep(ire24.a, e2, 45, 10, 30, 100000);
-  EXPECT_EQ(console::faultFlags(), FE_OVERFLOW);
-  console::resetFaults(0);
+  EXPECT_EQ(numbers::faultFlags(), FE_OVERFLOW);
+  numbers::resetFaults(0);
   const StepEnd checked = geodesy::legendreStep(ire24.a, e2, 45, 10, 30, 100000);
   EXPECT_EQ(std::memcmp(&quick, &checked, sizeof quick), 0);
 }

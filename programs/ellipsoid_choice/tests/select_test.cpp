@@ -8,23 +8,23 @@
 
 namespace {
 
-using console::testing::run;
-using geodesy::Selection;
+using harness::run;
+using ellipsoid_choice::Selection;
 
 // What the last run's selection screen gave back.
 Selection lastSelection;
 int selections = 0;
 
-template <const geodesy::SelectionVariant& variant>
+template <const ellipsoid_choice::SelectionVariant& variant>
 void selectOnce() {
-  lastSelection = geodesy::selectEllipsoid(variant);
+  lastSelection = ellipsoid_choice::selectEllipsoid(variant);
   ++selections;
 }
 
-constexpr auto coord = selectOnce<geodesy::coordTransportVariant>;
-constexpr auto azimuth = selectOnce<geodesy::azimuthTransportVariant>;
+constexpr auto coord = selectOnce<ellipsoid_choice::coordTransportVariant>;
+constexpr auto azimuth = selectOnce<ellipsoid_choice::azimuthTransportVariant>;
 
-console::testing::RunResult select(console::Flow flow, std::string_view keys) {
+harness::RunResult select(console::Flow flow, std::string_view keys) {
   lastSelection = {};
   selections = 0;
   return run(flow, keys);
@@ -32,12 +32,12 @@ console::testing::RunResult select(console::Flow flow, std::string_view keys) {
 
 TEST(SelectEllipsoid, CatalogueScreen) {
   const auto result = select(coord, "");
-  EXPECT_EQ(result.status, console::kExitNoInput);
+  EXPECT_EQ(result.status, numbers::kExitNoInput);
   const auto& screen = result.screen;
   EXPECT_EQ(screen.rowText(9), " Scelta dei parametri ellissoidici:");
   EXPECT_EQ(screen.rowText(10), "");
   // The menu is written from the catalogue's data.
-  EXPECT_EQ(console::testing::rows(screen, 11, 18),
+  EXPECT_EQ(harness::rows(screen, 11, 18),
             (std::vector<std::string>{" <a>  IRE24   a=  6 378 388   s= 0.003 367 003 367",
                                       " <b>  WGS60       6 378 165      0.003 352 330",
                                       " <c>  WGS66       6 378 145      0.003 352 892",
@@ -58,7 +58,7 @@ TEST(SelectEllipsoid, KeysPickCatalogueEntries) {
   };
   for (const auto& [keys, name] : cases) {
     const auto result = select(coord, keys);
-    EXPECT_EQ(result.status, console::kExitNormal) << keys;
+    EXPECT_EQ(result.status, numbers::kExitNormal) << keys;
     EXPECT_EQ(lastSelection.outcome, Selection::chosen) << keys;
     EXPECT_EQ(lastSelection.ellipsoid.name, name) << keys;
   }
@@ -108,7 +108,7 @@ TEST(SelectEllipsoid, TypedEllipsoidOutcomes) {
   };
   for (const Case& c : cases) {
     const auto result = select(azimuth, c.keys);
-    EXPECT_EQ(result.status, console::kExitNormal) << c.keys;
+    EXPECT_EQ(result.status, numbers::kExitNormal) << c.keys;
     EXPECT_EQ(lastSelection.outcome, c.outcome) << c.keys;
     EXPECT_EQ(lastSelection.ellipsoid.name, c.name) << c.keys;
     EXPECT_EQ(lastSelection.ellipsoid.a, c.a) << c.keys;
@@ -125,10 +125,10 @@ TEST(SelectEllipsoid, RefusedEllipsoidShowsTheScreenAgain) {
 TEST(SelectEllipsoid, UEndsTheProgramOnAGreyScreen) {
   for (const char* keys : {"U\x1bOPu", "nX\r1\r.2\ru"}) {
     const auto result = select(coord, keys);
-    EXPECT_EQ(result.status, console::kExitNormal) << keys;
+    EXPECT_EQ(result.status, numbers::kExitNormal) << keys;
     EXPECT_EQ(selections, 0) << keys;
     SCOPED_TRACE(keys);
-    console::testing::expectRows(result.screen, {});
+    harness::expectRows(result.screen, {});
     EXPECT_EQ(result.screen.at(12, 40).attr, (console::Attr{7, 0, false})) << keys;
   }
 }

@@ -14,7 +14,7 @@
 namespace gaussconv {
 namespace {
 
-using console::testing::pick;
+using harness::pick;
 
 // Numbers after "=" on rows 4 to 19: E N longMC lat longRel longGw, the six
 // parts of longGw, longFuso15 and its six parts.
@@ -28,22 +28,22 @@ TEST(GaussBatch, LinesAgreeWithTheResultsScreen) {
       std::string input;
       std::vector<std::vector<std::string>> expected;
       for (int i = 0; i < 100; ++i) {
-        const std::string x = inverse ? console::testing::randomNumber(random, 1e5, 9e5, 4)
-                                      : console::testing::randomNumber(random, -80, 80, 9);
-        const std::string y = inverse ? console::testing::randomNumber(random, -5e6, 5.5e6, 4)
-                                      : console::testing::randomNumber(random, -10, 40, 9);
+        const std::string x = inverse ? harness::randomNumber(random, 1e5, 9e5, 4)
+                                      : harness::randomNumber(random, -80, 80, 9);
+        const std::string y = inverse ? harness::randomNumber(random, -5e6, 5.5e6, 4)
+                                      : harness::randomNumber(random, -10, 40, 9);
         const std::string keys =
             std::string(inverse ? "a" : "b") + zone + "\r" + x + "\r" + y + "\rn\r";
-        const auto r = console::testing::run(run, keys);
-        expected.push_back(pick(console::testing::screenNumbers(r.screen, 4, 19),
+        const auto r = harness::run(run, keys);
+        expected.push_back(pick(harness::screenNumbers(r.screen, 4, 19),
                                 inverse ? kInverse : kDirect));
         input += x + " " + y + "\n";
       }
       std::vector<std::string> args = {"-b", "-v", "-z", zone};
       if (inverse) args.push_back("-r");
-      const auto b = console::testing::runBatch(batchProgram, args, input);
+      const auto b = harness::runBatch(batchProgram, args, input);
       EXPECT_EQ(b.status, 0) << b.err;
-      EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << zone << inverse;
+      EXPECT_EQ(harness::disagreement(b.out, expected), "") << zone << inverse;
     }
   }
 }
@@ -52,21 +52,21 @@ TEST(GaussBatch, LinesAgreeWithTheResultsScreen) {
 // (shown::easting): a rule changed on one side alone fails here.
 TEST(GaussBatch, AZeroEastingIsTheCentralMeridianOnBothSides) {
   for (const char* zone : {"1", "2"}) {
-    const auto r = console::testing::run(run, std::string("a") + zone + "\r0\r5000000\rn\r");
-    const auto b = console::testing::runBatch(batchProgram, {"-b", "-v", "-z", zone, "-r"},
+    const auto r = harness::run(run, std::string("a") + zone + "\r0\r5000000\rn\r");
+    const auto b = harness::runBatch(batchProgram, {"-b", "-v", "-z", zone, "-r"},
                                               "0 5000000\n");
-    EXPECT_EQ(console::testing::disagreement(
-                  b.out, {pick(console::testing::screenNumbers(r.screen, 4, 19), kInverse)}),
+    EXPECT_EQ(harness::disagreement(
+                  b.out, {pick(harness::screenNumbers(r.screen, 4, 19), kInverse)}),
               "")
         << zone;
-    EXPECT_EQ(console::testing::screenNumbers(r.screen, 4, 4).at(0), "500000.000");
+    EXPECT_EQ(harness::screenNumbers(r.screen, 4, 4).at(0), "500000.000");
   }
 }
 
 TEST(GaussBatch, ZoneIsRequiredAndOneOrTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"-b"}, {"-b", "-z", "3"}, {"-b", "-z", "1.5"}, {"-b", "-z", "0"}}) {
-    const auto b = console::testing::runBatch(batchProgram, args, "45 12\n");
+    const auto b = harness::runBatch(batchProgram, args, "45 12\n");
     EXPECT_EQ(b.status, 2);
     EXPECT_EQ(b.out, "");
   }
@@ -178,7 +178,7 @@ TEST(GaussBatch, GridsZonesAndRefusedLines) {
   for (const Row& row : rows) {
     std::vector<std::string> args = row.args;
     args.insert(args.begin(), "-b");
-    const auto b = console::testing::runBatch(batchProgram, args, row.input);
+    const auto b = harness::runBatch(batchProgram, args, row.input);
     EXPECT_EQ(b.out, row.out) << row.name;
     EXPECT_EQ(b.status, row.status) << row.name << ": " << b.err;
   }
@@ -188,15 +188,15 @@ TEST(GaussBatch, GridsZonesAndRefusedLines) {
 // six decimals, as the results screen does; with --full, whose free format
 // shows them below 60, they stay as computed.
 TEST(GaussBatch, SixtySecondsCarryAtThePrintedDecimals) {
-  const auto masked = console::testing::runBatch(batchProgram, {"-bv", "-z", "1"},
+  const auto masked = harness::runBatch(batchProgram, {"-bv", "-z", "1"},
                                                  "45 8.9999999999999\n");
   EXPECT_EQ(masked.out,
             "500000.000 4983043.125 -0.000000 9 0 0.000000 0 36 0.000000 -6.000000 6 0 0.000000 "
             "0 24 0.000000\n");
-  const auto full = console::testing::runBatch(batchProgram, {"-bv", "--full", "-z", "1"},
+  const auto full = harness::runBatch(batchProgram, {"-bv", "--full", "-z", "1"},
                                                "45 8.9999999999999\n");
-  EXPECT_EQ(console::testing::words(full.out).at(3), "8");
-  EXPECT_EQ(console::testing::words(full.out).at(5), "59.99999999964189");
+  EXPECT_EQ(harness::words(full.out).at(3), "8");
+  EXPECT_EQ(harness::words(full.out).at(5), "59.99999999964189");
 }
 
 // An export of an Italian spreadsheet (byte-order mark, header, names with
@@ -209,7 +209,7 @@ TEST(GaussBatch, ASpreadsheetExportGoesThereAndBack) {
       "Reggio Calabria;38,1113;15,6473;\r\n"
       "\"L'Aquila \"\"AQ\"\"\";\"42,3498\";\"13,3995\";\"due; righe\r\nqui\"\r\n"
       "Bari;41°7'2,4\"N;16°52'1,2\"E;DMS\r\n";
-  const auto there = console::testing::runBatch(
+  const auto there = harness::runBatch(
       batchProgram, {"-b", "-z", "2", "-d", ";", "-c", "2,3", "--header", "--decimal-comma"}, sheet);
   EXPECT_EQ(there.status, 0) << there.err;
   EXPECT_EQ(there.out,
@@ -218,7 +218,7 @@ TEST(GaussBatch, ASpreadsheetExportGoesThereAndBack) {
             "Reggio Calabria;38,1113;15,6473;;556748,041;4218432,034\r\n"
             "\"L'Aquila \"\"AQ\"\"\";\"42,3498\";\"13,3995\";\"due; righe\r\nqui\";368171,161;4689939,395\r\n"
             "Bari;41°7'2,4\"N;16°52'1,2\"E;DMS;656749,713;4553541,541\r\n");
-  const auto back = console::testing::runBatch(
+  const auto back = harness::runBatch(
       batchProgram, {"-b", "-r", "-z", "2", "-d", ";", "-c", "5,6", "--header", "--decimal-comma"},
       there.out);
   EXPECT_EQ(back.status, 0) << back.err;
@@ -249,7 +249,7 @@ TEST(GaussBatch, HeaderNamesEveryResult) {
       {{"-bv", "-r", "--exact", "-z", "auto", "--grid", "boaga", "--datum", "wgs84"}, "2520000 5000000"},
   };
   for (const auto& [args, line] : cases)
-    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+    EXPECT_EQ(harness::headerMismatch(batchProgram, args, line), "") << line;
 }
 
 // Every grid and zone of the table, by its values: a point on the central
@@ -267,14 +267,14 @@ TEST(GaussBatch, EveryGridOfTheTable) {
       std::vector<std::string> args = {"-b", "--grid", grid.name};
       if (grid.zones.size() > 1) args.insert(args.end(), {"-z", zone.name});
       const std::string meridian = "45 " + std::to_string(zone.centralMeridian) + "\n";
-      const auto there = console::testing::runBatch(batchProgram, args, meridian);
-      EXPECT_EQ(console::testing::words(there.out).at(0), metres(zone.falseEasting)) << what;
+      const auto there = harness::runBatch(batchProgram, args, meridian);
+      EXPECT_EQ(harness::words(there.out).at(0), metres(zone.falseEasting)) << what;
       std::vector<std::string> back = args;
       back.push_back("-r");
       const double beyond = grid.refused.eastingOffset + 0.01;
       const std::string lines = metres(zone.falseEasting + beyond) + " 0\n" +
                                 metres(zone.falseEasting) + " " + metres(-grid.refused.northing - 0.01) + "\n";
-      const auto refused = console::testing::runBatch(batchProgram, back, lines);
+      const auto refused = harness::runBatch(batchProgram, back, lines);
       EXPECT_EQ(refused.status, 4) << what;
       EXPECT_NE(refused.out.find("false easting " + std::to_string(static_cast<long>(zone.falseEasting))),
                 std::string::npos) << what << refused.out;
@@ -291,15 +291,15 @@ TEST(GaussBatch, EveryGridOfTheTable) {
 // -l 9, false easting 500000 added; -p 6), which Gauss's series meet within
 // 2 cm this near the central meridian.
 TEST(GaussBatch, LinesCountAsThePeersDo) {
-  const console::testing::PeerCase cases[] = {
+  const harness::PeerCase cases[] = {
       {"45 12", {736457.009744, 4987422.430173}},
       {"45N 12E", {736457.009744, 4987422.430173}},
       {"41°54'N 12°30'E", {790348.104222, 4644681.853457}},
       {"45N 7E", {342362.037129, 4984988.983666}},
   };
-  console::testing::expectPeerValues(batchProgram, {"-b", "-z", "1"}, cases, 0.02);
-  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-z", "1"}, "45N 7W\n45S 7E\n").out,
-            console::testing::runBatch(batchProgram, {"-b", "-z", "1"}, "45 -7\n-45 7\n").out);
+  harness::expectPeerValues(batchProgram, {"-b", "-z", "1"}, cases, 0.02);
+  EXPECT_EQ(harness::runBatch(batchProgram, {"-b", "-z", "1"}, "45N 7W\n45S 7E\n").out,
+            harness::runBatch(batchProgram, {"-b", "-z", "1"}, "45 -7\n-45 7\n").out);
 }
 
 }  // namespace

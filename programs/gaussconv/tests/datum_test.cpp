@@ -53,7 +53,7 @@ const Town kTowns[] = {
 
 std::vector<double> numbers(const std::string& line) {
   std::vector<double> out;
-  for (const std::string& w : console::testing::words(line)) out.push_back(std::stod(w));
+  for (const std::string& w : harness::words(line)) out.push_back(std::stod(w));
   return out;
 }
 
@@ -72,7 +72,7 @@ std::vector<std::vector<double>> convert(std::vector<std::string> args,
   args.push_back("--full");
   std::string input;
   for (const std::string& line : lines) input += line + "\n";
-  const auto r = console::testing::runBatch(batchProgram, args, input);
+  const auto r = harness::runBatch(batchProgram, args, input);
   EXPECT_EQ(r.status, 0) << r.err;
   std::vector<std::vector<double>> out;
   std::size_t start = 0;
@@ -130,10 +130,10 @@ TEST(GaussDatums, ThreadsShiftAsOneDoes) {
   for (const bool exact : {false, true}) {
     auto args = base;
     if (exact) args.insert(args.end(), {"--exact", "-v"});
-    const auto one = console::testing::runBatch(batchProgram, args, input);
+    const auto one = harness::runBatch(batchProgram, args, input);
     auto threaded = args;
     threaded.insert(threaded.end(), {"-j", "4"});
-    const auto four = console::testing::runBatch(batchProgram, threaded, input);
+    const auto four = harness::runBatch(batchProgram, threaded, input);
     EXPECT_EQ(four.status, 0) << four.err;
     EXPECT_EQ(four.out, one.out) << exact;
   }
@@ -165,19 +165,22 @@ TEST(GaussDatums, OtherDatumsGoThroughWgs84) {
 // The grid's own datum shifts nothing: today's digits, PROJ not even loaded.
 TEST(GaussDatums, TheGridsOwnDatumIsNoShift) {
   for (const auto& [grid, datum] : {std::pair{"boaga", "roma40"}, {"utm", "ed50"}}) {
-    const auto plain = console::testing::runBatch(batchProgram, {"-b", "-z", "1", "--grid", grid}, "45 12\n");
-    const auto same = console::testing::runBatch(
+    const auto plain =
+        harness::runBatch(batchProgram, {"-b", "-z", "1", "--grid", grid}, "45 12\n");
+    const auto same = harness::runBatch(
         batchProgram, {"-b", "-z", "1", "--grid", grid, "--datum", datum}, "45 12\n");
     EXPECT_EQ(same.out, plain.out) << grid;
   }
 }
 
 TEST(GaussDatums, RefusedDatumsAndPoints) {
-  const auto unknown = console::testing::runBatch(batchProgram, {"-b", "-z", "1", "--datum", "wgs72"}, "45 12\n");
+  const auto unknown =
+      harness::runBatch(batchProgram, {"-b", "-z", "1", "--datum", "wgs72"}, "45 12\n");
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.err, "program: --datum takes wgs84, etrf2000, roma40, ed50, rdn2008 or etrs89 (try --help)\n");
   // A shifted point still lies within reach of the central meridian or not.
-  const auto far = console::testing::runBatch(batchProgram, {"-b", "-z", "1", "--datum", "wgs84"}, "45 100\n");
+  const auto far =
+      harness::runBatch(batchProgram, {"-b", "-z", "1", "--datum", "wgs84"}, "45 100\n");
   EXPECT_EQ(far.status, 4);
   EXPECT_EQ(far.out, "error: long is too far from the central meridian 9° E: 90° or more (89.7° at the equator)\n");
 }
@@ -186,7 +189,7 @@ TEST(GaussDatums, RefusedDatumsAndPoints) {
 // install: the command line is not at fault, so no pointer to --help.
 TEST(GaussDatums, WithoutProjsDatabaseSaysWhatToInstall) {
   for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) setenv(name, "/nonexistent", 1);
-  const auto r = console::testing::runBatch(batchProgram, {"-b", "-z", "1", "--datum", "wgs84"}, "45 12\n");
+  const auto r = harness::runBatch(batchProgram, {"-b", "-z", "1", "--datum", "wgs84"}, "45 12\n");
   for (const char* name : {"PROJ_DATA", "PROJ_LIB"}) unsetenv(name);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
@@ -198,21 +201,21 @@ TEST(GaussDatums, WithoutProjsDatabaseSaysWhatToInstall) {
 // a row holds one datum (the grid's would put the longitude from the
 // central meridian some 15 m from the others).
 TEST(GaussDatums, VerboseValuesOfAShiftedPointAreOnOneDatum) {
-  const auto r = console::testing::runBatch(
+  const auto r = harness::runBatch(
       batchProgram, {"-bv", "-z", "2", "--grid", "boaga", "--datum", "wgs84"}, "41.9028 12.4964\n");
-  const auto v = console::testing::words(r.out);
+  const auto v = harness::words(r.out);
   ASSERT_GE(v.size(), 6u) << r.err;
   EXPECT_EQ(v[2], "-2.503600");  // 12.4964 - 15, as typed
   EXPECT_EQ(v[3], "12");
   EXPECT_EQ(v[4], "29");
   EXPECT_EQ(v[5], "47.040000");  // 12.4964 as typed
   // And back: the longitude from the central meridian is that of long.
-  const auto back = console::testing::runBatch(
+  const auto back = harness::runBatch(
       batchProgram, {"-bv", "-r", "-z", "2", "--grid", "boaga", "--datum", "wgs84", "--full"},
       v[0] + " " + v[1] + "\n");
-  const auto w = console::testing::words(back.out);
+  const auto w = harness::words(back.out);
   ASSERT_GE(w.size(), 3u) << back.err;
-  EXPECT_EQ(std::stod(w[2]), console::store(console::ext(std::stod(w[1])) - 15));
+  EXPECT_EQ(std::stod(w[2]), numbers::store(numbers::ext(std::stod(w[1])) - 15));
 }
 
 // Under an address space too small for the threads, their PROJ contexts or
@@ -226,7 +229,7 @@ TEST(GaussDatums, LackOfMemoryEndsTheRunWithAMessage) {
   for (int i = 0; i < 3000; ++i)
     lines += std::to_string(36 + i % 11) + " " + std::to_string(6 + i % 12) + "\n";
   const std::vector<std::string> args = {"-b", "-z", "2", "--datum", "wgs84", "-j", "15"};
-  EXPECT_EQ(console::testing::faultsWithoutMemory(batchProgram, args, lines, 8 << 20, 320 << 20,
+  EXPECT_EQ(harness::faultsWithoutMemory(batchProgram, args, lines, 8 << 20, 320 << 20,
                                                   4 << 20),
             "");
 }

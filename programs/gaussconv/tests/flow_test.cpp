@@ -12,12 +12,12 @@ namespace gaussconv {
 namespace {
 
 using console::Attr;
-using console::testing::RunResult;
-using console::testing::expectAllCells;
-using console::testing::expectRows;
-using console::testing::expectSomeRows;
+using harness::RunResult;
+using harness::expectAllCells;
+using harness::expectRows;
+using harness::expectSomeRows;
 
-RunResult play(const char* keys) { return console::testing::run(run, keys); }
+RunResult play(const char* keys) { return harness::run(run, keys); }
 
 constexpr Attr whiteOnBlue{15, 1};
 constexpr Attr yellowOnBlue{14, 1};
@@ -37,7 +37,7 @@ TEST(GaussFlow, TitleAndMenuInWhiteOnBlue) {
                  {10, " <b>  geografiche => gaussiane (diretta)"},
                  {13, " <c>  uscita"}});
   expectAllCells(r.screen, whiteOnBlue);
-  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.status, numbers::kExitNoInput);
 }
 
 TEST(GaussFlow, DirectConversionResults) {
@@ -59,7 +59,7 @@ TEST(GaussFlow, DirectConversionResults) {
                  {22, keyLine}});
   expectAllCells(r.screen, yellowOnBlue);
   EXPECT_EQ(r.bells, 0);  // the upper-case "A" in the menu is ignored silently
-  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.status, numbers::kExitNoInput);
 }
 
 TEST(GaussFlow, InverseConversionResults) {
@@ -281,18 +281,18 @@ TEST(GaussFlow, EastingTooFarFromTheMeridianIsAskedAgain) {
                  {12, " Vuoi cambiare (s/n)=?"}});
   EXPECT_EQ(r.bells, 0);
   const RunResult results = play((std::string(keys) + "n\r").c_str());
-  EXPECT_EQ(results.status, console::kExitNoInput);
+  EXPECT_EQ(results.status, numbers::kExitNoInput);
   EXPECT_EQ(results.screen.rowText(4), " Coordinata E= %-4499500000  m");
   EXPECT_EQ(results.screen.rowText(22), keyLine);
 }
 
 TEST(GaussFlow, WaysOut) {
   const RunResult menuExit = play("c");
-  EXPECT_EQ(menuExit.status, console::kExitNormal);
+  EXPECT_EQ(menuExit.status, numbers::kExitNormal);
   expectRows(menuExit.screen, {});
   expectAllCells(menuExit.screen, whiteOnBlue);
   const RunResult resultsExit = play("a1\r0\r0\rn\rUu");
-  EXPECT_EQ(resultsExit.status, console::kExitNormal);
+  EXPECT_EQ(resultsExit.status, numbers::kExitNormal);
   expectRows(resultsExit.screen, {});
   expectAllCells(resultsExit.screen, Attr{7, 0});
 }

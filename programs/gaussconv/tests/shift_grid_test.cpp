@@ -81,7 +81,7 @@ std::filesystem::path writeGrid() {
 
 std::vector<double> numbers(const std::string& line) {
   std::vector<double> found;
-  for (const std::string& w : console::testing::words(line)) found.push_back(std::stod(w));
+  for (const std::string& w : harness::words(line)) found.push_back(std::stod(w));
   return found;
 }
 
@@ -89,7 +89,7 @@ TEST(GaussShiftGrid, ShiftsAsProjDoesWithTheSameFile) {
   const auto grid = writeGrid();
   const std::vector<std::string> args = {"-b", "-z", "2", "--grid", "boaga", "--shift-grid",
                                          grid.string(), "--exact"};
-  const auto there = console::testing::runBatch(batchProgram, args, "42.5 11.5\n");
+  const auto there = harness::runBatch(batchProgram, args, "42.5 11.5\n");
   ASSERT_EQ(there.status, 0) << there.err;
   const auto e = numbers(there.out);
   ASSERT_EQ(e.size(), 6u) << there.out;
@@ -98,14 +98,14 @@ TEST(GaussShiftGrid, ShiftsAsProjDoesWithTheSameFile) {
   // Back, from PROJ's plane coordinates, the typed point within a millimetre.
   auto back = args;
   back.push_back("-r");
-  const auto returned = console::testing::runBatch(batchProgram, back, "2232376.1786 4711269.9721\n");
+  const auto returned = harness::runBatch(batchProgram, back, "2232376.1786 4711269.9721\n");
   ASSERT_EQ(returned.status, 0) << returned.err;
   const auto g = numbers(returned.out);
   ASSERT_EQ(g.size(), 6u) << returned.out;
   EXPECT_NEAR(g[2], 42.5, 1e-8);
   EXPECT_NEAR(g[3], 11.5, 1e-8);
   // Outside the grid a point is refused, not shifted by another way.
-  const auto outside = console::testing::runBatch(batchProgram, args, "45 12\n42 11.5\n");
+  const auto outside = harness::runBatch(batchProgram, args, "45 12\n42 11.5\n");
   EXPECT_EQ(outside.status, 4);
   EXPECT_EQ(outside.out.substr(0, outside.out.find('\n')), "error: the point lies outside the shift grid");
   std::filesystem::remove(grid);
@@ -122,7 +122,7 @@ TEST(GaussShiftGrid, AFileThatIsNoGridIsRefused) {
       {"-b", "-z", "2", "--grid", "utm-rdn2008", "--shift-grid", notGrid.string()},
   };
   for (const auto& args : cases) {
-    const auto b = console::testing::runBatch(batchProgram, args, "42 12\n");
+    const auto b = harness::runBatch(batchProgram, args, "42 12\n");
     EXPECT_EQ(b.status, 2) << args.back();
     EXPECT_EQ(b.out, "");
     EXPECT_NE(b.err.find("shift"), std::string::npos) << b.err;

@@ -5,10 +5,10 @@
 namespace gaussconv {
 namespace {
 
-using console::testing::showsColours;
-using console::testing::TmuxSession;
-using console::testing::blankScreen;
-using console::testing::endedWith;
+using harness::showsColours;
+using harness::TmuxSession;
+using harness::blankScreen;
+using harness::endedWith;
 
 // The built program in a real terminal: a direct conversion in yellow on blue,
 // then "u" leaves a cleared light-grey-on-black screen and the terminal as it was.

@@ -46,10 +46,10 @@ TEST(ExactDistance, GivesTheGeodesicAndTheDifferencesFromIt) {
             : std::vector<std::string>{"-a", "6378388", "-s", c.flattening};
     std::vector<std::string> args = {"-b", "--exact", "--full"};
     args.insert(args.end(), ellipsoid.begin(), ellipsoid.end());
-    const auto b = console::testing::runBatch(batchProgram, args, std::string(c.line) + "\n");
+    const auto b = harness::runBatch(batchProgram, args, std::string(c.line) + "\n");
     ASSERT_EQ(b.status, 0) << c.line << ": " << b.err;
     std::vector<double> v;
-    for (const std::string& word : console::testing::words(b.out)) v.push_back(std::stod(word));
+    for (const std::string& word : harness::words(b.out)) v.push_back(std::stod(word));
     ASSERT_EQ(v.size(), 7u) << b.out;  // dSphere dEllipsoid dGeodesic az1 az2 errEllipsoid errSphere
     EXPECT_NEAR(v[2], c.dGeodesic, 1e-6) << c.line;
     EXPECT_NEAR(v[3], c.az1, 1e-9) << c.line;
@@ -60,12 +60,14 @@ TEST(ExactDistance, GivesTheGeodesicAndTheDifferencesFromIt) {
 }
 
 TEST(ExactDistance, AddsToTheProgramsOwnLine) {
-  EXPECT_EQ(console::testing::runBatch(batchProgram, {"-b", "-e", "IRE24", "--exact"}, "41.9028 -12.4964 45.4642 -9.19\n").out,
+  EXPECT_EQ(harness::runBatch(batchProgram, {"-b", "-e", "IRE24", "--exact"},
+                              "41.9028 -12.4964 45.4642 -9.19\n")
+                .out,
             "476884.684 477044.993 477042.557948 32.839606419 35.124689967 2.435221 -157.873592\n");
 }
 
 TEST(ExactDistance, HeaderNamesTheExactColumns) {
-  const auto b = console::testing::runBatch(
+  const auto b = harness::runBatch(
       batchProgram, {"-b", "-e", "IRE24", "--exact", "--header", "-d", ";", "-c", "2,3,4,5"},
       "name;lat1;long1;lat2;long2\nRoma;41.9028;-12.4964;45.4642;-9.19\n");
   EXPECT_EQ(b.out,
@@ -80,12 +82,12 @@ TEST(ExactDistance, ThreadsGiveWhatOneJobGives) {
   std::string input;
   for (int i = 0; i < 20000; ++i) {
     for (int k = 0; k < 4; ++k)
-      input += console::testing::randomNumber(random, k % 2 ? -180 : -90, k % 2 ? 180 : 90, 6) +
+      input += harness::randomNumber(random, k % 2 ? -180 : -90, k % 2 ? 180 : 90, 6) +
                (k < 3 ? " " : "\n");
   }
-  const auto one = console::testing::runBatch(batchProgram, {"-b", "--exact", "--full"}, input);
+  const auto one = harness::runBatch(batchProgram, {"-b", "--exact", "--full"}, input);
   const auto four =
-      console::testing::runBatch(batchProgram, {"-b", "--exact", "--full", "-j", "4"}, input);
+      harness::runBatch(batchProgram, {"-b", "--exact", "--full", "-j", "4"}, input);
   EXPECT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(four.out, one.out);
 }
@@ -100,7 +102,7 @@ TEST(ExactDistance, LackOfMemoryEndsTheRunWithAMessage) {
   for (int i = 0; i < 3000; ++i)
     lines += std::to_string(i % 90) + " 7 41 " + std::to_string(i % 180) + "\n";
   const std::vector<std::string> args = {"-b", "--exact", "-j", "15"};
-  EXPECT_EQ(console::testing::faultsWithoutMemory(batchProgram, args, lines, 8 << 20, 320 << 20,
+  EXPECT_EQ(harness::faultsWithoutMemory(batchProgram, args, lines, 8 << 20, 320 << 20,
                                                   4 << 20),
             "");
 }

@@ -11,10 +11,10 @@ namespace pointdistance {
 namespace {
 
 using console::Attr;
-using console::kExitNoInput;
-using console::kExitNormal;
-using console::testing::rows;
-using console::testing::run;
+using numbers::kExitNoInput;
+using numbers::kExitNormal;
+using harness::rows;
+using harness::run;
 
 const std::string kDefaults = "0\r0\r0\r";
 const std::string kTurin = "45\r7\r41\r12\r";  // to a point near Rome
@@ -186,7 +186,7 @@ TEST(PointdistanceFlow, LeavesOnAClearedGreyOnBlackScreen) {
     SCOPED_TRACE(leave);
     const auto result = run(pointdistance::run, kDefaults + kTurin + leave);
     EXPECT_EQ(result.status, kExitNormal);
-    console::testing::expectRows(result.screen, {});
+    harness::expectRows(result.screen, {});
     EXPECT_EQ(result.screen.at(1, 1).attr, (Attr{7, 0, false}));
     EXPECT_EQ(result.screen.at(25, 80).attr, (Attr{7, 0, false}));
   }

@@ -19,24 +19,24 @@ TEST(SlopeBatch, LinesAgreeWithTheResultsScreen) {
     std::string input;
     std::vector<std::vector<std::string>> expected;
     for (int i = 0; i < 150; ++i) {
-      const std::string x = fromPercent ? console::testing::randomNumber(random, -3000, 3000, 6)
-                                        : console::testing::randomNumber(random, -100, 100, 6);
-      const auto r = console::testing::run(run, std::string(fromPercent ? "2" : "1") + "\r" + x + "\r");
-      expected.push_back(console::testing::pick(console::testing::screenNumbers(r.screen, 5, 9),
+      const std::string x = fromPercent ? harness::randomNumber(random, -3000, 3000, 6)
+                                        : harness::randomNumber(random, -100, 100, 6);
+      const auto r = harness::run(run, std::string(fromPercent ? "2" : "1") + "\r" + x + "\r");
+      expected.push_back(harness::pick(harness::screenNumbers(r.screen, 5, 9),
                                                 fromPercent ? std::vector<int>{1, 0}
                                                             : std::vector<int>{1, 2, 3, 0}));
       input += x + "\n";
     }
     std::vector<std::string> args = {"-b", "-v"};
     if (fromPercent) args.push_back("-r");
-    const auto b = console::testing::runBatch(batchProgram, args, input);
+    const auto b = harness::runBatch(batchProgram, args, input);
     EXPECT_EQ(b.status, 0) << b.err;
-    EXPECT_EQ(console::testing::disagreement(b.out, expected), "") << fromPercent;
+    EXPECT_EQ(harness::disagreement(b.out, expected), "") << fromPercent;
   }
 }
 
 TEST(SlopeBatch, ATooWideValueKeepsTheMasksDecimals) {
-  const auto b = console::testing::runBatch(batchProgram, {"-b"}, "89\n");
+  const auto b = harness::runBatch(batchProgram, {"-b"}, "89\n");
   EXPECT_EQ(b.out, "57.290 5728.996 57289.962\n");
 }
 
@@ -49,7 +49,7 @@ TEST(SlopeBatch, HeaderNamesEveryResult) {
       {{"-bv", "-r"}, "100"},
   };
   for (const auto& [args, line] : cases)
-    EXPECT_EQ(console::testing::headerMismatch(batchProgram, args, line), "") << line;
+    EXPECT_EQ(harness::headerMismatch(batchProgram, args, line), "") << line;
 }
 
 }  // namespace

@@ -15,16 +15,16 @@ namespace slopeconv {
 namespace {
 
 using console::Screen;
-using console::testing::RunResult;
-using console::testing::expectSomeRows;
+using harness::RunResult;
+using harness::expectSomeRows;
 
-RunResult runWith(std::string_view keys) { return console::testing::run(run, keys); }
+RunResult runWith(std::string_view keys) { return harness::run(run, keys); }
 
 const std::string kKeyLine =
     "              <n> nuovo problema     <= digitare =>     <u> uscita";
 
 // The rows of the menu screen (the others are not looked at).
-const console::testing::Rows kMenu = {
+const harness::Rows kMenu = {
     {1, ""},
     {2, "                      ╔════════════════════════════════════╗"},
     {3, "                      ║ Correlazione inclinazione-pendenza ║"},
@@ -42,7 +42,7 @@ const console::testing::Rows kMenu = {
 
 TEST(Menu, WaitsForTheEntryWhiteOnBlue) {
   const RunResult r = runWith("");
-  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.status, numbers::kExitNoInput);
   expectSomeRows(r.screen, kMenu);
   EXPECT_EQ(r.screen.rowText(14), " Quale=?");
   EXPECT_EQ(r.screen.col(), 10);
@@ -54,7 +54,7 @@ TEST(Menu, WaitsForTheEntryWhiteOnBlue) {
 // over themselves, so what was typed before shows beyond the new prompt.
 TEST(Menu, RefusedEntriesRedrawTheMenuInPlace) {
   const RunResult r = runWith("123\r5\r");
-  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.status, numbers::kExitNoInput);
   EXPECT_EQ(r.bells, 2);
   expectSomeRows(r.screen, kMenu);
   EXPECT_EQ(r.screen.rowText(14), " Quale=? 523");
@@ -77,11 +77,11 @@ TEST(Menu, EntriesRoundHalvesToEven) {
     const char* rowTwo;
   };
   const Case cases[] = {
-      {"1.4\r", console::kExitNoInput, " Inclinazione (x.xx°)=?"},
-      {"1.5\r", console::kExitNoInput, " Pendenza (in percentuale)=?"},
-      {"2.5\r", console::kExitNoInput, " Pendenza (in percentuale)=?"},
-      {"2.6\r", console::kExitNormal, nullptr},
-      {"3\r", console::kExitNormal, nullptr},
+      {"1.4\r", numbers::kExitNoInput, " Inclinazione (x.xx°)=?"},
+      {"1.5\r", numbers::kExitNoInput, " Pendenza (in percentuale)=?"},
+      {"2.5\r", numbers::kExitNoInput, " Pendenza (in percentuale)=?"},
+      {"2.6\r", numbers::kExitNormal, nullptr},
+      {"3\r", numbers::kExitNormal, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -134,7 +134,7 @@ TEST(Conversion, ResultRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     const RunResult r = runWith(c.keys);
-    EXPECT_EQ(r.status, console::kExitNoInput);
+    EXPECT_EQ(r.status, numbers::kExitNoInput);
     expectSomeRows(r.screen, c.rows);
     EXPECT_EQ(r.screen.rowText(23), kKeyLine);
   }
@@ -143,13 +143,13 @@ TEST(Conversion, ResultRows) {
 TEST(Keys, OnlyLowerCaseNAndUAct) {
   // "n" brings back the whole menu on a cleared screen.
   RunResult r = runWith("1\r45\rNU\x1bOPn");
-  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.status, numbers::kExitNoInput);
   expectSomeRows(r.screen, kMenu);
   EXPECT_EQ(r.screen.rowText(14), " Quale=?");
   EXPECT_EQ(r.screen.rowText(23), "");
 
   r = runWith("2\r100\ru");
-  EXPECT_EQ(r.status, console::kExitNormal);
+  EXPECT_EQ(r.status, numbers::kExitNormal);
   EXPECT_EQ(r.screen.rowText(7), " Inclinazione               =  45.000000°");
   EXPECT_EQ(r.screen.row(), 24);
 }

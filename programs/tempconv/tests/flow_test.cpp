@@ -14,14 +14,14 @@ namespace {
 
 using console::Attr;
 using console::Screen;
-using console::testing::RunResult;
-using console::testing::expectAllCells;
-using console::testing::expectSomeRows;
+using harness::RunResult;
+using harness::expectAllCells;
+using harness::expectSomeRows;
 
-RunResult runWith(std::string_view keys) { return console::testing::run(run, keys); }
+RunResult runWith(std::string_view keys) { return harness::run(run, keys); }
 
 // The rows of the menu screen (the others are not looked at).
-const console::testing::Rows kMenu = {
+const harness::Rows kMenu = {
     {1, ""},
     {2, "                         ╔═══════════════════════════╗"},
     {3, "                         ║ CONVERSIONI TERMOMETRICHE ║"},
@@ -43,7 +43,7 @@ const std::string kKeyLine =
 
 TEST(Menu, WaitsForTheEntryWhiteOnBlue) {
   const RunResult r = runWith("");
-  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.status, numbers::kExitNoInput);
   expectSomeRows(r.screen, kMenu);
   // The prompt carries its own "? ": nothing is added after it.
   EXPECT_EQ(r.screen.rowText(20), " Quale=?");
@@ -88,7 +88,7 @@ TEST(Conversion, ScreensOfTheFiveScales) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     const RunResult r = runWith(c.keys);
-    EXPECT_EQ(r.status, console::kExitNoInput);
+    EXPECT_EQ(r.status, numbers::kExitNoInput);
     const std::string typed(c.keys + 2, std::string_view(c.keys + 2).size() - 1);
     EXPECT_EQ(r.screen.rowText(2), prompts[c.keys[0] - '1'] + typed);
     EXPECT_EQ(r.screen.rowText(3), "");
@@ -104,14 +104,14 @@ TEST(Conversion, ScreensOfTheFiveScales) {
 // It is asked again on the next row.
 TEST(Conversion, NumberBeyondTheLargestSingleIsAskedAgain) {
   RunResult r = runWith("1\r1E39\r100\r");
-  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.status, numbers::kExitNoInput);
   EXPECT_EQ(r.screen.rowText(2), " Gradi Celsius  =? 1E39");
   EXPECT_EQ(r.screen.rowText(3), " Gradi Celsius  =? 100");
   EXPECT_EQ(r.screen.rowText(5), " Gradi Reaumur    =   80.000");
   EXPECT_EQ(r.screen.rowText(23), kKeyLine);
 
   r = runWith("1E39\r");
-  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.status, numbers::kExitNoInput);
   EXPECT_EQ(r.bells, 0);
   EXPECT_EQ(r.screen.rowText(20), " Quale=? 1E39");
   EXPECT_EQ(r.screen.rowText(21), " Quale=?");
@@ -121,7 +121,7 @@ TEST(Menu, EntriesOutsideTheBoundsBeepAndDrawTheMenuAgain) {
   for (const char* entry : {"0\r", "0.9\r", "8.1\r", "-3\r", "abc\r", "\r"}) {
     SCOPED_TRACE(entry);
     const RunResult r = runWith(entry);
-    EXPECT_EQ(r.status, console::kExitNoInput);
+    EXPECT_EQ(r.status, numbers::kExitNoInput);
     EXPECT_EQ(r.bells, 1);
     expectSomeRows(r.screen, kMenu);
     // Cleared and drawn anew: the refused entry is gone.
@@ -138,13 +138,13 @@ TEST(Menu, EntriesRoundHalvesToEven) {
     const char* rowTwo;     // with a conversion screen
   };
   const Case cases[] = {
-      {"1.5\r", console::kExitNoInput, 2, " Gradi Reaumur  =?"},
-      {"2.5\r", console::kExitNoInput, 2, " Gradi Reaumur  =?"},
-      {"1.4\r", console::kExitNoInput, 2, " Gradi Celsius  =?"},
-      {"4.5\r", console::kExitNoInput, 2, " Gradi Rankine  =?"},
-      {"5.5\r", console::kExitNormal, 0, nullptr},
-      {"6.5\r", console::kExitNormal, 0, nullptr},
-      {"6\r", console::kExitNormal, 0, nullptr},
+      {"1.5\r", numbers::kExitNoInput, 2, " Gradi Reaumur  =?"},
+      {"2.5\r", numbers::kExitNoInput, 2, " Gradi Reaumur  =?"},
+      {"1.4\r", numbers::kExitNoInput, 2, " Gradi Celsius  =?"},
+      {"4.5\r", numbers::kExitNoInput, 2, " Gradi Rankine  =?"},
+      {"5.5\r", numbers::kExitNormal, 0, nullptr},
+      {"6.5\r", numbers::kExitNormal, 0, nullptr},
+      {"6\r", numbers::kExitNormal, 0, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -171,7 +171,7 @@ TEST(Menu, SevenAndEightShowOnlyTheKeyLine) {
   for (const char* entry : {"6.6\r", "7\r", "8\r", "8.00000001\r"}) {
     SCOPED_TRACE(entry);
     const RunResult r = runWith(std::string(entry) + "u");
-    EXPECT_EQ(r.status, console::kExitNormal);
+    EXPECT_EQ(r.status, numbers::kExitNormal);
     EXPECT_EQ(r.bells, 0);
     expectSomeRows(r.screen, kMenu);
     EXPECT_EQ(r.screen.rowText(23), kKeyLine);
@@ -182,7 +182,7 @@ TEST(Menu, SevenAndEightShowOnlyTheKeyLine) {
 TEST(Keys, OnlyLowerCaseNSAndUAct) {
   // Ignored keys, then "s" back to the menu (blue again), then Kelvin.
   RunResult r = runWith("1\r0\rNUx\x1bOP\x1b[Cs3\r0\r");
-  EXPECT_EQ(r.status, console::kExitNoInput);
+  EXPECT_EQ(r.status, numbers::kExitNoInput);
   EXPECT_EQ(r.screen.rowText(2), " Gradi Kelvin  =? 0");
   EXPECT_EQ(r.screen.at(1, 1).attr.bg, 4);
 
@@ -192,7 +192,7 @@ TEST(Keys, OnlyLowerCaseNSAndUAct) {
 
   // "u" ends with the conversion's colours on the screen.
   r = runWith("5\r0\ru");
-  EXPECT_EQ(r.status, console::kExitNormal);
+  EXPECT_EQ(r.status, numbers::kExitNormal);
   EXPECT_EQ(r.screen.rowText(4), " Gradi Celsius    =  -17.778");
   EXPECT_EQ(r.screen.rowText(23), kKeyLine);
   expectAllCells(r.screen, Attr{15, 6, false});
@@ -204,7 +204,7 @@ TEST(Keys, OnlyLowerCaseNSAndUAct) {
 // overflow and ends the program with the fault report.
 TEST(Conversion, ResultBeyondSinglePrecisionIsAnOverflow) {
   const RunResult r = runWith("1\r3E38\r");
-  EXPECT_EQ(r.status, console::kExitFault);
+  EXPECT_EQ(r.status, numbers::kExitFault);
   EXPECT_EQ(r.screen.rowText(4).substr(0, 20), "Error 6  at pgm-ctr:");
 }
 

@@ -24,15 +24,15 @@ class Backend {
   // that a program polling in a loop does not spin. The break key is not a
   // key: the back-end calls requestBreak() instead.
   // Throws ProgramExit{kExitNoInput} when scripted keys have run out.
-  virtual Text pollKey() = 0;
+  virtual numbers::Text pollKey() = 0;
 
   // Waits for the next key (line input). Same rules as pollKey.
-  virtual Text waitKey() = 0;
+  virtual numbers::Text waitKey() = 0;
 
   // pollKey for a program that polls until a key comes (a key menu): it may
   // wait as long as it takes for the key instead of pausing briefly, so that
   // nothing wakes the program while nothing happens. Same rules as pollKey.
-  virtual Text pollKeyWaiting() { return pollKey(); }
+  virtual numbers::Text pollKeyWaiting() { return pollKey(); }
 
   // The screen model changed; `cursorVisible` tells whether the cursor shows
   // (at the print position). With `now` false the back-end may postpone the

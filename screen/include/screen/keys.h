@@ -25,7 +25,7 @@ inline constexpr char kSuspendCode = 26;  // Ctrl+Z
 // glyph in code page 437, or with the glyph of a control code (it would act
 // as that code). Code 0 with scan code 0, which no key has; line input
 // beeps at it, menus ignore it like any key they do not list.
-inline const Text kNoGlyphKey{'\0', '\0'};
+inline const numbers::Text kNoGlyphKey{'\0', '\0'};
 
 // Where the bytes come from. From a terminal, an Esc sent together with a key
 // is Alt with that key, and the strings a terminal sends of its own accord
@@ -40,15 +40,15 @@ class KeyDecoder {
   // Decodes `bytes`; complete keys are appended to `keys`. An Esc or a
   // sequence cut short waits for more bytes; a sequence or string being
   // dropped goes on being dropped in the bytes that follow.
-  void feed(std::string_view bytes, std::vector<Text>& keys);
+  void feed(std::string_view bytes, std::vector<numbers::Text>& keys);
   // No byte followed in time: a waiting Esc becomes the Esc key, an Esc with
   // one byte after it Alt with that byte's key. A sequence that has begun
   // (Esc, "[" or "O" and more) waits for its final byte however late it
   // comes, as a string being dropped waits for its end: a terminal's report
   // cut in two is dropped whole rather than typed.
-  void flush(std::vector<Text>& keys);
+  void flush(std::vector<numbers::Text>& keys);
   // The input has ended: whatever waits is read as far as it goes or dropped.
-  void finish(std::vector<Text>& keys);
+  void finish(std::vector<numbers::Text>& keys);
   // Whether flush() would decide something: bytes wait for a moment more.
   bool pending() const;
 
@@ -57,7 +57,7 @@ class KeyDecoder {
   enum class Skip { none, sequence, string };
 
  private:
-  void decodeBuffer(bool more, std::vector<Text>& keys);
+  void decodeBuffer(bool more, std::vector<numbers::Text>& keys);
   bool sequenceBegun() const;
 
   KeyOrigin origin_;

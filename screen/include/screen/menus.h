@@ -14,11 +14,12 @@
 namespace console {
 
 // printText, then newLine.
-void printLine(const Text& text);
+void printLine(const numbers::Text& text);
 
 // A label followed directly by the values through the mask, then newLine.
-void printRow(const Text& label, const Text& mask, double value);
-void printRow(const Text& label, const Text& mask, std::initializer_list<double> values);
+void printRow(const numbers::Text& label, const numbers::Text& mask, double value);
+void printRow(const numbers::Text& label, const numbers::Text& mask,
+              std::initializer_list<double> values);
 
 // Polls until a key equal to one of the one-letter texts in `keys` arrives
 // and returns it; every other key, upper case and extended keys included, is
@@ -32,11 +33,11 @@ int menuEntry(const std::function<void()>& draw, const std::function<double()>& 
               int highest);
 
 // Asks `question` two rows lower until the answer is `yes` (true) or `no`.
-bool wantsChange(const Text& question, const Text& yes, const Text& no);
+bool wantsChange(const numbers::Text& question, const numbers::Text& yes, const numbers::Text& no);
 
 // Prints `keyLine` on row 23 and waits for one of the letters in `again`
 // (back to the caller) or `quit` (the end of the program, screen as it is).
-void awaitNextProblem(const Text& keyLine, std::string_view again, char quit);
+void awaitNextProblem(const numbers::Text& keyLine, std::string_view again, char quit);
 
 // Light grey on black, a clear screen, and the end of the program.
 [[noreturn]] void leaveProgram();

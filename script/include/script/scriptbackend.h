@@ -11,7 +11,7 @@
 #include "screen/backend.h"
 #include "screen/keys.h"
 
-namespace console {
+namespace script {
 
 // Where the script's bytes come from.
 class KeySource {
@@ -43,7 +43,7 @@ class FdKeySource : public KeySource {
   int fd_;
 };
 
-class ScriptBackend : public Backend {
+class ScriptBackend : public console::Backend {
  public:
   // With `keepFrames`, a copy of the screen is kept each time a key is taken.
   explicit ScriptBackend(KeySource& source, bool keepFrames = false)
@@ -52,33 +52,33 @@ class ScriptBackend : public Backend {
   // Both give the next key of the script at once: a script has no pauses.
   // The break key (code 3) sets the break flag and the suspend key (code 26)
   // is dropped; when the script has ended, ProgramExit{kExitNoInput}.
-  Text pollKey() override { return nextKey(); }
-  Text waitKey() override { return nextKey(); }
-  void show(const Screen& screen, bool cursorVisible, bool now) override;
+  numbers::Text pollKey() override { return nextKey(); }
+  numbers::Text waitKey() override { return nextKey(); }
+  void show(const console::Screen& screen, bool cursorVisible, bool now) override;
   void bell() override { ++bells_; }
-  void finish(const Screen& screen, int status) override;
+  void finish(const console::Screen& screen, int status) override;
 
-  const Screen& screen() const { return screen_; }  // as of finish()
+  const console::Screen& screen() const { return screen_; }  // as of finish()
   bool cursorVisible() const { return cursorVisible_; }  // as of finish()
   int bells() const { return bells_; }
   int status() const { return status_; }
-  std::vector<Screen>& frames() { return frames_; }
+  std::vector<console::Screen>& frames() { return frames_; }
 
  private:
-  Text nextKey();
+  numbers::Text nextKey();
   bool fill();  // decodes more keys; false when the script has ended
 
   KeySource& source_;
   bool keepFrames_;
-  KeyDecoder decoder_{KeyOrigin::script};  // Esc is always Esc
-  std::deque<Text> keys_;
+  console::KeyDecoder decoder_{console::KeyOrigin::script};  // Esc is always Esc
+  std::deque<numbers::Text> keys_;
   bool ended_ = false;
-  const Screen* shown_ = nullptr;  // the model, valid while the program runs
-  Screen screen_;
+  const console::Screen* shown_ = nullptr;  // the model, valid while the program runs
+  console::Screen screen_;
   bool cursorVisible_ = false;
   int bells_ = 0;
-  int status_ = kExitNormal;
-  std::vector<Screen> frames_;
+  int status_ = numbers::kExitNormal;
+  std::vector<console::Screen> frames_;
 };
 
-}  // namespace console
+}  // namespace script

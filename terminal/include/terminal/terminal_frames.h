@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-namespace console::terminal {
+namespace terminal {
 
 class FramePacer {
  public:
@@ -34,4 +34,4 @@ class FramePacer {
   std::optional<Clock::time_point> lastDraw_, lastClear_;
 };
 
-}  // namespace console::terminal
+}  // namespace terminal

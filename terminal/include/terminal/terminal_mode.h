@@ -9,7 +9,7 @@
 
 #include "io/write_all.h"
 
-namespace console::terminal {
+namespace terminal {
 
 // The terminal's size in rows and columns (80 x 25 when it cannot be asked).
 void terminalSize(int fd, int& rows, int& cols);
@@ -42,4 +42,4 @@ class TerminalMode {
   static const sigset_t& redrawSignals();
 };
 
-}  // namespace console::terminal
+}  // namespace terminal

@@ -9,15 +9,15 @@
 
 #include "screen/screen.h"
 
-namespace console::terminal {
+namespace terminal {
 
 // What the terminal shows, as far as the renderer knows. Anything unknown
 // (after a clear, a resize or a resume) is sent again at the next frame.
 struct TerminalView {
-  int rows = Screen::kRows;  // size of the terminal: cells beyond it are not drawn
-  int cols = Screen::kCols;
-  std::array<std::optional<Cell>, Screen::kRows * Screen::kCols> cells{};
-  std::optional<Attr> attr;          // colours in force for the next glyph
+  int rows = console::Screen::kRows;  // size of the terminal: cells beyond it are not drawn
+  int cols = console::Screen::kCols;
+  std::array<std::optional<console::Cell>, console::Screen::kRows * console::Screen::kCols> cells{};
+  std::optional<console::Attr> attr;          // colours in force for the next glyph
   int cursorRow = 0, cursorCol = 0;  // 0: not known
   // A glyph was just written in the last column: the terminal's next glyph
   // would start a new row, and only an absolute move or a carriage return
@@ -44,16 +44,16 @@ struct TerminalView {
 struct Place {
   int row, col;
 };
-Place cursorPlace(const Screen& screen, const TerminalView& view);
+Place cursorPlace(const console::Screen& screen, const TerminalView& view);
 
 // The select-graphic-rendition sequence that gives glyphs the colours `attr`
 // whatever colours were in force.
-std::string sgr(const Attr& attr);
+std::string sgr(const console::Attr& attr);
 
 // The bytes that bring the terminal from `view` to `screen`, the cursor shown
 // at the print position or hidden; `view` is updated to match. Blanks are
 // erased in their background colour where that is shorter than writing them
 // and the terminal erases in that colour.
-std::string renderFrame(const Screen& screen, bool cursorVisible, TerminalView& view);
+std::string renderFrame(const console::Screen& screen, bool cursorVisible, TerminalView& view);
 
-}  // namespace console::terminal
+}  // namespace terminal

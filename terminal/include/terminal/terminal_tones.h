@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-namespace console::terminal {
+namespace terminal {
 
 class ToneQueue {
  public:
@@ -30,4 +30,4 @@ class ToneQueue {
   int waiting_ = 0;
 };
 
-}  // namespace console::terminal
+}  // namespace terminal

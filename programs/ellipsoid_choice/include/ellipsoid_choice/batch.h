@@ -12,62 +12,64 @@
 #include "geodesy/ellipsoid.h"
 #include "geodesy/exact.h"
 
-namespace geodesy {
+namespace ellipsoid_choice {
 
-inline constexpr console::batch::Option kEllipsoidOptions[] = {
+inline constexpr batch::Option kEllipsoidOptions[] = {
     {.letter = 'e',
-     .kind = console::batch::Option::word,
+     .kind = batch::Option::word,
      .argument = "KEY",
      .help = "a catalogue ellipsoid: key a-h or name (IRE24, WGS60, WGS66,\n"
              "IUGG67, WGS72, IAU76, GRS80, WGS84); WGS84 when none is given,\n"
              "as GPS coordinates and PROJ take it; IRE24 is the screens' own"},
     {.letter = 'a',
-     .kind = console::batch::Option::number,
+     .kind = batch::Option::number,
      .argument = "RADIUS",
      .help = "equatorial radius of an ellipsoid of your own, metres"},
     {.letter = 's',
-     .kind = console::batch::Option::flattening,
+     .kind = batch::Option::flattening,
      .argument = "FLATTENING",
      .help = "its flattening (with -a), or its inverse (297 or 1/297)"},
 };
 
 // --exact: the exact geodesic beside the series' answer; `help` tells what
 // the program shows of it.
-constexpr console::batch::Option exactOption(const char* help) {
-  return {.letter = 'x', .kind = console::batch::Option::flag, .longName = "exact", .help = help};
+constexpr batch::Option exactOption(const char* help) {
+  return {.letter = 'x', .kind = batch::Option::flag, .longName = "exact", .help = help};
 }
 
 // The ellipsoid's options, --exact and --west, as the two transport programs take them.
-constexpr std::array<console::batch::Option, 5> ellipsoidAndExactOptions(const char* exactHelp) {
+constexpr std::array<batch::Option, 5> ellipsoidAndExactOptions(const char* exactHelp) {
   return {kEllipsoidOptions[0], kEllipsoidOptions[1], kEllipsoidOptions[2],
-          exactOption(exactHelp), console::batch::kWestOption};
+          exactOption(exactHelp), batch::kWestOption};
 }
 
 // The catalogue entry batch use computes on when no ellipsoid is given.
-inline const Ellipsoid& batchDefaultEllipsoid() { return ellipsoidCatalogue['h' - 'a']; }
+inline const geodesy::Ellipsoid& batchDefaultEllipsoid() {
+  return geodesy::ellipsoidCatalogue['h' - 'a'];
+}
 
 // The ellipsoid the options choose into `chosen`, or what is wrong with them.
-console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen);
+numbers::Refusal chooseEllipsoid(const batch::Options& given, geodesy::Ellipsoid& chosen);
 
 // The same, and with --exact the exact geodesic on it into `exact` (nullptr
 // without).
-console::Refusal chooseEllipsoid(const console::batch::Options& given, Ellipsoid& chosen,
-                                 std::shared_ptr<const ExactGeodesic>& exact);
+numbers::Refusal chooseEllipsoid(const batch::Options& given, geodesy::Ellipsoid& chosen,
+                                 std::shared_ptr<const geodesy::ExactGeodesic>& exact);
 
 // What a line is computed on: the ellipsoid the options choose and, with
 // --exact, the exact geodesic on it (none without).
 struct LineEllipsoid {
-  Ellipsoid ellipsoid;
-  std::shared_ptr<const ExactGeodesic> exact;
+  geodesy::Ellipsoid ellipsoid;
+  std::shared_ptr<const geodesy::ExactGeodesic> exact;
 };
 
 // Sets up lines of `fields` computed by `compute` on the ellipsoid the
 // options choose, each job of -j with an exact geodesic of its own; what is
 // wrong with the options, or no refusal.
-using ComputeOn = console::Refusal (*)(const LineEllipsoid& on, std::span<const double> fields,
-                                       console::batch::Results& out);
-console::Refusal setUpOnEllipsoid(const console::batch::Options& given,
-                                  std::span<const console::batch::Field> fields,
-                                  ComputeOn compute, console::batch::LineSetup& setup);
+using ComputeOn = numbers::Refusal (*)(const LineEllipsoid& on, std::span<const double> fields,
+                                       batch::Results& out);
+numbers::Refusal setUpOnEllipsoid(const batch::Options& given,
+                                  std::span<const batch::Field> fields,
+                                  ComputeOn compute, batch::LineSetup& setup);
 
-}  // namespace geodesy
+}  // namespace ellipsoid_choice

@@ -8,12 +8,12 @@
 #include "geodesy/ellipsoid.h"
 #include "ellipsoid_choice/select.h"
 
-namespace geodesy {
+namespace ellipsoid_choice {
 
 struct TitleScreen {
-  std::array<console::Text, 4> box;  // rows 2 to 5
+  std::array<numbers::Text, 4> box;  // rows 2 to 5
   int boxColumn;
-  console::Text credit;  // row 6
+  numbers::Text credit;  // row 6
   int creditColumn;
 };
 
@@ -24,6 +24,6 @@ void startUp(const TitleScreen& title);
 // for another ellipsoid), over and over; a restart of the selection starts
 // over too. The program ends only through console::leaveProgram.
 [[noreturn]] void runTransportProgram(const TitleScreen& title, const SelectionVariant& variant,
-                                      void (*computeWith)(const Ellipsoid&));
+                                      void (*computeWith)(const geodesy::Ellipsoid&));
 
-}  // namespace geodesy
+}  // namespace ellipsoid_choice

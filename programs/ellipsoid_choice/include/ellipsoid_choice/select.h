@@ -7,14 +7,14 @@
 #include "numbers/text.h"
 #include "geodesy/ellipsoid.h"
 
-namespace geodesy {
+namespace ellipsoid_choice {
 
 // The details in which the two programs' selection screens differ.
 struct SelectionVariant {
-  console::Text heading;         // on row 9 above the catalogue
+  numbers::Text heading;         // on row 9 above the catalogue
   bool blankBeforeRadius;        // an empty row between the name and the radius prompts
   bool confirmationOnRow23;      // else one empty row below the last prompt
-  console::Text confirmation;    // the "<v> variare ..." key line
+  numbers::Text confirmation;    // the "<v> variare ..." key line
 };
 
 extern const SelectionVariant coordTransportVariant;
@@ -23,7 +23,7 @@ extern const SelectionVariant azimuthTransportVariant;
 struct Selection {
   enum Outcome { chosen, restart };
   Outcome outcome = restart;
-  Ellipsoid ellipsoid;  // meaningful when chosen
+  geodesy::Ellipsoid ellipsoid;  // meaningful when chosen
 };
 
 // Runs the selection screen below the caller's title box (white on blue,
@@ -35,4 +35,4 @@ Selection selectEllipsoid(const SelectionVariant& variant);
 // console::leaveProgram.
 char awaitKey(std::string_view keys);
 
-}  // namespace geodesy
+}  // namespace ellipsoid_choice
