@@ -130,7 +130,9 @@ TEST(BatchProgress, ShownOnATerminalAlone) {
     ASSERT_NE(drawn, std::string::npos) << args << ": " << run;
     const std::size_t cleared = run.find(kClear, drawn);
     EXPECT_LT(cleared, said) << args << ": " << run;
-    if (!resultsShown) EXPECT_EQ(cleared + kClear.size(), said) << args << ": " << run;
+    if (!resultsShown) {
+      EXPECT_EQ(cleared + kClear.size(), said) << args << ": " << run;
+    }
     // Every line fits the terminal's 80 columns, and the last is cleared.
     for (std::size_t at = 0; (at = run.find("\rprogram: ", at)) != std::string::npos; ++at)
       EXPECT_LT(run.find("\x1b[K", at) - at, 81u) << args;

@@ -37,7 +37,7 @@ struct Option {
   enum Kind { flag, number, word, choice, flattening };
   char letter;
   Kind kind;
-  const char* argument;  // its name in the usage text ("KEY", "RADIUS"); none for a flag
+  const char* argument = nullptr;  // its name in the usage text ("KEY", "RADIUS"); none for a flag
   std::span<const char* const> choices = {};  // the words of a choice
   // Set for an option written "--NAME ARGUMENT" or "--NAME=ARGUMENT" (and only
   // so): `letter` then only names it in Options.
