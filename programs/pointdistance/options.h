@@ -22,11 +22,9 @@ inline constexpr batch::Option kOptions[] = {
      .argument = "FLATTENING",
      .help = "flattening of the ellipsoid (0 or none: WGS84's,\n"
              "0.003352810665), or its inverse (297 or 1/297)"},
-    {.letter = 'x',
-     .kind = batch::Option::flag,
-     .longName = "exact",
-     .help = "also the exact geodesic on the ellipsoid (GeographicLib): its\n"
-             "length, its azimuths, and the differences from it"},
+    ellipsoid_choice::exactOption(
+        "also the exact geodesic on the ellipsoid (GeographicLib): its\n"
+        "length, its azimuths, and the differences from it"),
     batch::kWestOption,
 };
 
