@@ -32,6 +32,11 @@ locales-all       -               test
 dpkg-dev          dpkg-shlibdeps  test
 lintian           lintian         test
 pkgconf           pkg-config      test
+python3-dev       -               test bench
+pybind11-dev      -               test bench
+python3-numpy     -               test bench
+python3-pytest    -               test
+python3-pyproj    -               test bench
 libncurses-dev    -               bench
 libbenchmark-dev  -               bench
 proj-bin          geod            bench accuracy

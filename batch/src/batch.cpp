@@ -57,10 +57,6 @@ std::string columnsFit(const CommandLine& line, std::span<const Field> fields) {
               {std::to_string(count), names});
 }
 
-// Seconds in the shortest form print as 60 only when they are 60: at 15
-// decimals no double below 60 rounds to it.
-constexpr int kShortestSecondsPlaces = 15;
-
 // What a thread that computes lines takes from the reader's: the
 // floating-point environment (rounding, precision) and the fault handler.
 class ThreadSetup {
@@ -189,7 +185,7 @@ void Results::addSingle(float value, const char* mask) {
 
 void Results::addParts(const SexagesimalParts& parts, const char* wholeMask,
                        const char* minutesMask, const char* secondsMask) {
-  const int places = free_                  ? kShortestSecondsPlaces
+  const int places = free_                  ? numbers::kShortestSecondsPlaces
                      : secondsMask == nullptr ? kFreeSecondsPlaces
                                               : maskPlaces(secondsMask);
   const SexagesimalParts shown = printableParts(parts, places);

@@ -37,6 +37,8 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
     for (const auto& header : fs::directory_iterator(kSourceDir / layer / "include" / layer))
       expected.insert("include/geosuite/" + std::string(layer) + "/" +
                       header.path().filename().string());
+  expected.insert("lib/python3/dist-packages/geosuite/__init__.py");
+  expected.insert("lib/python3/dist-packages/geosuite/_core.*.so");
   for (const char* package : {"geosuite", "libgeosuite-geodesy1", "geosuite-dev"}) {
     expected.insert("share/doc/" + std::string(package) + "/copyright");
     expected.insert("share/doc/" + std::string(package) + "/changelog.gz");
@@ -47,6 +49,9 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
     // The imported target's file for the build type: -release, -relwithdebinfo.
     if (name.starts_with(lib + "/cmake/geosuite/geosuiteTargets-"))
       name = lib + "/cmake/geosuite/geosuiteTargets-*.cmake";
+    // The Python module's file names its interpreter: _core.cpython-311-….so.
+    if (name.starts_with("lib/python3/dist-packages/geosuite/_core."))
+      name = "lib/python3/dist-packages/geosuite/_core.*.so";
     found.insert(name);
   }
   for (const std::string& name : expected) EXPECT_TRUE(found.count(name)) << "missing " << name;

@@ -39,6 +39,9 @@ SexagesimalParts printableParts(const SexagesimalParts& parts, int places);
 // The decimals the free format shows for seconds near 60 (16 significant
 // digits, two of them before the point).
 inline constexpr int kFreeSecondsPlaces = 14;
+// The decimals of seconds in the shortest form, which print as 60 only when
+// they are 60: at 15 decimals no double below 60 rounds to it.
+inline constexpr int kShortestSecondsPlaces = 15;
 
 // The number of decimals of the mask's field: 6 for " ##.######''", 0 for a
 // field without a point or a mask without a field.
