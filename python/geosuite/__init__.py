@@ -69,7 +69,7 @@ def _one(results):
     return results[0]
 
 
-def to_grid(lat, lon, grid="boaga", zone=1, datum=None, exact=False, shift_grid=None,
+def to_grid(lat, lon, grid="boaga", zone=None, datum=None, exact=False, shift_grid=None,
             errors="raise", threads=1):
     """Latitude and longitude (degrees, east positive) to grid coordinates.
 
@@ -83,8 +83,8 @@ def to_grid(lat, lon, grid="boaga", zone=1, datum=None, exact=False, shift_grid=
     12° E, scale 0.9985, false easting 7000000, no zone), or an EPSG code
     of one of their zones (3003, 3004, 23032, 23033, 6707, 6708, 7791, 7792,
     25832, 25833, 32632, 32633, 6875, 7794), which chooses the zone too.
-    zone: 1 (central meridian 9° E), 2 (15° E) or "auto"; None with an EPSG
-    code or "italia".
+    zone: 1 (central meridian 9° E), 2 (15° E) or "auto"; None: 1, or the
+    zone of the EPSG code, or the one of "italia".
     datum: the datum of lat and lon when it is not the grid's: "wgs84",
     "etrf2000", "roma40", "ed50", "rdn2008" or "etrs89"; the point is
     shifted by PROJ to the grid's datum first.
@@ -96,7 +96,7 @@ def to_grid(lat, lon, grid="boaga", zone=1, datum=None, exact=False, shift_grid=
                 zone, datum, exact, shift_grid)
 
 
-def from_grid(E, N, grid="boaga", zone=1, datum=None, exact=False, shift_grid=None,
+def from_grid(E, N, grid="boaga", zone=None, datum=None, exact=False, shift_grid=None,
               errors="raise", threads=1):
     """Grid coordinates (metres) to latitude and longitude (degrees, east).
 
@@ -193,8 +193,11 @@ def angle(value, unit_from, unit_to, errors="raise", threads=1):
     array-likes, the parts truncated toward zero; to them the result is such
     a triple, seconds that would show as 60 carried into the minutes.
     """
-    parts = unit_from in _PARTS
-    values = tuple(value) if parts else (value,)
+    values = (value,)
+    if unit_from in _PARTS:
+        values = tuple(value) if _np.ndim(value) > 0 else ()
+        if len(values) != 3:
+            raise ValueError(f"unit_from {unit_from} takes three parts: (whole, minutes, seconds)")
     names = ("value", "minutes", "seconds")[:len(values)]
     results = _run(_core.angle, names, values, errors, threads, unit_from, unit_to)
     return results if unit_to in _PARTS else results[0]

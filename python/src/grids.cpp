@@ -73,7 +73,11 @@ void chooseGrid(const py::object& grid, const py::object& zone, Setup& s) {
     return;
   }
   if (py::isinstance<py::str>(zone) && zone.cast<std::string>() == "auto") return;
-  if (!zone.is_none() && !py::isinstance<py::str>(zone))
+  if (zone.is_none()) {
+    s.zone = &s.grid->zones[0];
+    return;
+  }
+  if (py::isinstance<py::int_>(zone))
     if (const GridZone* z = geodesy::findZone(*s.grid, zone.cast<int>())) {
       s.zone = z;
       return;
