@@ -104,6 +104,7 @@ else()
   set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "${runtime_depends}, ${loaded_depends}")
 endif()
 include(cmake/LibraryPackages.cmake)
+include(cmake/PythonPackage.cmake)
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build[^/]*/")
 include(CPack)
 

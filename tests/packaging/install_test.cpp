@@ -39,7 +39,8 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
                       header.path().filename().string());
   expected.insert("lib/python3/dist-packages/geosuite/__init__.py");
   expected.insert("lib/python3/dist-packages/geosuite/_core.*.so");
-  for (const char* package : {"geosuite", "libgeosuite-geodesy1", "geosuite-dev"}) {
+  for (const char* package :
+       {"geosuite", "libgeosuite-geodesy1", "geosuite-dev", "python3-geosuite"}) {
     expected.insert("share/doc/" + std::string(package) + "/copyright");
     expected.insert("share/doc/" + std::string(package) + "/changelog.gz");
   }

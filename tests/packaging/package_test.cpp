@@ -55,7 +55,7 @@ class DebianPackage : public ::testing::Test {
   void SetUp() override {
     if (!available("dpkg-deb")) GTEST_SKIP() << "dpkg-deb is not installed";
     ASSERT_EQ(packed_->status, 0) << packed_->out << packed_->err;
-    ASSERT_EQ(debs_.size(), 3u) << packed_->out;
+    ASSERT_EQ(debs_.size(), 4u) << packed_->out;
     ASSERT_TRUE(debs_.count("geosuite")) << packed_->out;
   }
 
@@ -135,6 +135,22 @@ TEST_F(DebianPackage, HoldsTheLibraryAndWhatBuildingAgainstItNeeds) {
       " ./usr/share/doc/geosuite-dev/copyright\n"};
   for (const std::string& file : files)
     EXPECT_TRUE(contains(contents, file));
+}
+
+// The Python module's package holds the module where Debian's Python finds
+// it, with the library's formulas built in: it needs Python and NumPy, not
+// the library's package.
+TEST_F(DebianPackage, HoldsThePythonModule) {
+  const fs::path python = deb("python3-geosuite");
+  std::map<std::string, std::string> field = fields(python);
+  EXPECT_EQ(field["Section"], "python");
+  for (const char* needed : {"python3 (>= 3.", "python3 (<< 3.", "python3-numpy", "libgeographiclib"})
+    EXPECT_TRUE(contains(field["Depends"], needed)) << field["Depends"];
+  EXPECT_FALSE(contains(field["Depends"], "libgeosuite")) << field["Depends"];
+  const std::string contents = run({"dpkg-deb", "--contents", python.string()}).out;
+  EXPECT_TRUE(contains(contents, " ./usr/lib/python3/dist-packages/geosuite/__init__.py\n"));
+  EXPECT_TRUE(contains(contents, " ./usr/lib/python3/dist-packages/geosuite/_core.cpython-3"));
+  EXPECT_TRUE(contains(contents, " ./usr/share/doc/python3-geosuite/copyright\n"));
 }
 
 // lintian, Debian's package checker, finds nothing to say of any of the
