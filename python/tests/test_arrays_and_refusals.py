@@ -162,3 +162,18 @@ def test_inverse_beside_pyproj():
         np.testing.assert_allclose(turn(az2 - (b_az + 180)), 0, atol=1e-8)
         ends = pyproj.Geod(a=a, f=f).fwd(lon1, lat1, az1, s12)
         np.testing.assert_allclose(ends[1], lat2, atol=1e-9)
+
+
+def test_exact_transport_beside_pyproj():
+    pyproj = pytest.importorskip("pyproj")
+    rng = np.random.default_rng(5)
+    lat0, lon0 = rng.uniform(-80, 80, 2000), rng.uniform(-180, 180, 2000)
+    sigma, az0 = rng.uniform(-100000, 100000, 2000), rng.uniform(-180, 180, 2000)
+    steps = rng.integers(0, 20, 2000)
+    lat1, lon1, az1 = gs.transport(lat0, lon0, sigma, az0, steps, exact=True)
+    lon_e, lat_e, back = pyproj.Geod(a=6378137, f=0.003352810665).fwd(
+        lon0, lat0, az0, sigma * np.maximum(steps, 1))
+    np.testing.assert_allclose(lat1, lat_e, rtol=0, atol=1e-11)
+    turn = lambda d: (d + 180) % 360 - 180
+    np.testing.assert_allclose(turn(lon1 - lon_e), 0, atol=1e-11)
+    np.testing.assert_allclose(turn(az1 - (back + 180)), 0, atol=1e-9)
