@@ -218,3 +218,14 @@ def temperature(value, unit_from, unit_to, errors="raise", threads=1):
     double of its shortest digits (36.6, not 36.59999847)."""
     return _one(_run(_core.temperature, ("value",), (value,), errors, threads,
                      unit_from, unit_to))
+
+
+_COMMON = """
+    errors: "raise" (the default) raises Refused for the first element the
+    method refuses, naming its index and the reason; "nan" gives NaN there
+    and goes on. threads: the number of threads (default 1), Python's lock
+    released while they run.
+    """
+
+for _name in __all__[1:]:
+    globals()[_name].__doc__ += _COMMON
