@@ -10,11 +10,15 @@ double longitudeFromMeridian(double longGw, double longMC) {
   return numbers::store(numbers::ext(longGw) - longMC);
 }
 
+double longitudeFromGreenwich(double longMC, double longRel) {
+  return numbers::store(numbers::ext(longMC) + longRel);
+}
+
 void planeToGeographic(GaussPoint& p, double east, const GaussConstants& k) {
   const GeographicCoordinates g = gaussInverse(p.coordE, p.coordN, east, k);
   p.lat = g.lat;
   p.longRel = g.longRel;
-  p.longGw = numbers::store(numbers::ext(p.longMC) + p.longRel);
+  p.longGw = longitudeFromGreenwich(p.longMC, p.longRel);
 }
 
 void geographicToPlane(GaussPoint& p, double east, const GaussConstants& k) {

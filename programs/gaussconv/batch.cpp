@@ -287,7 +287,8 @@ numbers::Refusal addExact(const Conversion& setup, const Values& v, const OnGrid
   }
   const geodesy::ExactGeographic e =
       geodesy::compareGeographic(*setup.exact, v.coordE, v.coordN, east, north, g.lat, g.longRel);
-  double lat = e.lat, longGw = numbers::store(numbers::ext(g.zone->centralMeridian) + e.longRel);
+  double lat = e.lat;
+  double longGw = geodesy::longitudeFromGreenwich(g.zone->centralMeridian, e.longRel);
   if (setup.shifted())
     if (numbers::Refusal why = setup.shift->shift(lat, longGw, true)) return why;
   out.add(lat, kExactDegrees);

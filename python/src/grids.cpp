@@ -205,7 +205,7 @@ Refusal inverse(const Setup& s, const geodesy::DatumShift* shift, double coordE,
     const geodesy::ExactGeographic e = geodesy::compareGeographic(
         *s.exact, p.coordE, p.coordN, zone.falseEasting, grid.falseNorthing, p.lat, p.longRel);
     lat = e.lat;
-    longGw = numbers::store(numbers::ext(zone.centralMeridian) + e.longRel);
+    longGw = geodesy::longitudeFromGreenwich(zone.centralMeridian, e.longRel);
   }
   if (shift)
     if (Refusal why = shift->shift(lat, longGw, true)) return why;

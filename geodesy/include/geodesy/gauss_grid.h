@@ -19,6 +19,9 @@ struct GaussPoint {
 
 // The longitude from the central meridian: longGw - longMC, stored.
 double longitudeFromMeridian(double longGw, double longMC);
+// The longitude from Greenwich of one `longRel` east of the central meridian
+// `longMC`: longMC + longRel, stored.
+double longitudeFromGreenwich(double longMC, double longRel);
 
 // From `coordE`, `coordN` and `longMC`: `lat`, `longRel` and `longGw`, on the
 // grid whose zone has the false easting `east` and whose ellipsoid and scale
