@@ -6,6 +6,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <exception>
@@ -82,11 +83,29 @@ numbers::Refusal computeChecked(Compute& compute, std::size_t i) {
   }
 }
 
+// While alive, the floating-point environment a program starts with (round
+// to nearest, the x87 unit's full precision), whatever the caller's thread
+// had set; the caller's again after.
+class ProgramArithmetic {
+ public:
+  ProgramArithmetic() {
+    std::fegetenv(&saved_);
+    std::fesetenv(FE_DFL_ENV);
+  }
+  ~ProgramArithmetic() { std::fesetenv(&saved_); }
+  ProgramArithmetic(const ProgramArithmetic&) = delete;
+  ProgramArithmetic& operator=(const ProgramArithmetic&) = delete;
+
+ private:
+  std::fenv_t saved_;
+};
+
 // Elements [begin, end) by `compute`, a refused one blanked with NaN; with
 // `stopAtFirst` the run ends at its first refusal.
 template <class Compute>
 Refused runElements(const Columns& columns, std::size_t begin, std::size_t end, bool stopAtFirst,
                     Compute& compute) {
+  const ProgramArithmetic environment;
   const numbers::FaultsAsErrors quiet;
   Refused first;
   for (std::size_t i = begin; i < end; ++i) {

@@ -1,5 +1,8 @@
 """Arrays of any kind, refusals, threads, and the exact methods beside pyproj."""
 
+import ctypes
+import ctypes.util
+
 import numpy as np
 import pytest
 
@@ -177,3 +180,18 @@ def test_exact_transport_beside_pyproj():
     turn = lambda d: (d + 180) % 360 - 180
     np.testing.assert_allclose(turn(lon1 - lon_e), 0, atol=1e-11)
     np.testing.assert_allclose(turn(az1 - (back + 180)), 0, atol=1e-9)
+
+
+def test_the_callers_rounding_mode_changes_nothing():
+    libm = ctypes.CDLL(ctypes.util.find_library("m"))
+    lat, lon = np.linspace(36, 47, 500), np.linspace(6, 12, 500)
+    before = gs.to_grid(lat, lon, grid="utm-rdn2008") + gs.transport(lat, lon, 5000, 30)
+    upward = 0x800  # FE_UPWARD on x86
+    assert libm.fesetround(upward) == 0
+    try:
+        during = gs.to_grid(lat, lon, grid="utm-rdn2008") + gs.transport(lat, lon, 5000, 30)
+        assert libm.fegetround() == upward
+    finally:
+        libm.fesetround(0)
+    for a, b in zip(before, during):
+        np.testing.assert_array_equal(a, b)
