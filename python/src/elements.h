@@ -139,9 +139,17 @@ Refused forEachElement(const Columns& columns, int threads, bool stopAtFirst, Ma
     }
   };
   std::vector<std::thread> started;
-  for (std::size_t r = 1; r < runs; ++r) started.emplace_back(run, r);
+  const auto joinAll = [&started] {
+    for (std::thread& t : started) t.join();
+  };
+  try {
+    for (std::size_t r = 1; r < runs; ++r) started.emplace_back(run, r);
+  } catch (...) {  // no more threads: the ones started end before the error is raised
+    joinAll();
+    throw;
+  }
   run(0);
-  for (std::thread& t : started) t.join();
+  joinAll();
   for (std::size_t r = 0; r < runs; ++r)
     if (failed[r]) std::rethrow_exception(failed[r]);
   for (const Refused& r : refused)
