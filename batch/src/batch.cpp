@@ -179,9 +179,8 @@ int runLines(const Program& program, const char* name, CommandLine& line, Stream
 
 }  // namespace
 
-int Results::placesOf(std::size_t ahead) const {
-  const std::size_t at = values_.size() + ahead;
-  if (precision_ < 0 || at >= kinds_.size()) return -1;
+int Results::placesByKind(std::size_t at) const {
+  if (at >= kinds_.size()) return -1;
   const int beyond = placesBeyond(kinds_[at]);
   return beyond < 0 ? -1 : precision_ + beyond;
 }

@@ -222,7 +222,10 @@ class Results {
  private:
   static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
   // The decimals -p gives the next value but `ahead`, or -1.
-  int placesOf(std::size_t ahead = 0) const;
+  int placesOf(std::size_t ahead = 0) const {
+    return precision_ < 0 ? -1 : placesByKind(values_.size() + ahead);
+  }
+  int placesByKind(std::size_t at) const;
 
   std::vector<Value> values_;
   std::size_t main_ = kAll;
