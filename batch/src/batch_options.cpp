@@ -192,6 +192,7 @@ std::string takeJobs(std::string_view argument, CommandLine& out) {
 }
 
 // -p N: the decimals of a metre, a single digit from 0 to kMaxPrecision.
+static_assert(kMaxPrecision <= 9, "-p reads one digit");
 std::string takePrecision(std::string_view argument, CommandLine& out) {
   if (out.precision >= 0) return fill(tr("{1} is given twice"), {"-p"});
   if (argument.size() != 1 || argument[0] < '0' || argument[0] > '0' + kMaxPrecision)

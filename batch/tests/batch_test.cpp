@@ -496,6 +496,11 @@ TEST(BatchPrecision, RefusesWhatIsNoDecimalCount) {
     EXPECT_EQ(r.out, "") << c.err;
     EXPECT_EQ(r.err, std::string("program: ") + c.err + " (try --help)\n");
   }
+  // The help names the range the driver takes.
+  for (const Option& o : batch::driverOptions())
+    if (o.letter == 'p')
+      EXPECT_NE(std::string(o.help).find("(0 to " + std::to_string(batch::kMaxPrecision) + ")"),
+                std::string::npos);
 }
 
 TEST(BatchSheets, DecimalComma) {
