@@ -6,6 +6,7 @@
 if(NOT TARGET geosuite_python)
   return()
 endif()
+add_dependencies(installable geosuite_python)
 list(APPEND CPACK_COMPONENTS_ALL python)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-geosuite)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
