@@ -7,8 +7,13 @@ import pytest
 import geosuite as gs
 from conftest import columns
 
-LAT = np.array([36.5, 38.1, 40.7, 42.3, 44.9, 46.6, 47.1, 45.0])
-LON = np.array([6.6, 8.9, 11.2, 12.0, 13.5, 15.3, 18.4, 9.0])
+# Points about Italy, some far outside it, a few more than 90° from either
+# central meridian (refused), and the meridians themselves.
+_rng = np.random.default_rng(11)
+LAT = np.concatenate([[36.5, 38.1, 40.7, 42.3, 44.9, 46.6, 47.1, 45.0, 0.0, -45.0, 89.9, 10.0],
+                      _rng.uniform(-80, 85, 300)])
+LON = np.concatenate([[6.6, 8.9, 11.2, 12.0, 13.5, 15.3, 18.4, 9.0, 15.0, 9.0, 100.0, -85.0],
+                      _rng.uniform(-20, 45, 300)])
 
 # (python keywords, gaussconv options, whether zone is chosen point by point)
 GRIDS = [
@@ -40,7 +45,7 @@ def _picked(kw, result_count):
 @pytest.mark.parametrize("kw,options", GRIDS, ids=[" ".join(map(str, o)) for _, o in GRIDS])
 def test_grid_both_ways(batch, kw, options):
     rows = batch("gaussconv", options, np.column_stack([LAT, LON]))
-    got = gs.to_grid(LAT, LON, **kw)
+    got = gs.to_grid(LAT, LON, **kw, errors="nan")
     want = columns(rows, _picked(kw, len(rows[0])))
     for g, w in zip(got, want):
         np.testing.assert_array_equal(g, w)
@@ -56,6 +61,8 @@ P1 = np.array([[45.0, 9.0], [0.0, 0.0], [-33.9, 18.4], [89.0, 10.0], [10.0, -179
                [40.0, 5.0]])
 P2 = np.array([[46.0, 10.0], [0.0, 0.0], [51.5, -0.1], [-89.0, -170.0], [-10.0, 179.5],
                [0.5, 179.7], [40.0, 5.0]])
+P1 = np.vstack([P1, np.column_stack([_rng.uniform(-90, 90, 200), _rng.uniform(-180, 180, 200)])])
+P2 = np.vstack([P2, np.column_stack([_rng.uniform(-90, 90, 200), _rng.uniform(-180, 180, 200)])])
 ELLIPSOIDS = [("WGS84", []), ("a", ["-e", "a"]), ("GRS80", ["-e", "GRS80"]),
               ((6378000.0, 0.0034), ["-a", "6378000", "-s", "0.0034"])]
 
@@ -75,6 +82,11 @@ def test_distances_and_inverse(batch, ellipsoid, options):
 TRANSPORTS = np.array([[45.0, 9.0, 10000, 30, 1], [45.0, 9.0, 100000, 30, 10],
                        [-40.0, 179.9, 50000, 90, 3], [60.0, -10.0, -20000, 200, 0],
                        [0.0, 0.0, 99999, 0, 7]])
+# And at random, near the poles too, where some steps are refused.
+TRANSPORTS = np.vstack([TRANSPORTS, np.column_stack([
+    _rng.uniform(-89.99, 89.99, 200), _rng.uniform(-180, 180, 200),
+    _rng.uniform(-100000, 100000, 200), _rng.uniform(-360, 360, 200),
+    _rng.integers(0, 30, 200)])])
 
 
 @pytest.mark.parametrize("ellipsoid,options", ELLIPSOIDS[:3], ids=["default", "a", "GRS80"])
@@ -82,12 +94,12 @@ TRANSPORTS = np.array([[45.0, 9.0, 10000, 30, 1], [45.0, 9.0, 100000, 30, 10],
 def test_transports(batch, ellipsoid, options, exact):
     extra = ["--exact"] if exact else []
     rows = batch("coordtransport", options + extra, TRANSPORTS)
-    got = gs.transport(*TRANSPORTS.T, ellipsoid=ellipsoid, exact=exact)
+    got = gs.transport(*TRANSPORTS.T, ellipsoid=ellipsoid, exact=exact, errors="nan")
     for g, w in zip(got, columns(rows, [3, 4, 5] if exact else [0, 1, 2])):
         np.testing.assert_array_equal(g, w)
     arcs = TRANSPORTS[:, [0, 2, 3]]
     rows = batch("azimuthtransport", options + extra, arcs)
-    got = gs.azimuth_transport(*arcs.T, ellipsoid=ellipsoid, exact=exact)
+    got = gs.azimuth_transport(*arcs.T, ellipsoid=ellipsoid, exact=exact, errors="nan")
     np.testing.assert_array_equal(got, columns(rows, [1 if exact else 0])[0])
 
 
