@@ -61,6 +61,7 @@ def test_refusal_in_a_grid_names_its_place():
 
 
 def test_arithmetic_fault_is_refused_not_raised_from_the_flags_numpy_left():
+    # Guards against a flag NumPy left raised reading as a fault of the first point.
     # Kelvin to Rankine beyond the singles: the filter's overflow.
     with pytest.raises(gs.Refused, match=r"^element 1: arithmetic fault: overflow \(error 6\)$"):
         gs.temperature([300.0, 3e38], "K", "Ra")
@@ -183,6 +184,7 @@ def test_exact_transport_beside_pyproj():
 
 
 def test_the_callers_rounding_mode_changes_nothing():
+    # Guards against a rounding mode set by the caller changing the digits.
     libm = ctypes.CDLL(ctypes.util.find_library("m"))
     lat, lon = np.linspace(36, 47, 500), np.linspace(6, 12, 500)
     before = gs.to_grid(lat, lon, grid="utm-rdn2008") + gs.transport(lat, lon, 5000, 30)
