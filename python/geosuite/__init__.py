@@ -19,6 +19,8 @@ WGS60, WGS66, IUGG67, WGS72, IAU76, GRS80, WGS84), or a pair (a, f): the
 equatorial radius in metres and the flattening.
 """
 
+import operator as _operator
+
 import numpy as _np
 
 from . import _core
@@ -69,6 +71,13 @@ def _one(results):
     return results[0]
 
 
+def _word_or_number(value):
+    """An option that is a word or a whole number, NumPy's integers too."""
+    if value is None or isinstance(value, str):
+        return value
+    return _operator.index(value)
+
+
 def to_grid(lat, lon, grid="boaga", zone=None, datum=None, exact=False, shift_grid=None,
             errors="raise", threads=1):
     """Latitude and longitude (degrees, east positive) to grid coordinates.
@@ -92,8 +101,8 @@ def to_grid(lat, lon, grid="boaga", zone=None, datum=None, exact=False, shift_gr
     place of datum.
     exact: the exact transverse Mercator in place of Gauss's series.
     """
-    return _run(_core.to_grid, ("lat", "lon"), (lat, lon), errors, threads, grid,
-                zone, datum, exact, shift_grid)
+    return _run(_core.to_grid, ("lat", "lon"), (lat, lon), errors, threads,
+                _word_or_number(grid), _word_or_number(zone), datum, exact, shift_grid)
 
 
 def from_grid(E, N, grid="boaga", zone=None, datum=None, exact=False, shift_grid=None,
@@ -106,8 +115,8 @@ def from_grid(E, N, grid="boaga", zone=None, datum=None, exact=False, shift_grid
     An easting of 0 stands for a point on the central meridian. The options
     are those of to_grid.
     """
-    return _run(_core.from_grid, ("E", "N"), (E, N), errors, threads, grid, zone,
-                datum, exact, shift_grid)
+    return _run(_core.from_grid, ("E", "N"), (E, N), errors, threads,
+                _word_or_number(grid), _word_or_number(zone), datum, exact, shift_grid)
 
 
 def distance(lat1, lon1, lat2, lon2, ellipsoid="WGS84", method="andoyer",

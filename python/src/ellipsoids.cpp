@@ -8,6 +8,10 @@
 namespace geosuite_python {
 namespace {
 
+constexpr const char* kTakes =
+    "ellipsoid takes a key a-h or a catalogue name "
+    "(IRE24 WGS60 WGS66 IUGG67 WGS72 IAU76 GRS80 WGS84), or (a, f)";
+
 std::string upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -24,10 +28,14 @@ geodesy::Ellipsoid ellipsoidOf(const pybind11::object& given) {
       const geodesy::Ellipsoid& e = geodesy::ellipsoidCatalogue[i];
       if (word == upper(e.name) || word == std::string(1, static_cast<char>('A' + i))) return e;
     }
-    throw std::invalid_argument("ellipsoid takes a key a-h or a catalogue name "
-                                "(IRE24 WGS60 WGS66 IUGG67 WGS72 IAU76 GRS80 WGS84), or (a, f)");
+    throw std::invalid_argument(kTakes);
   }
-  const auto pair = given.cast<std::pair<double, double>>();
+  std::pair<double, double> pair;
+  try {
+    pair = given.cast<std::pair<double, double>>();
+  } catch (const py::cast_error&) {
+    throw std::invalid_argument(kTakes);
+  }
   if (!(pair.first > 0) || !geodesy::formulasDefined(pair.first, pair.second))
     throw std::invalid_argument("the formulas cannot work on this ellipsoid");
   return {"", pair.first, pair.second};

@@ -65,7 +65,7 @@ void chooseGrid(const py::object& grid, const py::object& zone, Setup& s) {
     s.grid = found->grid, s.zone = found->zone;
     return;
   }
-  s.grid = &namedGrid(grid.cast<std::string>());
+  s.grid = &namedGrid(py::isinstance<py::str>(grid) ? grid.cast<std::string>() : "");
   if (s.grid->zones.size() == 1) {
     if (!zone.is_none())
       throw std::invalid_argument("grid " + std::string(s.grid->name) + " has no zones: leave out zone");
@@ -100,7 +100,7 @@ void chooseDatum(const py::object& datum, const py::object& shiftGrid, Setup& s)
     return;
   }
   if (datum.is_none()) return;
-  const std::string word = datum.cast<std::string>();
+  const std::string word = py::isinstance<py::str>(datum) ? datum.cast<std::string>() : "";
   for (const geodesy::DatumName& d : geodesy::kDatums) {
     if (word != d.name) continue;
     if (!geodesy::shiftedBetween(d.datum, gridDatum)) return;

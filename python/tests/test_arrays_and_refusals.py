@@ -89,6 +89,11 @@ def test_integers_non_contiguous_and_broadcast_inputs():
         gs.distance(["45"], 9, 46, 10)
 
 
+def test_numpy_integers_name_codes_and_zones():
+    assert gs.to_grid(45, 9, grid=np.int64(7791)) == gs.to_grid(45, 9, grid=7791)
+    assert gs.to_grid(45, 9, zone=np.int32(2)) == gs.to_grid(45, 9, zone=2)
+
+
 def test_scalars_give_floats():
     E, N = gs.to_grid(45, 9)
     assert isinstance(E, float) and isinstance(N, float)
@@ -120,6 +125,10 @@ def test_threads_give_what_one_thread_gives(threads):
     (lambda: gs.to_grid(45, 9, grid="italia", zone=1), "no zones"),
     (lambda: gs.to_grid(45, 9, grid=7791, zone=1), "EPSG code chooses"),
     (lambda: gs.to_grid(45, 9, datum="nad83"), "datum takes"),
+    (lambda: gs.to_grid(45, 9, datum=4326), "datum takes"),
+    (lambda: gs.to_grid(45, 9, grid=None), "grid takes"),
+    (lambda: gs.distance(45, 9, 46, 10, ellipsoid=7), "ellipsoid takes"),
+    (lambda: gs.distance(45, 9, 46, 10, ellipsoid=(6378137, 1.0)), "cannot work"),
     (lambda: gs.from_grid(5e5, 5e6, grid="utm", zone="auto"), "does not tell its zone"),
     (lambda: gs.to_grid(45, 9, datum="wgs84", shift_grid="x.gsb"), "leave out datum"),
     (lambda: gs.distance(45, 9, 46, 10, ellipsoid="Bessel"), "ellipsoid takes"),
