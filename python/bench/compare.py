@@ -24,7 +24,8 @@ def cpu(work, repeats=3):
 
 
 def row(name, ours, theirs, peer):
-    print(f"{name:<34} {ours * 1e3:9.1f} ms  {peer:<30} {theirs * 1e3:9.1f} ms  ratio {ours / theirs:5.2f}")
+    print(f"{name:<34} {ours * 1e3:9.1f} ms  {peer:<30} {theirs * 1e3:9.1f} ms"
+          f"  ratio {ours / theirs:5.2f}")
 
 
 def main():
@@ -33,8 +34,9 @@ def main():
     lat2, lon2 = rng.uniform(36.5, 47, N), rng.uniform(6.5, 18.5, N)
     print(f"Python module beside pyproj {pyproj.__version__}: {N} points, CPU time, one thread")
     utm = pyproj.Transformer.from_crs("EPSG:6706", "EPSG:7791")
-    row("to_grid utm-rdn2008 zone 1", cpu(lambda: geosuite.to_grid(lat, lon, grid="utm-rdn2008", zone=1)),
-        cpu(lambda: utm.transform(lat, lon)), "Transformer 6706 -> 7791")
+    ours = cpu(lambda: geosuite.to_grid(lat, lon, grid="utm-rdn2008", zone=1))
+    row("to_grid utm-rdn2008 zone 1", ours, cpu(lambda: utm.transform(lat, lon)),
+        "Transformer 6706 -> 7791")
     geod = pyproj.Geod(ellps="WGS84")
     row("inverse WGS84", cpu(lambda: geosuite.inverse(lat, lon, lat2, lon2)),
         cpu(lambda: geod.inv(lon, lat, lon2, lat2)), "Geod(ellps=WGS84).inv")

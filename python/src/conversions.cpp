@@ -97,9 +97,10 @@ py::tuple angle(const std::vector<Array>& in, bool raise, int threads, const std
     static const char* const names[] = {"value", "minutes", "seconds"};
     for (std::size_t k = 0; k < (inParts(unitFrom) ? 3u : 1u); ++k)
       if (Refusal r = fieldRefusal(names[k], c.in(k, i))) return r;
-    const Angle a = unitFrom == Unit::sexagesimal ? fromSexagesimal({c.in(0, i), c.in(1, i), c.in(2, i)})
-                    : unitFrom == Unit::hours     ? fromHours({c.in(0, i), c.in(1, i), c.in(2, i)})
-                                                  : fromValue(unitFrom, c.in(0, i));
+    const Angle a = unitFrom == Unit::sexagesimal
+                        ? fromSexagesimal({c.in(0, i), c.in(1, i), c.in(2, i)})
+                    : unitFrom == Unit::hours ? fromHours({c.in(0, i), c.in(1, i), c.in(2, i)})
+                                              : fromValue(unitFrom, c.in(0, i));
     if (!inParts(unitTo)) {
       c.out(0, i) = valueIn(a, unitTo);
       return {};

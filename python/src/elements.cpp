@@ -29,8 +29,10 @@ py::tuple Columns::result(const Refused& refused) const {
 
 const char* faultReason(int error) {
   switch (error) {
-    case numbers::kDivisionByZero: return "arithmetic fault: division by zero (error 11)";
-    case numbers::kOverflow: return "arithmetic fault: overflow (error 6)";
+    case numbers::kDivisionByZero:
+      return "arithmetic fault: division by zero (error 11)";
+    case numbers::kOverflow:
+      return "arithmetic fault: overflow (error 6)";
     default:
       return "arithmetic fault: a square root, logarithm or power of an unsuitable value (error 5)";
   }
@@ -51,8 +53,8 @@ numbers::Refusal fieldRefusal(const char* name, double value, double low, double
   if (value >= low && value <= high) [[likely]]
     return {};
   const auto limit = [](double v) { return std::isinf(v) ? std::string("any") : shortest(v); };
-  return std::string(name) + " out of range: " + shortest(value) + " (from " + limit(low) +
-         " to " + limit(high) + ")";
+  return std::string(name) + " out of range: " + shortest(value) + " (from " + limit(low) + " to " +
+         limit(high) + ")";
 }
 
 }  // namespace geosuite_python

@@ -132,8 +132,8 @@ py::tuple azimuthTransport(const std::vector<Array>& in, bool raise, int threads
     if (geodesy::mayReachPole(e.a, geodesy::eccentricitySquared(e.s), lat, sigma))
       return "the arc may reach a pole, where the series mean nothing";
     const double alfa2 = geodesy::transportAzimuth(e, lat, sigma, alfa1).alfa2;
-    c.out(0, i) = geodesic ? geodesy::compareAzimuth(*geodesic, lat, sigma, alfa1, alfa2).alfa2
-                           : alfa2;
+    c.out(0, i) =
+        geodesic ? geodesy::compareAzimuth(*geodesic, lat, sigma, alfa1, alfa2).alfa2 : alfa2;
     return {};
   };
   return c.result(forEachElement(c, threads, raise, [&] { return compute; }));

@@ -1,5 +1,7 @@
 // Geographic coordinates to a plane grid and back, on the grid table's
 // grids, with a datum shift where the coordinates' datum is not the grid's.
+#include "geodesy/grids.h"
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -14,7 +16,6 @@
 #include "geodesy/exact_mercator.h"
 #include "geodesy/gauss_direct.h"
 #include "geodesy/gauss_grid.h"
-#include "geodesy/grids.h"
 
 namespace geosuite_python {
 namespace {
@@ -61,14 +62,16 @@ void chooseGrid(const py::object& grid, const py::object& zone, Setup& s) {
   if (py::isinstance<py::int_>(grid)) {
     const geodesy::EpsgZone* found = geodesy::findEpsg(grid.cast<int>());
     if (!found) throw std::invalid_argument("grid: no grid of the table has this EPSG code");
-    if (!zone.is_none()) throw std::invalid_argument("an EPSG code chooses the zone: leave out zone");
+    if (!zone.is_none())
+      throw std::invalid_argument("an EPSG code chooses the zone: leave out zone");
     s.grid = found->grid, s.zone = found->zone;
     return;
   }
   s.grid = &namedGrid(py::isinstance<py::str>(grid) ? grid.cast<std::string>() : "");
   if (s.grid->zones.size() == 1) {
     if (!zone.is_none())
-      throw std::invalid_argument("grid " + std::string(s.grid->name) + " has no zones: leave out zone");
+      throw std::invalid_argument("grid " + std::string(s.grid->name) +
+                                  " has no zones: leave out zone");
     s.zone = &s.grid->zones[0];
     return;
   }
@@ -91,7 +94,8 @@ void chooseDatum(const py::object& datum, const py::object& shiftGrid, Setup& s)
   const geodesy::Datum gridDatum = s.grid->datum;
   if (!shiftGrid.is_none()) {
     if (!datum.is_none())
-      throw std::invalid_argument("shift_grid shifts from the datum its file names: leave out datum");
+      throw std::invalid_argument(
+          "shift_grid shifts from the datum its file names: leave out datum");
     if (!geodesy::shiftedBetween(gridDatum, geodesy::Datum::etrf2000))
       throw std::invalid_argument("shift_grid shifts to Roma40 or ED50: grid \"boaga\" or \"utm\"");
     auto made = geodesy::DatumShift::fromGridFile(py::str(shiftGrid).cast<std::string>());
@@ -114,8 +118,8 @@ void chooseDatum(const py::object& datum, const py::object& shiftGrid, Setup& s)
   throw std::invalid_argument("datum takes " + listed(names));
 }
 
-Setup choose(const py::object& grid, const py::object& zone, const py::object& datum,
-             bool exact, const py::object& shiftGrid) {
+Setup choose(const py::object& grid, const py::object& zone, const py::object& datum, bool exact,
+             const py::object& shiftGrid) {
   Setup s;
   chooseGrid(grid, zone, s);
   chooseDatum(datum, shiftGrid, s);
@@ -148,7 +152,8 @@ Refusal direct(const Setup& s, const geodesy::DatumShift* shift, double lat, dou
     if (Refusal why = shift->shift(lat, longGw)) return why;
   geodesy::GaussPoint p;
   p.longMC = zone.centralMeridian;
-  if (!geodesy::directDefined(lat, geodesy::longitudeFromMeridian(longGw, p.longMC), grid.constants))
+  if (!geodesy::directDefined(lat, geodesy::longitudeFromMeridian(longGw, p.longMC),
+                              grid.constants))
     return "long is too far from the central meridian " + shownNumber(zone.centralMeridian) +
            "° E: 90° or more (89.7° at the equator)";
   p.lat = lat, p.longGw = longGw;
@@ -176,8 +181,8 @@ Refusal eastingRefusal(const Setup& s, const GridZone& zone, double coordE) {
   }
   const GridZone* told = geodesy::zoneOfEasting(grid, coordE);
   if (s.zone && told && told != s.zone)
-    return "E is an easting of zone " + std::string(told->name) + " of " + grid.shown +
-           " (zone " + grid.zones[1].name + " from " + shownNumber(grid.zoneRule.eastFromEasting) +
+    return "E is an easting of zone " + std::string(told->name) + " of " + grid.shown + " (zone " +
+           grid.zones[1].name + " from " + shownNumber(grid.zoneRule.eastFromEasting) +
            " on): zone=" + told->name + " or zone=\"auto\"";
   return {};
 }
@@ -217,15 +222,19 @@ py::tuple convert(bool toPlane, const std::vector<Array>& in, bool raise, int th
                   bool exact, const py::object& shiftGrid) {
   const Setup s = choose(grid, zone, datum, exact, shiftGrid);
   if (!toPlane && !s.zone && s.grid->zoneRule.eastFromEasting == 0)
-    throw std::invalid_argument(std::string("zone=\"auto\" from the plane needs grid \"boaga\": a ") +
-                                s.grid->shown + " easting does not tell its zone");
+    throw std::invalid_argument(
+        std::string("zone=\"auto\" from the plane needs grid \"boaga\": a ") + s.grid->shown +
+        " easting does not tell its zone");
   const Columns c(in, s.zone ? 2 : 3);
   const auto make = [&] {
-    return [&c, &s, toPlane, shift = shiftForRun(s), unused = 0.0](std::size_t i) mutable -> Refusal {
-      double& zoneNumber = s.zone ? unused : c.out(2, i);
-      return toPlane ? direct(s, shift.get(), c.in(0, i), c.in(1, i), c.out(0, i), c.out(1, i), zoneNumber)
-                     : inverse(s, shift.get(), c.in(0, i), c.in(1, i), c.out(0, i), c.out(1, i), zoneNumber);
-    };
+    return
+        [&c, &s, toPlane, shift = shiftForRun(s), unused = 0.0](std::size_t i) mutable -> Refusal {
+          double& zoneNumber = s.zone ? unused : c.out(2, i);
+          return toPlane ? direct(s, shift.get(), c.in(0, i), c.in(1, i), c.out(0, i), c.out(1, i),
+                                  zoneNumber)
+                         : inverse(s, shift.get(), c.in(0, i), c.in(1, i), c.out(0, i), c.out(1, i),
+                                   zoneNumber);
+        };
   };
   return c.result(forEachElement(c, threads, raise, make));
 }
@@ -238,9 +247,9 @@ void addGrids(py::module_& m) {
                       const py::object& shiftGrid) {
     return convert(true, in, raise, threads, grid, zone, datum, exact, shiftGrid);
   });
-  m.def("from_grid", [](const std::vector<Array>& in, bool raise, int threads, const py::object& grid,
-                        const py::object& zone, const py::object& datum, bool exact,
-                        const py::object& shiftGrid) {
+  m.def("from_grid", [](const std::vector<Array>& in, bool raise, int threads,
+                        const py::object& grid, const py::object& zone, const py::object& datum,
+                        bool exact, const py::object& shiftGrid) {
     return convert(false, in, raise, threads, grid, zone, datum, exact, shiftGrid);
   });
 }

@@ -115,7 +115,8 @@ def test_threads_give_what_one_thread_gives(threads):
         gs.to_grid(lat, lon, threads=threads)
     assert caught.value.index == 5
     args = (lat, lon, lat[::-1], lon[::-1])
-    for a, b in zip(gs.inverse(*args, errors="nan"), gs.inverse(*args, errors="nan", threads=threads)):
+    many = gs.inverse(*args, errors="nan", threads=threads)
+    for a, b in zip(gs.inverse(*args, errors="nan"), many):
         np.testing.assert_array_equal(a, b)
 
 
