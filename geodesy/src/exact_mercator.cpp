@@ -5,6 +5,7 @@
 #include <new>
 
 #include "numbers/arith.h"
+#include "numbers/foreign_arithmetic.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/pi.h"
 
