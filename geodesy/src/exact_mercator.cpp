@@ -79,7 +79,10 @@ ExactGeographic compareGeographic(const ExactMercator& exact, double coordE, dou
   const ExactMercator::Geographic g =
       exact.reverse(coordE - falseEasting, coordN - falseNorthing);
   const double phi = g.lat * pi / 180;
-  const Radii radii = radiiOfCurvature(exact.a(), exact.e2(), phi);
+  // The radii as radiiOfCurvature gives them, without its general power
+  // (some 0.4 µs, a quarter of a line with -r --exact): on a grid's
+  // ellipsoid nothing here can fault.
+  const Radii radii = quickRadiiOfCurvature(exact.a(), exact.e2(), std::sin(numbers::ext(phi)));
   ExactGeographic r{};
   r.lat = g.lat;
   r.longRel = g.longRel;
