@@ -80,8 +80,9 @@ ExactGeographic compareGeographic(const ExactMercator& exact, double coordE, dou
       exact.reverse(coordE - falseEasting, coordN - falseNorthing);
   const double phi = g.lat * pi / 180;
   // The radii as radiiOfCurvature gives them, without its general power
-  // (some 0.4 µs, a quarter of a line with -r --exact): on a grid's
-  // ellipsoid nothing here can fault.
+  // (some 0.4 µs, a quarter of a line with -r --exact). Unchecked: the term
+  // under the roots is positive for every flattening open takes (below 1),
+  // and an overflow still raises its flag for the caller's check.
   const Radii radii = quickRadiiOfCurvature(exact.a(), exact.e2(), std::sin(numbers::ext(phi)));
   ExactGeographic r{};
   r.lat = g.lat;
