@@ -5,6 +5,7 @@
 #include "batch_fields.h"
 #include "language/language.h"
 #include "numbers/arith.h"
+#include "numbers/flattening.h"
 
 #include <cmath>
 
@@ -12,8 +13,6 @@ namespace batch {
 
 using language::fill;
 using language::tr;
-using numbers::ext;
-using numbers::store;
 
 // "sex, dec or cent".
 std::string listed(std::span<const char* const> words) {
@@ -119,7 +118,7 @@ bool readFlattening(std::string_view text, double& flattening) {
   if (readNumber(inverseForm ? text.substr(2) : text, false, value) != NumberError::none)
     return false;
   if (inverseForm ? value <= 1 : value == 1) return false;
-  flattening = value > 1 ? store(1 / ext(value)) : value;
+  flattening = numbers::typedFlattening(value);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "numbers/arith.h"
+#include "numbers/flattening.h"
 #include "screen/console.h"
 #include "screen/menus.h"
 
@@ -85,10 +86,6 @@ void showCatalogue(const SelectionVariant& variant) {
   console::newLine();
 }
 
-// A flattening typed above 1 is its inverse, as geodesists write it
-// (298.257223563 for 1/298.257223563).
-double flatteningTyped(double s) { return s > 1 ? numbers::store(1 / numbers::ext(s)) : s; }
-
 // The new-parameter screen, asked again until the user keeps the values
 // with "c". A radius and a flattening both zero mean "start over"; an
 // ellipsoid the formulas cannot work on is refused by asking again.
@@ -103,7 +100,7 @@ Selection typeEllipsoid(const SelectionVariant& variant) {
     typed.name = console::inputText(" nome o sigla dell'ellissoide =");
     if (variant.blankBeforeRadius) console::newLine();
     typed.a = console::inputNumber(" raggio equatoriale       a>0 =");
-    typed.s = flatteningTyped(console::inputNumber(" schiacciamento           s>0 ="));
+    typed.s = numbers::typedFlattening(console::inputNumber(" schiacciamento           s>0 ="));
     if (typed.a == 0 && typed.s == 0) return {Selection::restart, {}};
     // A flattening of 1 is no ellipsoid: the formulas divide by 1 - e2 = 0.
     if (typed.s == 1 || !formulasDefined(typed.a, typed.s)) continue;

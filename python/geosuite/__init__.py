@@ -16,7 +16,8 @@ N threads, without Python's lock (default 1).
 
 An ellipsoid is a key a-h or a name of the catalogue, any case (IRE24,
 WGS60, WGS66, IUGG67, WGS72, IAU76, GRS80, WGS84), or a pair (a, f): the
-equatorial radius in metres and the flattening.
+equatorial radius in metres and the flattening, or above 1 its inverse
+(298.257223563), as the line filters' -s reads it.
 """
 
 import operator as _operator

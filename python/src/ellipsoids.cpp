@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "numbers/flattening.h"
+
 namespace geosuite_python {
 namespace {
 
@@ -36,9 +38,10 @@ geodesy::Ellipsoid ellipsoidOf(const pybind11::object& given) {
   } catch (const py::cast_error&) {
     throw std::invalid_argument(kTakes);
   }
-  if (!(pair.first > 0) || !geodesy::formulasDefined(pair.first, pair.second))
+  const double a = pair.first, s = numbers::typedFlattening(pair.second);
+  if (!(a > 0) || !geodesy::formulasDefined(a, s))
     throw std::invalid_argument("the formulas cannot work on this ellipsoid");
-  return {"", pair.first, pair.second};
+  return {"", a, s};
 }
 
 bool isInternational(const geodesy::Ellipsoid& e) {

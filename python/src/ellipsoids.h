@@ -1,5 +1,5 @@
 // The ellipsoid a call names: a key a-h or a name of the catalogue (any
-// case), or (a, f) of one's own.
+// case), or (a, f) of one's own, f the flattening or its inverse above 1.
 #pragma once
 
 #include <pybind11/pybind11.h>

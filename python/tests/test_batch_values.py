@@ -64,7 +64,8 @@ P2 = np.array([[46.0, 10.0], [0.0, 0.0], [51.5, -0.1], [-89.0, -170.0], [-10.0, 
 P1 = np.vstack([P1, np.column_stack([_rng.uniform(-90, 90, 200), _rng.uniform(-180, 180, 200)])])
 P2 = np.vstack([P2, np.column_stack([_rng.uniform(-90, 90, 200), _rng.uniform(-180, 180, 200)])])
 ELLIPSOIDS = [("WGS84", []), ("a", ["-e", "a"]), ("GRS80", ["-e", "GRS80"]),
-              ((6378000.0, 0.0034), ["-a", "6378000", "-s", "0.0034"])]
+              ((6378000.0, 0.0034), ["-a", "6378000", "-s", "0.0034"]),
+              ((6378137, 298.257223563), ["-a", "6378137", "-s", "298.257223563"])]
 
 
 @pytest.mark.parametrize("ellipsoid,options", ELLIPSOIDS, ids=[o[-1] if o else "default"
@@ -89,7 +90,8 @@ TRANSPORTS = np.vstack([TRANSPORTS, np.column_stack([
     _rng.integers(0, 30, 200)])])
 
 
-@pytest.mark.parametrize("ellipsoid,options", ELLIPSOIDS[:3], ids=["default", "a", "GRS80"])
+@pytest.mark.parametrize("ellipsoid,options", ELLIPSOIDS[:3] + ELLIPSOIDS[4:],
+                         ids=["default", "a", "GRS80", "inverse flattening"])
 @pytest.mark.parametrize("exact", [False, True])
 def test_transports(batch, ellipsoid, options, exact):
     extra = ["--exact"] if exact else []
