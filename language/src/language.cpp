@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace language {
@@ -38,6 +39,24 @@ void useUserLanguage() {
 }
 
 const char* tr(const char* text) { return dgettext(kDomain, text); }
+
+std::string userLanguage() {
+  // The catalogue's header, the translation of "", names its language.
+  const std::string_view header = dgettext(kDomain, "");
+  constexpr std::string_view kField = "\nLanguage: ";
+  std::size_t at = header.find(kField);
+  if (at == std::string_view::npos) return {};
+  at += kField.size();
+  return std::string(header.substr(at, header.find_first_of("_.@\n", at) - at));
+}
+
+const char* Texts::inUserLanguage() const {
+  if (translations_.empty()) return english_;
+  const std::string language = userLanguage();
+  for (const Translation& t : translations_)
+    if (language == t.language) return t.text;
+  return english_;
+}
 
 const char* trCount(const char* one, const char* many, unsigned long count) {
   return dngettext(kDomain, one, many, count);

@@ -1,5 +1,5 @@
-// The installed tree: every program in bin/, its manual page in
-// share/man/man1/, the geodesy library with its headers, pkg-config file and
+// The installed tree: every program in bin/, its manual pages in
+// share/man/man1/ and share/man/it/man1/, the geodesy library with its headers, pkg-config file and
 // CMake package, the licence and changelog in share/doc/ as Debian wants
 // them, the message catalogue, nothing else, and man finds the pages there.
 #include <gtest/gtest.h>
@@ -23,6 +23,8 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
   for (const std::string& name : kPrograms) {
     expected.insert("bin/" + name);
     expected.insert("share/man/man1/" + name + ".1.gz");
+    if (fs::exists(kSourceDir / "man" / "it" / (name + ".1")))
+      expected.insert("share/man/it/man1/" + name + ".1.gz");
   }
   expected.insert("share/locale/it/LC_MESSAGES/geosuite.mo");
   const std::string lib = GEOSUITE_LIBDIR;
