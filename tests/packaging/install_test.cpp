@@ -65,7 +65,7 @@ TEST_F(Install, InstalledProgramsRun) {
 TEST_F(Install, InstalledProgramsSpeakTheLocalesLanguage) {
   const Outcome italian =
       run({"env", "LC_ALL=it_IT.UTF-8", (prefix() / "bin" / "tempconv").string(), "-b", "-q"});
-  if (!contains(run({"locale", "-a"}).out, "it_IT.utf8")) GTEST_SKIP() << "no Italian locale";
+  if (!hasItalianLocale()) GTEST_SKIP() << "no Italian locale";
   EXPECT_EQ(italian.err, "tempconv: opzione sconosciuta -q (vedi --help)\n");
 }
 
@@ -80,14 +80,36 @@ TEST_F(Install, InstalledProgramsLoadTheExactGeodesic) {
             "-456.585087\n");
 }
 
+// man shows the English page, and the Italian one under an Italian locale
+// or with -L it.
 TEST_F(Install, ManShowsTheInstalledPages) {
   if (!available("man")) GTEST_SKIP() << "man is not installed";
-  for (const std::string& name : kPrograms) {
-    const Outcome page = run({"env", "MANWIDTH=80", "LC_ALL=C.UTF-8", "man", "--warnings", "-M",
-                              (prefix() / "share" / "man").string(), name});
-    EXPECT_EQ(page.status, 0) << name;
-    EXPECT_EQ(page.err, "") << name;
-    EXPECT_TRUE(contains(page.out, "\n       " + name + " - ")) << name;
+  const struct {
+    const char* locale;
+    std::vector<std::string> options;
+    const char* heading;
+  } cases[] = {
+      {"LC_ALL=C.UTF-8", {}, "NAME"},
+      {"LC_ALL=C.UTF-8", {"-L", "it"}, "NOME"},
+      {"LANG=it_IT.UTF-8", {}, "NOME"},
+  };
+  for (const auto& c : cases) {
+    if (std::string(c.locale).starts_with("LANG=it") && !hasItalianLocale()) continue;
+    for (const std::string& name : kPrograms) {
+      const bool italian = std::string(c.heading) == "NOME";
+      if (italian && !fs::exists(kSourceDir / "man" / "it" / (name + ".1"))) continue;
+      // MANPATH, not -M, with which man looks for no language's pages.
+      std::vector<std::string> argv = {
+          "env", "-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANGUAGE", "MANWIDTH=80",
+          "MANPATH=" + (prefix() / "share" / "man").string(), c.locale, "man"};
+      argv.insert(argv.end(), c.options.begin(), c.options.end());
+      argv.insert(argv.end(), {"--warnings", name});
+      const Outcome page = run(argv);
+      SCOPED_TRACE(name + " " + c.locale);
+      EXPECT_EQ(page.status, 0);
+      EXPECT_EQ(page.err, "");
+      EXPECT_TRUE(contains(page.out, std::string("\n") + c.heading + "\n       " + name + " "));
+    }
   }
 }
 
