@@ -27,6 +27,17 @@ std::string catalogueDirectory() {
   return program.substr(0, prefix) + "/share/locale";
 }
 
+// The language of the catalogue the messages come from ("it"), or "" when
+// they stay English: the catalogue's header, the translation of "", names it.
+std::string userLanguage() {
+  const std::string_view header = dgettext(kDomain, "");
+  constexpr std::string_view kField = "\nLanguage: ";
+  std::size_t at = header.find(kField);
+  if (at == std::string_view::npos) return {};
+  at += kField.size();
+  return std::string(header.substr(at, header.find_first_of("_.@\n", at) - at));
+}
+
 }  // namespace
 
 void useUserLanguage() {
@@ -39,16 +50,6 @@ void useUserLanguage() {
 }
 
 const char* tr(const char* text) { return dgettext(kDomain, text); }
-
-std::string userLanguage() {
-  // The catalogue's header, the translation of "", names its language.
-  const std::string_view header = dgettext(kDomain, "");
-  constexpr std::string_view kField = "\nLanguage: ";
-  std::size_t at = header.find(kField);
-  if (at == std::string_view::npos) return {};
-  at += kField.size();
-  return std::string(header.substr(at, header.find_first_of("_.@\n", at) - at));
-}
 
 const char* Texts::inUserLanguage() const {
   if (translations_.empty()) return english_;

@@ -31,10 +31,6 @@ const char* trCount(const char* one, const char* many, unsigned long count);
 // and the --help of each language. It is the English text itself.
 constexpr const char* trLater(const char* text) { return text; }
 
-// The language of the catalogue the messages come from ("it"), or "" when
-// they stay English.
-std::string userLanguage();
-
 // A text written once for each language, such as --help, which the build
 // makes from each language's manual page: English, and its translations.
 class Texts {
