@@ -49,9 +49,8 @@ int main(int argc, char** argv) {
     Translations translations;
     if (argc == 3) translations = manual::readCatalogue(argv[2]);
     const Translations* by = argc == 3 ? &translations : nullptr;
-    const std::string table =
-        entries(GEOSUITE_PROGRAM::kOptions, by, argv[argc - 1]) +
-        entries(batch::driverOptions(), by, argv[argc - 1]);
+    std::string table = entries(GEOSUITE_PROGRAM::kOptions, by, argv[argc - 1]);
+    table += entries(batch::driverOptions(), by, argv[argc - 1]);
     std::ofstream out(argv[1], std::ios::binary);
     out << table;
     if (!out.flush()) throw manual::SourceError(std::string(argv[1]) + ": cannot be written");
