@@ -16,9 +16,10 @@ add_subdirectory(tools/manual)
 set(GEOSUITE_BUILT_PAGES)
 set(help_headers)
 
-# The sources of `language` ("en" for English) in `prefix`_source and its
-# outputs for `program`, as the lists `prefix`_arguments (manual_tool's
-# group) and `prefix`_depends.
+# The option table of `program` in `language` ("en" for English), and what
+# manual_tool needs for its page in that language: `prefix`_arguments (the
+# tool's group of six), `prefix`_depends (the sources) and `prefix`_page
+# (the page it writes).
 function(manual_language program language prefix)
   if(language STREQUAL "en")
     set(sources ${PROJECT_SOURCE_DIR}/man)
