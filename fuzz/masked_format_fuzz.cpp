@@ -3,7 +3,8 @@
 // them, literal text): the prefix and suffix stay, and the field either shows
 // the value's digits rounded to the field's places, right-aligned in the
 // field's width, or, exactly when those digits do not fit, "%" and the free
-// format. A mask never cuts a value.
+// format. A mask never cuts a value. The same digits at the same decimals,
+// without the field's padding, are those of appendPlaces.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -96,6 +97,12 @@ void checkOne(const Mask& m, double value) {
   } else {
     FUZZ_CHECK(expected != Fit::overflows);
     checkField(m, field, value, negative);
+    // -p's decimals print as a field of as many shows them, without padding.
+    if (m.integer >= 1) {
+      numbers::Text placed;
+      numbers::appendPlaces(placed, value, m.fraction);
+      FUZZ_CHECK(placed == field.substr(field.find_first_not_of(' ')));
+    }
   }
 }
 

@@ -179,17 +179,25 @@ int runLines(const Program& program, const char* name, CommandLine& line, Stream
 
 }  // namespace
 
+int Results::placesByKind(std::size_t at) const {
+  if (at >= kinds_.size()) return -1;
+  const int beyond = placesBeyond(kinds_[at]);
+  return beyond < 0 ? -1 : precision_ + beyond;
+}
+
 void Results::add(double value, const char* mask) {
-  values_.push_back({value, mask});
+  values_.push_back({value, mask, false, placesOf()});
 }
 
 void Results::addSingle(float value, const char* mask) {
-  values_.push_back({value, mask, true});
+  values_.push_back({value, mask, true, placesOf()});
 }
 
 void Results::addParts(const SexagesimalParts& parts, const char* wholeMask,
                        const char* minutesMask, const char* secondsMask) {
+  const int chosen = placesOf(2);  // the seconds' decimals under -p
   const int places = free_                  ? kShortestSecondsPlaces
+                     : chosen >= 0            ? chosen
                      : secondsMask == nullptr ? kFreeSecondsPlaces
                                               : maskPlaces(secondsMask);
   const SexagesimalParts shown = printableParts(parts, places);

@@ -17,6 +17,7 @@ using numbers::Refusal;
 using numbers::UseFaultHandler;
 using numbers::appendFreeBare;
 using numbers::appendMaskDigits;
+using numbers::appendPlaces;
 using numbers::appendShortest;
 using numbers::checkFaults;
 using numbers::clearFaultFlags;
@@ -56,6 +57,14 @@ std::string readingRefusal(LineReader::Outcome outcome, std::string_view text, b
   return {};
 }
 
+// Each result column a line has, in its order: with -v the extras too.
+template <typename Each>
+void forEachColumn(const Columns& columns, bool verbose, Each each) {
+  const std::span<const Column> none;
+  for (const auto part : {columns.shown, verbose ? columns.extras : none, columns.last})
+    for (const Column& c : part) each(c);
+}
+
 }  // namespace
 
 LineWork::LineWork(const LineSetup& setup, Compute compute, const char* name,
@@ -64,6 +73,9 @@ LineWork::LineWork(const LineSetup& setup, Compute compute, const char* name,
       line_(line), out_(out), messages_(messages), results_(line.full, line.verbose) {
   while (required_ < fields_.size() && !fields_[required_].optional) ++required_;
   scratch_.reserve(kMaxLine + 1);  // unquoted cells point into it
+  if (line.precision < 0) return;
+  forEachColumn(columns_, line.verbose, [this](const Column& c) { kinds_.push_back(c.kind); });
+  results_.setPrecision(line.precision, kinds_);
 }
 
 void LineWork::handleRead(LineReader::Outcome outcome, std::string_view text,
@@ -95,14 +107,11 @@ void LineWork::keepRow(std::string_view text) {
 void LineWork::writeHeader(std::string_view text, std::string_view ending) {
   keepRow(text);
   bool first = true;
-  const std::span<const char* const> none;
-  for (const auto names : {columns_.shown, line_.verbose ? columns_.extras : none, columns_.last}) {
-    for (const char* name : names) {
-      if (!first) out_.put(line_.outputSeparator());
-      out_.put(name);
-      first = false;
-    }
-  }
+  forEachColumn(columns_, line_.verbose, [&](const Column& c) {
+    if (!first) out_.put(line_.outputSeparator());
+    out_.put(c.name);
+    first = false;
+  });
   out_.put(ending);
 }
 
@@ -264,7 +273,9 @@ void LineWork::write(std::string_view text, const Results& results, std::string_
   for (const Results::Value& v : results.shown()) {
     if (!text_.empty()) text_ += separator;
     const std::size_t number = text_.size();
-    if (line_.full) {
+    if (v.places >= 0) {
+      appendPlaces(text_, v.value, v.places);
+    } else if (line_.full) {
       if (v.single) {
         appendShortest(text_, static_cast<float>(v.value));
       } else {

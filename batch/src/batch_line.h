@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/batch.h"
 #include "batch_fields.h"
@@ -84,6 +85,7 @@ class LineWork {
   std::string_view file_;
   unsigned long lineNumber_ = 0;
   bool refused_ = false;
+  std::vector<Kind> kinds_;  // with -p, what each value measures
   Results results_;
   std::string text_;  // the output line, its room kept from line to line
   std::string_view cells_[kMaxColumn];

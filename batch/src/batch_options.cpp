@@ -42,6 +42,12 @@ constexpr Option kDriverOptions[] = {
      .kind = Option::flag,
      .longName = "full",
      .help = language::trLater("every number as the shortest decimal that reads back to it")},
+    {.letter = 'p',
+     .kind = Option::word,
+     .argument = "N",
+     .help = language::trLater("N decimals (0 to 9) for metres, N + 5 for degrees and N + 1\n"
+                               "for seconds of arc (-p 4: a degree with 9 decimals), the\n"
+                               "others as below; not with --full")},
     {.letter = 'd',
      .kind = Option::word,
      .argument = "SEP",
@@ -185,6 +191,17 @@ std::string takeJobs(std::string_view argument, CommandLine& out) {
   return {};
 }
 
+// -p N: the decimals of a metre, a single digit from 0 to kMaxPrecision.
+static_assert(kMaxPrecision <= 9, "-p reads one digit");
+std::string takePrecision(std::string_view argument, CommandLine& out) {
+  if (out.precision >= 0) return fill(tr("{1} is given twice"), {"-p"});
+  if (argument.size() != 1 || argument[0] < '0' || argument[0] > '0' + kMaxPrecision)
+    return fill(tr("-p takes a number of decimals from 0 to {1}, not {2}"),
+                {std::to_string(kMaxPrecision), quote(argument)});
+  out.precision = argument[0] - '0';
+  return {};
+}
+
 // One of the driver's options with its argument (none for a flag).
 std::string takeDriverOption(const Option& option, std::string_view argument, CommandLine& out) {
   switch (option.letter) {
@@ -195,6 +212,7 @@ std::string takeDriverOption(const Option& option, std::string_view argument, Co
     case 'P': out.decimalPoint = true; return {};
     case 'd': return takeSeparator(argument, out);
     case 'c': return takeColumns(argument, out);
+    case 'p': return takePrecision(argument, out);
     default: return takeJobs(argument, out);  // -j
   }
 }
@@ -354,6 +372,8 @@ std::string parseCommandLine(const Program& program, int argc, char** argv, Comm
     if (!wrong.empty()) return wrong;
     if (used) ++i;
   }
+  if (out.full && out.precision >= 0)
+    return tr("--full and -p: give one, every digit or N decimals");
   if (out.decimalComma && out.decimalPoint)
     return tr("--decimal-comma and --decimal-point: give one decimal mark");
   if (out.decimalComma && out.commaSeparates())

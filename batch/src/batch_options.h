@@ -18,6 +18,7 @@ struct CommandLine {
   bool batch = false;         // -b or --batch
   bool verbose = false;       // -v
   bool full = false;          // --full
+  int precision = -1;         // -p N; -1: the decimals of the masks
   bool help = false;          // --help
   // -d: ',', ';' or '\t' separates cells in and out, and cells may be quoted;
   // 0: fields are separated by blanks, tabs and semicolons, results by a blank.

@@ -41,8 +41,9 @@ const char* compute(std::span<const double> in, Results& out) {
   out.add(store(ext(in[0]) + in[2]), " #.#");
   return nullptr;
 }
-constexpr const char* kShown[] = {"x", "1/y"};
-constexpr const char* kExtras[] = {"x+n"};
+// For -p: x is in degrees, 1/y in metres, x + n other.
+constexpr batch::Column kShown[] = {{"x", batch::Kind::degrees}, {"1/y", batch::Kind::metres}};
+constexpr batch::Column kExtras[] = {{"x+n"}};
 
 numbers::Refusal configure(const Options& given, LineSetup& setup) {
   setup = {kFields, compute, {kShown, kExtras}};
@@ -453,6 +454,53 @@ TEST(BatchSheets, SeveralFilesOneHeader) {
   // Without a mark in the first file none is written.
   EXPECT_EQ(runBatch(kProgram, {"-b", "-d", ";", other.path(), first.path()}, "").out,
             "error: x is not a number: 'x'\n1.000;.5\nerror: x is not a number: 'x'\r\n1.000;.5\r\n");
+}
+
+// -p N: N decimals for metres, N + 5 for degrees; the rest keep their masks.
+TEST(BatchPrecision, DecimalsByWhatEachValueMeasures) {
+  const Case cases[] = {
+      {"none: the masks", {"-b"}, "1 4\n", "1.000 .25\n", 0},
+      {"0", {"-b", "-p", "0"}, "1 4\n-1 -0.8\n", "1.00000 0\n-1.00000 -1\n", 0},
+      {"4, free format or mask alike", {"-b", "-p4"}, "1 3\n", "1.000000000 0.3333\n", 0},
+      {"9, the most", {"-b", "-p", "9"}, "1 3\n", "1.00000000000000 0.333333333\n", 0},
+      {"-v's other value keeps its mask", {"-bvp2"}, "1 4 2\n", "1.0000000 0.25 3.0\n", 0},
+      {"the decimal mark of the row", {"-b", "-p", "1"}, "1,5 4\n1.5 4\n", "1,500000 0,3\n1.500000 0.3\n", 0},
+      {"--decimal-comma", {"-b", "-p", "1", "--decimal-comma", "-d", ";"}, "1;4\n", "1,000000;0,3\n", 0},
+      {"the header's names stay", {"-bv", "-p", "1", "--header"}, "x y n\n1 4 2\n", "x 1/y x+n\n1.000000 0.3 3.0\n", 0},
+      {"a refused line is refused", {"-b", "-p", "1"}, "13 1\n", "error: thirteen\n", 4},
+  };
+  runCases(kProgram, cases);
+}
+
+TEST(BatchPrecision, RefusesWhatIsNoDecimalCount) {
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"-p", "10"}, "-p takes a number of decimals from 0 to 9, not '10'"},
+      {{"-p", "-1"}, "-p takes a number of decimals from 0 to 9, not '-1'"},
+      {{"-p", "1.5"}, "-p takes a number of decimals from 0 to 9, not '1.5'"},
+      {{"-p", "x"}, "-p takes a number of decimals from 0 to 9, not 'x'"},
+      {{"-p", ""}, "-p takes a number of decimals from 0 to 9, not ''"},
+      {{"-p", "04"}, "-p takes a number of decimals from 0 to 9, not '04'"},
+      {{"-p"}, "-p needs an argument"},
+      {{"-p", "1", "-p2"}, "-p is given twice"},
+      {{"-p", "1", "--full"}, "--full and -p: give one, every digit or N decimals"},
+      {{"--full", "-p", "1"}, "--full and -p: give one, every digit or N decimals"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"-b"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const harness::BatchResult r = runBatch(kProgram, args, "1 4\n");
+    EXPECT_EQ(r.status, numbers::kExitTrouble) << c.err;
+    EXPECT_EQ(r.out, "") << c.err;
+    EXPECT_EQ(r.err, std::string("program: ") + c.err + " (try --help)\n");
+  }
+  // The help names the range the driver takes.
+  for (const Option& o : batch::driverOptions())
+    if (o.letter == 'p')
+      EXPECT_NE(std::string(o.help).find("(0 to " + std::to_string(batch::kMaxPrecision) + ")"),
+                std::string::npos);
 }
 
 TEST(BatchSheets, DecimalComma) {

@@ -27,8 +27,11 @@ using harness::MemoryFile;
 using harness::runBatch;
 
 // x within ±90 through "###.###", then x / y stored (an overflow or a
-// division by zero refuses the line), with -v y through "#.#".
+// division by zero refuses the line), with -v y through "#.#"; for -p, x
+// is in degrees and x / y in metres.
 constexpr Field kFields[] = {{"x", -90, 90}, {"y"}};
+constexpr batch::Column kShown[] = {{"x", batch::Kind::degrees}, {"x/y", batch::Kind::metres}};
+constexpr batch::Column kExtras[] = {{"y"}};
 const char* compute(std::span<const double> in, Results& out) {
   if (in[0] == 13) return "thirteen";
   out.add(in[0], "###.###");
@@ -38,7 +41,7 @@ const char* compute(std::span<const double> in, Results& out) {
   return nullptr;
 }
 numbers::Refusal configure(const Options&, LineSetup& setup) {
-  setup = {kFields, compute};
+  setup = {kFields, compute, {kShown, kExtras}};
   return {};
 }
 const Program kProgram = {{}, configure, ""};
@@ -72,6 +75,7 @@ TEST(BatchParallel, AsOneJobWhateverTheThreads) {
       {"standard input", {}},
       {"-v", {"-v"}},
       {"--full", {"--full"}},
+      {"-p with -v", {"-p", "2", "-v"}},
       {"files, one missing, standard input between", {big.path(), "/nonexistent", small.path(), "-", last.path()}},
       {"only lines that are right", {"-v", small.path()}},
       {"a spreadsheet's columns, header and line ends", {"-d", ";", "-c", "1,2", "--header", "--decimal-comma", big.path(), last.path()}},
@@ -130,7 +134,7 @@ std::vector<std::shared_ptr<JobState>> statesMade;
 std::atomic<int> linesComputed = 0;
 bool refuseJobs = false;
 Refusal configureWithJobState(const Options&, LineSetup& setup) {
-  setup = {kFields, compute};
+  setup = {kFields, compute, {kShown, kExtras}};
   setup.computeForJob = []() -> Result<Compute> {
     if (refuseJobs) return "no state for this job";
     EXPECT_EQ(linesComputed.load(), 0) << "made after lines were computed";

@@ -168,6 +168,18 @@ std::vector<std::string> words(std::string_view text) {
   return out;
 }
 
+void expectLines(const batch::Program& program, std::span<const LineCase> cases) {
+  for (const LineCase& c : cases) {
+    std::vector<std::string> args = {"-b"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const BatchResult b = runBatch(program, args, std::string(c.line) + "\n");
+    std::string shown;
+    for (const std::string& a : args) shown += a + " ";
+    EXPECT_EQ(b.out, std::string(c.out) + "\n") << shown << c.line << ": " << b.err;
+    EXPECT_EQ(b.status, 0) << shown << c.line;
+  }
+}
+
 void expectPeerValues(const batch::Program& program, const std::vector<std::string>& args,
                       std::span<const PeerCase> cases, double tolerance,
                       const std::vector<std::size_t>& angles) {

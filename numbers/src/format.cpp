@@ -348,6 +348,11 @@ void appendMaskDigits(Text& out, std::string_view mask, double value) {
   appendShown(out, readField(mask, pos), value);
 }
 
+void appendPlaces(Text& out, double value, int places) {
+  const std::size_t fraction = static_cast<std::size_t>(std::max(places, 0));
+  appendShown(out, Field{.integer = 1, .fraction = fraction, .point = fraction > 0}, value);
+}
+
 Text formatFreeBare(double value) {
   Text text;
   appendFree(text, value);

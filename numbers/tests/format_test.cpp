@@ -212,9 +212,50 @@ TEST(MaskPlaces, TheDecimalsOfTheField) {
   EXPECT_EQ(maskPlaces("m"), 0);
 }
 
+TEST(AppendPlaces, FixedDecimalsAsAMaskShowsThem) {
+  const struct {
+    double value;
+    int places;
+    const char* text;
+  } cases[] = {
+      {45.5, 3, "45.500"},
+      {2.5, 0, "3"},  // half up, as the masks round
+      {-2.5, 0, "-3"},
+      {0.25, 1, "0.3"},
+      {9.9996, 3, "10.000"},    // the carry adds a digit
+      {-0.0004, 3, "-0.000"},   // the sign stays, as in a mask
+      {0, 4, "0.0000"},
+      {1e-40, 2, "0.00"},       // below 1e-37 a zero
+      {4983043.124912345, 9, "4983043.124912345"},
+      // 16 significant digits, then zeros: no digits beyond the double's
+      {12.345678901234567, 14, "12.34567890123457"},
+      {179.99999999999997, 13, "180.0000000000000"},
+  };
+  for (const auto& c : cases) {
+    Text out = "x";
+    appendPlaces(out, c.value, c.places);
+    EXPECT_EQ(out, std::string("x") + c.text) << c.value << " at " << c.places;
+  }
+}
+
+// -p at the decimals of a mask gives the mask's digits.
+TEST(AppendPlaces, AgreesWithTheMaskOfAsManyDecimals) {
+  const char* masks[] = {"#", "###.###", "####.######°", "#######.#########"};
+  std::srand(29);
+  for (int i = 0; i < 20000; ++i) {
+    const char* mask = masks[i % 4];
+    const double value = (std::rand() / double(RAND_MAX) - 0.5) * std::pow(10.0, i % 9);
+    Text byMask, byPlaces;
+    appendMaskDigits(byMask, mask, value);
+    appendPlaces(byPlaces, value, maskPlaces(mask));
+    ASSERT_EQ(byPlaces, byMask) << mask << " " << value;
+  }
+}
+
 // The floating-point flags signal the programs' arithmetic faults, so the
 // formats must not raise them, whatever the value.
 TEST(Format, ExtremeValuesRaiseNoFaultFlags) {
+  constexpr int kMaxPlacesTried = 14;
   const double extremes[] = {std::numeric_limits<double>::max(),
                              -std::numeric_limits<double>::max(),
                              std::numeric_limits<double>::min(),
@@ -223,6 +264,8 @@ TEST(Format, ExtremeValuesRaiseNoFaultFlags) {
   for (double v : extremes) {
     formatFree(v);
     formatMasked("#####.###", {v});
+    Text placed;
+    appendPlaces(placed, v, kMaxPlacesTried);
   }
   EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID), 0);
 }

@@ -11,7 +11,9 @@ namespace {
 
 using namespace geodesy::angles;
 
+using batch::Column;
 using batch::Field;
+using batch::Kind;
 using batch::Options;
 using batch::Results;
 using batch::LineSetup;
@@ -21,9 +23,10 @@ static_assert(std::size(kUnitNames) == kUnits, "a name for each of the units");
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};
-constexpr const char* kShown[] = {"sex_d",   "sex_m",   "sex_s",   "dec",  "cent",    "rad",
-                                  "hours_h", "hours_m", "hours_s", "mils", "milsconv"};
-
+constexpr Column kShown[] = {
+    {"sex_d"},   {"sex_m"},   {"sex_s", Kind::arcSeconds},   {"dec", Kind::degrees},
+    {"cent", Kind::gon},      {"rad", Kind::radians},        {"hours_h"},
+    {"hours_m"}, {"hours_s", Kind::timeSeconds}, {"mils", Kind::mils}, {"milsconv", Kind::mils}};
 
 void addParts(const Parts& p, const char* secondsMask, Results& out) {
   out.addParts({p.whole, p.minutes, p.seconds}, nullptr, nullptr, secondsMask);

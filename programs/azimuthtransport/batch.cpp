@@ -14,6 +14,7 @@
 namespace azimuthtransport {
 namespace {
 
+using batch::Column;
 using batch::Field;
 using batch::Options;
 using batch::Results;
@@ -21,16 +22,19 @@ using batch::LineSetup;
 
 constexpr Field kFields[] = {shown::kLat, shown::kSigma, shown::kAlfa1};
 // Azimuths count clockwise, or through west with --west: the same numbers.
-constexpr const char* kShown[] = {"alfa2"};
-constexpr const char* kShownWest[] = {"alfa2W"};
+constexpr auto kDegrees = batch::Kind::degrees;
+constexpr Column kShown[] = {{"alfa2", kDegrees}};
+constexpr Column kShownWest[] = {{"alfa2W", kDegrees}};
 
-constexpr const char* kShownExact[] = {"alfa2", "alfa2Exact", "errAlfa2"};
-constexpr const char* kShownExactWest[] = {"alfa2W", "alfa2ExactW", "errAlfa2"};
+constexpr Column kShownExact[] = {
+    {"alfa2", kDegrees}, {"alfa2Exact", kDegrees}, {"errAlfa2", batch::Kind::arcSeconds}};
+constexpr Column kShownExactWest[] = {
+    {"alfa2W", kDegrees}, {"alfa2ExactW", kDegrees}, {"errAlfa2", batch::Kind::arcSeconds}};
 
 // The names of a line's results under the options given.
-std::span<const char* const> shownNames(const Options& given) {
+std::span<const Column> shownNames(const Options& given) {
   if (given.has('x')) return given.has('w') ? kShownExactWest : kShownExact;
-  return given.has('w') ? std::span<const char* const>(kShownWest) : kShown;
+  return given.has('w') ? std::span<const Column>(kShownWest) : kShown;
 }
 
 numbers::Refusal compute(const ellipsoid_choice::LineEllipsoid& on, std::span<const double> in,

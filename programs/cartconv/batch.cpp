@@ -26,8 +26,10 @@ struct Conversion {
 
 using shown::kCartesian;
 using shown::kGeographic;
-constexpr const char* kGeographicNames[] = {"lat", "long", "h"};
-constexpr const char* kCartesianNames[] = {"X", "Y", "Z"};
+constexpr batch::Column kGeographicNames[] = {
+    {"lat", batch::Kind::degrees}, {"long", batch::Kind::degrees}, {"h", batch::Kind::metres}};
+constexpr batch::Column kCartesianNames[] = {
+    {"X", batch::Kind::metres}, {"Y", batch::Kind::metres}, {"Z", batch::Kind::metres}};
 
 numbers::Refusal compute(const Conversion& conversion, std::span<const double> in, Results& out) {
   const geodesy::Axes& axes = conversion.axes;
@@ -66,7 +68,8 @@ numbers::Refusal configure(const Options& given, LineSetup& setup) {
            [conversion](std::span<const double> in, Results& out) {
              return compute(conversion, in, out);
            },
-           {conversion.inverse ? std::span<const char* const>(kGeographicNames) : std::span<const char* const>(kCartesianNames)}};
+           {conversion.inverse ? std::span<const batch::Column>(kGeographicNames)
+                               : std::span<const batch::Column>(kCartesianNames)}};
   return {};
 }
 

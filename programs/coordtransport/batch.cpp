@@ -13,6 +13,7 @@
 namespace coordtransport {
 namespace {
 
+using batch::Column;
 using batch::Field;
 using batch::Options;
 using batch::Results;
@@ -24,22 +25,29 @@ constexpr Field kFields[] = {shown::kLat0, shown::kLong0, shown::kSigma, shown::
                              shown::kNIter};
 constexpr Field kFieldsWest[] = {shown::kLat0, batch::countedWest(shown::kLong0),
                                  shown::kSigma, shown::kAlfa0, shown::kNIter};
-constexpr const char* kShown[] = {"lat1", "long1", "alfa1"};
-constexpr const char* kShownWest[] = {"lat1", "long1W", "alfa1W"};
-constexpr const char* kExtras[] = {"latm", "sigma01", "N0", "RO0", "Nm", "ROm",
-                                   "N1",   "RO1",     "C0", "C1",  "scarto"};
+constexpr auto kDegrees = batch::Kind::degrees;
+constexpr auto kMetres = batch::Kind::metres;
+constexpr Column kShown[] = {{"lat1", kDegrees}, {"long1", kDegrees}, {"alfa1", kDegrees}};
+constexpr Column kShownWest[] = {{"lat1", kDegrees}, {"long1W", kDegrees}, {"alfa1W", kDegrees}};
+// The radii and Clairaut's constants (of the start and the end) are lengths.
+constexpr Column kExtras[] = {{"latm", kDegrees}, {"sigma01", kMetres}, {"N0", kMetres},
+                              {"RO0", kMetres},   {"Nm", kMetres},      {"ROm", kMetres},
+                              {"N1", kMetres},    {"RO1", kMetres},     {"C0", kMetres},
+                              {"C1", kMetres},    {"scarto", kMetres}};
 
-constexpr const char* kShownExact[] = {"lat1",        "long1",       "alfa1",
-                                       "lat1Exact",   "long1Exact",  "alfa1Exact",
-                                       "errMeridian", "errParallel", "errAlfa1"};
-constexpr const char* kShownExactWest[] = {"lat1",        "long1W",       "alfa1W",
-                                           "lat1Exact",   "long1ExactW",  "alfa1ExactW",
-                                           "errMeridian", "errParallelW", "errAlfa1"};
+constexpr Column kShownExact[] = {
+    {"lat1", kDegrees},       {"long1", kDegrees},       {"alfa1", kDegrees},
+    {"lat1Exact", kDegrees},  {"long1Exact", kDegrees},  {"alfa1Exact", kDegrees},
+    {"errMeridian", kMetres}, {"errParallel", kMetres},  {"errAlfa1", batch::Kind::arcSeconds}};
+constexpr Column kShownExactWest[] = {
+    {"lat1", kDegrees},       {"long1W", kDegrees},       {"alfa1W", kDegrees},
+    {"lat1Exact", kDegrees},  {"long1ExactW", kDegrees},  {"alfa1ExactW", kDegrees},
+    {"errMeridian", kMetres}, {"errParallelW", kMetres},  {"errAlfa1", batch::Kind::arcSeconds}};
 
 // The names of a line's first results under the options given.
-std::span<const char* const> shownNames(const Options& given) {
+std::span<const Column> shownNames(const Options& given) {
   if (given.has('x')) return given.has('w') ? kShownExactWest : kShownExact;
-  return given.has('w') ? std::span<const char* const>(kShownWest) : kShown;
+  return given.has('w') ? std::span<const Column>(kShownWest) : kShown;
 }
 
 // The geodesic over the whole distance, nIter × sigma, beside the series' end.

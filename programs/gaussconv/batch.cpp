@@ -62,16 +62,26 @@ struct Conversion {
 constexpr Field kGeographic[] = {{.name = "lat", .low = -90, .high = 90, .angle = Angle::latitude},
                                  {.name = "long", .angle = Angle::longitude}};
 constexpr Field kPlane[] = {{"E"}, {"N"}};
-constexpr const char* kPlaneNames[] = {"E", "N"};
-constexpr const char* kGeographicNames[] = {"lat", "long"};
-constexpr const char* kPlaneExactNames[] = {"E", "N", "EExact", "NExact", "errE", "errN"};
-constexpr const char* kGeographicExactNames[] = {"lat",      "long",     "latExact",
-                                                 "longExact", "errNorth", "errEast"};
-constexpr const char* kExtras[] = {
-    "longRel",      "longGw_d",     "longGw_m",       "longGw_s",      "longGw_h",
-    "longGw_min",   "longGw_sec",   "longFuso15",     "longFuso15_d",  "longFuso15_m",
-    "longFuso15_s", "longFuso15_h", "longFuso15_min", "longFuso15_sec"};
-constexpr const char* kZoneName[] = {"zone"};
+using batch::Column;
+constexpr auto kAngle = batch::Kind::degrees;
+constexpr auto kLength = batch::Kind::metres;
+constexpr auto kArcSeconds = batch::Kind::arcSeconds;
+constexpr auto kTimeSeconds = batch::Kind::timeSeconds;
+constexpr Column kPlaneNames[] = {{"E", kLength}, {"N", kLength}};
+constexpr Column kGeographicNames[] = {{"lat", kAngle}, {"long", kAngle}};
+constexpr Column kPlaneExactNames[] = {{"E", kLength},      {"N", kLength},
+                                       {"EExact", kLength}, {"NExact", kLength},
+                                       {"errE", kLength},   {"errN", kLength}};
+constexpr Column kGeographicExactNames[] = {{"lat", kAngle},        {"long", kAngle},
+                                            {"latExact", kAngle},   {"longExact", kAngle},
+                                            {"errNorth", kLength},  {"errEast", kLength}};
+constexpr Column kExtras[] = {
+    {"longRel", kAngle},         {"longGw_d"},       {"longGw_m"},
+    {"longGw_s", kArcSeconds},   {"longGw_h"},       {"longGw_min"},
+    {"longGw_sec", kTimeSeconds}, {"longFuso15", kAngle}, {"longFuso15_d"},
+    {"longFuso15_m"},            {"longFuso15_s", kArcSeconds}, {"longFuso15_h"},
+    {"longFuso15_min"},          {"longFuso15_sec", kTimeSeconds}};
+constexpr Column kZoneName[] = {{"zone"}};
 
 // The shift of --shift-grid FILE, from the datum of the grid's file to the
 // grid's own.
@@ -184,8 +194,8 @@ numbers::Refusal choose(const Options& given, Conversion& setup) {
 }
 
 // The names of the results before -v's: with --exact the exact ones too.
-std::span<const char* const> resultNames(const Conversion& c) {
-  using Names = std::span<const char* const>;
+std::span<const Column> resultNames(const Conversion& c) {
+  using Names = std::span<const Column>;
   if (c.inverse) return c.exact ? Names(kGeographicExactNames) : Names(kGeographicNames);
   return c.exact ? Names(kPlaneExactNames) : Names(kPlaneNames);
 }
@@ -345,7 +355,7 @@ numbers::Refusal configure(const Options& given, LineSetup& setup) {
   setup = {c.inverse ? kPlane : kGeographic, computeWith(c),
            // -z auto adds the zone after everything else.
            {resultNames(c), kExtras,
-            !c.zone ? std::span<const char* const>(kZoneName) : std::span<const char* const>{}}};
+            !c.zone ? std::span<const Column>(kZoneName) : std::span<const Column>{}}};
   if (c.shift) setup.computeForJob = [c] { return computeForJob(c); };
   return wrong;
 }

@@ -13,6 +13,7 @@
 namespace pointdistance {
 namespace {
 
+using batch::Column;
 using batch::Field;
 using batch::Options;
 using batch::Results;
@@ -32,12 +33,18 @@ struct Parameters {
 constexpr Field kFields[] = {shown::kLat1, shown::kLong1, shown::kLat2, shown::kLong2};
 constexpr Field kFieldsWest[] = {shown::kLat1, batch::countedWest(shown::kLong1),
                                  shown::kLat2, batch::countedWest(shown::kLong2)};
-constexpr const char* kShown[] = {"dSphere", "dEllipsoid"};
+constexpr auto kDegrees = batch::Kind::degrees;
+constexpr auto kMetres = batch::Kind::metres;
+constexpr Column kShown[] = {{"dSphere", kMetres}, {"dEllipsoid", kMetres}};
 
-constexpr const char* kShownExact[] = {"dSphere", "dEllipsoid", "dGeodesic", "az1",
-                                       "az2",     "errEllipsoid", "errSphere"};
-constexpr const char* kShownExactWest[] = {"dSphere", "dEllipsoid",   "dGeodesic", "az1W",
-                                           "az2W",    "errEllipsoid", "errSphere"};
+constexpr Column kShownExact[] = {{"dSphere", kMetres},      {"dEllipsoid", kMetres},
+                                  {"dGeodesic", kMetres},    {"az1", kDegrees},
+                                  {"az2", kDegrees},         {"errEllipsoid", kMetres},
+                                  {"errSphere", kMetres}};
+constexpr Column kShownExactWest[] = {{"dSphere", kMetres},      {"dEllipsoid", kMetres},
+                                      {"dGeodesic", kMetres},    {"az1W", kDegrees},
+                                      {"az2W", kDegrees},        {"errEllipsoid", kMetres},
+                                      {"errSphere", kMetres}};
 
 numbers::Refusal compute(const Parameters& parameters, std::span<const double> in, Results& out) {
   const geodesy::ExactGeodesic* exact = parameters.exact.get();
@@ -102,7 +109,7 @@ numbers::Refusal configure(const Options& given, LineSetup& setup) {
   const bool west = given.has('w');
   setup = {west ? std::span<const Field>(kFieldsWest) : kFields, computeWith(parameters)};
   setup.columns = {given.has('x') ? (west ? kShownExactWest : kShownExact)
-                                  : std::span<const char* const>(kShown)};
+                                  : std::span<const Column>(kShown)};
   if (!given.has('x')) return {};
   auto opened = exactFor(parameters);
   if (!opened) return opened.refusal();

@@ -11,6 +11,7 @@ namespace {
 
 using namespace geodesy::slope;
 
+using batch::Column;
 using batch::Field;
 using batch::Options;
 using batch::Results;
@@ -18,9 +19,12 @@ using batch::LineSetup;
 
 constexpr Field kInclination[] = {{"inclination"}};
 constexpr Field kSlope[] = {{"slope"}};
-constexpr const char* kSlopeNames[] = {"slope", "slopePct", "slopePerMille"};
-constexpr const char* kInclinationNames[] = {"inclination"};
-constexpr const char* kExtras[] = {"coef"};
+constexpr Column kSlopeNames[] = {{"slope", batch::Kind::ratio},
+                                  {"slopePct", batch::Kind::percent},
+                                  {"slopePerMille", batch::Kind::perMille}};
+constexpr Column kInclinationNames[] = {{"inclination", batch::Kind::degrees}};
+// The real distance over the horizontal one: a ratio of lengths.
+constexpr Column kExtras[] = {{"coef"}};
 
 
 // The masks of the two results screens.
@@ -46,7 +50,7 @@ numbers::Refusal configure(const Options& given, LineSetup& setup) {
   setup = {fromPercent ? kSlope : kInclination, [fromPercent](std::span<const double> in, Results& out) {
              return compute(fromPercent, in, out);
            }};
-  setup.columns = {fromPercent ? std::span<const char* const>(kInclinationNames) : std::span<const char* const>(kSlopeNames), kExtras};
+  setup.columns = {fromPercent ? std::span<const Column>(kInclinationNames) : std::span<const Column>(kSlopeNames), kExtras};
   return {};
 }
 

@@ -20,6 +20,9 @@ static_assert(std::size(kScaleNames) == kScales, "a name for each of the scales"
 
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
+// A temperature keeps its mask's decimals under -p: single precision holds
+// no more than seven digits.
+constexpr auto kColumns = batch::columnsNamed(kScaleNames);
 
 numbers::Refusal compute(Scale from, std::span<const double> in, Results& out) {
   // Read as a double and kept in single precision, as the entry screen does.
@@ -31,7 +34,7 @@ numbers::Refusal compute(Scale from, std::span<const double> in, Results& out) {
 numbers::Refusal configure(const Options& given, LineSetup& setup) {
   const Scale from = static_cast<Scale>(given.choice('u').value_or(0));
   setup = {kFields, [from](std::span<const double> in, Results& out) { return compute(from, in, out); },
-           {kScaleNames}};
+           {kColumns}};
   return {};
 }
 

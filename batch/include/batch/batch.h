@@ -7,6 +7,7 @@
 // names the mask through which its results screen prints each value.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -127,6 +128,47 @@ constexpr Field countedWest(Field f) {
   return f;
 }
 
+// What a result measures, for -p N, which prints each with the decimals
+// that resolve about a metre on the Earth's surface, or finer, when N is 0
+// (placesBeyond): N for metres, N + 5 for degrees, N + 1 for seconds of
+// arc. The rest (whole parts, minutes, counts, temperatures, ratios of
+// lengths) keep the decimals of their masks.
+enum class Kind {
+  other,
+  metres,
+  degrees,
+  gon,
+  radians,
+  mils,         // exact or conventional
+  arcSeconds,
+  timeSeconds,  // a second of time is 15 of arc: one decimal more
+  ratio,        // a slope as a plain ratio: as radians, which it nears
+  percent,
+  perMille,
+};
+
+// The decimals of a Kind beyond N; -1 for Kind::other.
+constexpr int placesBeyond(Kind kind) {
+  switch (kind) {
+    case Kind::metres: return 0;
+    case Kind::degrees:
+    case Kind::gon:
+    case Kind::percent: return 5;
+    case Kind::radians:
+    case Kind::ratio: return 7;
+    case Kind::mils:
+    case Kind::perMille: return 4;
+    case Kind::arcSeconds: return 1;
+    case Kind::timeSeconds: return 2;
+    case Kind::other: break;
+  }
+  return -1;
+}
+
+// The largest N of -p: at 9, metres, degrees and seconds alike resolve
+// about a nanometre, as far as a double holds the Earth's coordinates.
+inline constexpr int kMaxPrecision = 9;
+
 // The values of one output line, each with the mask its results screen
 // prints it through (nullptr: the free format).
 class Results {
@@ -156,6 +198,7 @@ class Results {
     double value;
     const char* mask;
     bool single = false;
+    int places = -1;  // under -p, its decimals; -1: those of its mask
   };
   std::span<const Value> shown() const {
     return {values_.data(), extras_ || main_ > values_.size() ? values_.size() : main_};
@@ -168,14 +211,27 @@ class Results {
   void stepsDone(double done, double total) const {
     if (stepHook_ != nullptr) stepHook_(stepContext_, done, total);
   }
+  // Used by the driver: with -p N, value i (in the order added) prints
+  // with the decimals of kinds[i]; one beyond them is Kind::other.
+  void setPrecision(int precision, std::span<const Kind> kinds) {
+    precision_ = precision, kinds_ = kinds;
+  }
   // Used by the driver.
   using StepHook = void (*)(void* context, double done, double total);
   void onSteps(StepHook hook, void* context) { stepHook_ = hook, stepContext_ = context; }
 
  private:
   static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+  // The decimals -p gives the next value but `ahead`, or -1.
+  int placesOf(std::size_t ahead = 0) const {
+    return precision_ < 0 ? -1 : placesByKind(values_.size() + ahead);
+  }
+  int placesByKind(std::size_t at) const;
+
   std::vector<Value> values_;
   std::size_t main_ = kAll;
+  int precision_ = -1;
+  std::span<const Kind> kinds_;
   bool free_;
   bool extras_;
   StepHook stepHook_ = nullptr;
@@ -189,14 +245,28 @@ class Results {
 // computed twice, so it changes nothing else.
 using Compute = std::function<numbers::Refusal(std::span<const double> fields, Results& out)>;
 
-// The names of a line's result columns, for the header line (--header):
-// short names of the results screen's values ("E", "N"), one for each value
-// compute adds: first those every line shows, then those -v adds, then
-// those every line shows after them.
+// A result column: its name in the header line (--header), a short name of
+// the results screen's value ("E", "N"), and what it measures.
+struct Column {
+  const char* name;
+  Kind kind = Kind::other;
+};
+
+// Columns of Kind::other with these names.
+template <std::size_t n>
+constexpr std::array<Column, n> columnsNamed(const char* const (&names)[n]) {
+  std::array<Column, n> columns{};
+  for (std::size_t i = 0; i < n; ++i) columns[i] = {names[i]};
+  return columns;
+}
+
+// A line's result columns, one for each value compute adds: first those
+// every line shows, then those -v adds, then those every line shows after
+// them.
 struct Columns {
-  std::span<const char* const> shown;
-  std::span<const char* const> extras = {};
-  std::span<const char* const> last = {};
+  std::span<const Column> shown;
+  std::span<const Column> extras = {};
+  std::span<const Column> last = {};
 };
 
 // What the options make of a line: the fields it holds, how it is computed

@@ -65,6 +65,17 @@ std::string headerMismatch(const batch::Program& program, std::vector<std::strin
 // The words of a text, split at blanks.
 std::vector<std::string> words(std::string_view text);
 
+// A batch line under some options (those after -b) and the output line it
+// must give.
+struct LineCase {
+  std::vector<std::string> args;
+  const char* line;
+  const char* out;
+};
+
+// Expects each case's line to give its output, with status 0.
+void expectLines(const batch::Program& program, std::span<const LineCase> cases);
+
 // A batch problem and what a peer (GeodSolve, CartConvert) gives for it.
 struct PeerCase {
   const char* line;              // the problem, with or without hemisphere letters

@@ -65,4 +65,8 @@ void appendFreeBare(Text& out, double value);
 // "%" form, keeps the field's decimals: -145.5 gives "-145.500000000".
 void appendMaskDigits(Text& out, std::string_view mask, double value);
 
+// The number at `places` decimals, as a mask's field with that many shows it:
+// 45.5 at 3 places gives "45.500", 2.5 at none "3".
+void appendPlaces(Text& out, double value, int places);
+
 }  // namespace numbers

@@ -83,5 +83,26 @@ TEST(AngleBatch, HeaderNamesEveryResult) {
     EXPECT_EQ(harness::headerMismatch(batchProgram, args, line), "") << line;
 }
 
+// -p N: seconds of arc with N + 1 decimals and of time N + 2, degrees and
+// gon N + 5, radians N + 7, mils N + 4; whole degrees, hours and minutes
+// stay whole, and seconds that would show 60 carry at -p's decimals alone.
+TEST(AngleBatch, PrecisionGivesEachKindItsDecimals) {
+  const harness::LineCase cases[] = {
+      {{"-u", "sex", "-p", "0"}, "10 20 30.123456",
+       "10 20 30.1 10.34170 11.49078 0.1804967 0 41 22.01 180.4967 183.8525"},
+      {{"-u", "rad", "-p", "2"}, "1.234567890123",
+       "70 44 7.907 70.7355296 78.5950329 1.234567890 4 42 56.5271 1234.567890 1257.520527"},
+      // the screen of mils shows the seconds of time in free format
+      {{"-u", "mils", "-p", "1"}, "1234.56789",
+       "70 44 7.91 70.735530 78.595033 1.23456789 4 42 56.527 1234.56789 1257.52053"},
+      {{"-u", "hours", "-p", "0"}, "1 59 59.99999999",
+       "30 0 0.0 30.00000 33.33333 0.5235988 2 0 0.00 523.5988 533.3333"},
+      {{"-u", "hours", "-p", "6"}, "1 59 59.99999999",
+       "29 59 59.9999999 29.99999999996 33.33333333329 0.5235987755974 1 59 59.99999999 "
+       "523.5987755974 533.3333333326"},
+  };
+  harness::expectLines(batchProgram, cases);
+}
+
 }  // namespace
 }  // namespace angleconv

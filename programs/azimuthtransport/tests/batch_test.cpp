@@ -140,5 +140,15 @@ TEST(AzimuthBatch, LinesCountAsThePeersDo) {
   EXPECT_EQ(harness::runBatch(batchProgram, {"-b"}, "45E 10000 30\n").status, 4);
 }
 
+// -p N: azimuths with N + 5 decimals, the difference in seconds of arc N + 1.
+TEST(AzimuthBatch, PrecisionGivesEachKindItsDecimals) {
+  const harness::LineCase cases[] = {
+      {{"-p", "3"}, "45 10000 30", "30.04493194"},
+      {{"--exact", "-p", "0"}, "45 10000 30", "30.04493 30.04493 0.0"},
+      {{"--exact", "--west", "-p", "0"}, "45 10000 30", "30.04493 30.04493 0.0"},
+  };
+  harness::expectLines(batchProgram, cases);
+}
+
 }  // namespace
 }  // namespace azimuthtransport

@@ -158,5 +158,15 @@ TEST(CartBatch, HeaderNamesEveryResult) {
     EXPECT_EQ(harness::headerMismatch(batchProgram, args, line), "") << line;
 }
 
+// -p N: coordinates and heights in metres with N decimals, degrees N + 5.
+TEST(CartBatch, PrecisionGivesEachKindItsDecimals) {
+  const harness::LineCase cases[] = {
+      {{"-p", "0"}, "45 9 100", "4462042 706718 4487419"},
+      {{"-r", "-p", "4"}, "4462041.6787 706717.9740 4487419.1195",
+       "45.000000000 9.000000000 99.9999"},
+  };
+  harness::expectLines(batchProgram, cases);
+}
+
 }  // namespace
 }  // namespace cartconv

@@ -175,5 +175,22 @@ TEST(CoordBatch, LongitudesStayWithinHalfATurn) {
   }
 }
 
+// -p N: angles with N + 5 decimals, lengths (the arc, the radii, Clairaut's
+// constants and their difference, the differences from the geodesic) N,
+// the azimuth's difference in seconds of arc N + 1.
+TEST(TransportBatch, PrecisionGivesEachKindItsDecimals) {
+  const harness::LineCase cases[] = {
+      {{"-p", "2"}, "45 9 10000 30", "45.0779096 9.0635002 30.0449318"},
+      {{"-v", "-p", "0"}, "45 9 10000 30",
+       "45.07791 9.06350 30.04493 45.03895 10000 6388838 6367382 6388853 6367425 6388867 "
+       "6367469 2258795 2258795 0"},
+      {{"--exact", "-p", "1"}, "45 9 10000 30 3",
+       "45.233619 9.191020 30.135346 45.233619 9.191020 30.135347 -0.0 -0.0 -0.00"},
+      {{"--exact", "--west", "-p", "1"}, "45 9 10000 30 3",
+       "45.233619 9.191020 30.135346 45.233619 9.191020 30.135347 -0.0 -0.0 -0.00"},
+  };
+  harness::expectLines(batchProgram, cases);
+}
+
 }  // namespace
 }  // namespace coordtransport

@@ -302,5 +302,27 @@ TEST(GaussBatch, LinesCountAsThePeersDo) {
             harness::runBatch(batchProgram, {"-b", "-z", "1"}, "45 -7\n-45 7\n").out);
 }
 
+// -p N: metres with N decimals, degrees N + 5, seconds of arc N + 1 and of
+// time N + 2, in every column and with -v's; seconds that would show 60 at
+// those decimals carry, whole parts and the zone stay whole.
+TEST(GaussBatch, PrecisionGivesEachKindItsDecimals) {
+  const harness::LineCase cases[] = {
+      {{"-z", "1", "-p", "4"}, "45 9", "500000.0000 4983043.1249"},
+      {{"-z", "1", "-p", "3"}, "45 9", "500000.000 4983043.125"},  // the mask's own
+      {{"-z", "1", "-r", "-p", "0"}, "568939.6891 4997131.9023", "45.12346 9.87654"},
+      {{"-z", "1", "-r", "-p", "9"}, "568939.6891 4997131.9023",
+       "45.12345679080547 9.87654321000235"},
+      {{"-z", "auto", "-v", "-p", "1"}, "45.3 9.7",
+       "554884.6 5016609.6 0.700000 9 42 0.00 0 38 48.000 -5.300000 5 18 0.00 0 21 12.000 1"},
+      {{"-z", "1", "-v", "-p", "1"}, "45 9.999999",
+       "578818.9 4983529.5 0.999999 10 0 0.00 0 40 0.000 -5.000001 5 0 0.00 0 20 0.000"},
+      {{"-z", "1", "--exact", "-p", "2"}, "45.3 9.7",
+       "554884.59 5016609.59 554884.59 5016609.59 -0.00 0.00"},
+      {{"-z", "1", "-r", "--exact", "-p", "2"}, "568939.6891 4997131.9023",
+       "45.1234568 9.8765432 45.1234568 9.8765432 -0.00 -0.00"},
+  };
+  harness::expectLines(batchProgram, cases);
+}
+
 }  // namespace
 }  // namespace gaussconv

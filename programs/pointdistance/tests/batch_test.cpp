@@ -125,5 +125,18 @@ TEST(DistanceBatch, LinesCountAsThePeersDo) {
   EXPECT_EQ(harness::runBatch(batchProgram, {"-b", "-e", "h", "-s", "297"}, "").status, 2);
 }
 
+// -p N: distances and their differences in metres with N decimals,
+// azimuths N + 5.
+TEST(DistanceBatch, PrecisionGivesEachKindItsDecimals) {
+  const harness::LineCase cases[] = {
+      {{"-p", "1"}, "45 9 46 10", "135786.1 135869.8"},
+      {{"--exact", "-p", "3"}, "45 9 46 10",
+       "135786.091 135869.757 135869.091 34.76040696 35.47369356 0.666 -83.001"},
+      {{"--exact", "--west", "-p", "0"}, "45 9 -30 100",
+       "12382763 12369890 12369954 111.42014 130.47078 -64 12810"},
+  };
+  harness::expectLines(batchProgram, cases);
+}
+
 }  // namespace
 }  // namespace pointdistance

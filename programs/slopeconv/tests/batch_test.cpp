@@ -52,5 +52,17 @@ TEST(SlopeBatch, HeaderNamesEveryResult) {
     EXPECT_EQ(harness::headerMismatch(batchProgram, args, line), "") << line;
 }
 
+// -p N: the inclination with N + 5 decimals, the slope as a plain value,
+// in percent and per mille N + 7, N + 5 and N + 4 (alike for a small
+// angle), the coefficient its mask's.
+TEST(SlopeBatch, PrecisionGivesEachKindItsDecimals) {
+  const harness::LineCase cases[] = {
+      {{"-p", "0"}, "12.345678", "0.2188705 21.88705 218.8705"},
+      {{"-v", "-p", "1"}, "12.345678", "0.21887054 21.887054 218.87054 1.023672"},
+      {{"-r", "-v", "-p", "2"}, "12.345678", "7.0379402 1.007592"},
+  };
+  harness::expectLines(batchProgram, cases);
+}
+
 }  // namespace
 }  // namespace slopeconv

@@ -72,5 +72,15 @@ TEST(TempBatch, HeaderNamesEveryResult) {
     EXPECT_EQ(harness::headerMismatch(batchProgram, args, line), "") << line;
 }
 
+// Temperatures keep their mask's decimals under -p: single precision holds
+// no more digits.
+TEST(TempBatch, PrecisionKeepsTheTemperaturesDecimals) {
+  const harness::LineCase cases[] = {
+      {{"-u", "C", "-p", "5"}, "36.6", "36.600 29.280 309.750 557.550 97.880"},
+      {{"-u", "F", "-p", "0"}, "-40", "-40.000 -32.000 233.150 419.670 -40.000"},
+  };
+  harness::expectLines(batchProgram, cases);
+}
+
 }  // namespace
 }  // namespace tempconv
