@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
   accuracy::jadanza();
   accuracy::andoyer();
   accuracy::gauss();
+  accuracy::grids();
   accuracy::bowring();
   return 0;
 }

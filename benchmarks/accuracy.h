@@ -60,6 +60,7 @@ void legendre();  // coordtransport
 void jadanza();   // azimuthtransport
 void andoyer();   // pointdistance
 void gauss();     // gaussconv
+void grids();     // gaussconv's grids and --exact
 void bowring();   // cartconv
 
 }  // namespace accuracy

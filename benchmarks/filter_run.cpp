@@ -40,6 +40,7 @@ FilterRun runFilter(const std::vector<std::string>& argv, const std::string& in,
   r.peakKiB = usage.ru_maxrss;
   const auto time = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
   r.cpuSeconds = time(usage.ru_utime) + time(usage.ru_stime);
+  r.userSeconds = time(usage.ru_utime);
   return r;
 }
 

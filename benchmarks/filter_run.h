@@ -10,11 +10,12 @@
 namespace bench {
 
 struct FilterRun {
-  bool ok = false;        // started and ended with exit status 0
-  int status = -1;        // exit status; 128 + n after signal n
-  double seconds = 0;     // wall-clock time from fork to exit
-  double cpuSeconds = 0;  // processor time, user and system
-  long peakKiB = 0;       // largest resident set size
+  bool ok = false;         // started and ended with exit status 0
+  int status = -1;         // exit status; 128 + n after signal n
+  double seconds = 0;      // wall-clock time from fork to exit
+  double cpuSeconds = 0;   // processor time, user and system
+  double userSeconds = 0;  // of it in user mode
+  long peakKiB = 0;        // largest resident set size
 };
 
 // Runs `argv` (argv[0] looked up on PATH) with standard input from `in` and

@@ -1,7 +1,8 @@
 // Our batch filters side by side with PROJ's command-line tools (Debian's
-// proj-bin), and pointdistance --exact with GeographicLib's GeodSolve
-// (geographiclib-tools), on the same 1,000,000 random points per job: time,
-// peak memory and the largest difference between the two results. Prints a table; judges
+// proj-bin), and pointdistance --exact and gaussconv --exact with
+// GeographicLib's GeodSolve and TransverseMercatorProj (geographiclib-tools),
+// on the same 1,000,000 random points per job: time, peak memory and the
+// largest difference between the two results. Prints a table; judges
 // nothing. Arguments: the folder of our programs, a work folder, and
 // optionally the number of points.
 #include <algorithm>
@@ -20,7 +21,8 @@ namespace {
 constexpr int kRounds = 2;
 
 struct Side {
-  FilterRun best;  // the timed run that took the least processor time
+  FilterRun best;        // the timed run that took the least processor time
+  double leastUser = 0;  // the least user time of the runs
   bool ok = true;
 };
 
@@ -29,6 +31,7 @@ void keepBest(Side& side, const FilterRun& run) {
   const long peak = std::max(side.best.peakKiB, run.peakKiB);
   if (side.best.cpuSeconds == 0 || run.cpuSeconds < side.best.cpuSeconds) side.best = run;
   side.best.peakKiB = peak;
+  if (side.leastUser == 0 || run.userSeconds < side.leastUser) side.leastUser = run.userSeconds;
 }
 
 std::string differences(const Comparison& c) {
@@ -55,13 +58,15 @@ Files filesIn(const std::filesystem::path& work) {
 
 void printRow(const Job& job, const Side& mine, const Side& peer, const Comparison& c,
               bool fullDigits) {
-  char ratio[16] = "failed";
-  if (mine.ok && peer.ok)
+  char ratio[16] = "failed", userRatio[16] = "failed";
+  if (mine.ok && peer.ok) {
     std::snprintf(ratio, sizeof ratio, "%.2f", mine.best.cpuSeconds / peer.best.cpuSeconds);
+    std::snprintf(userRatio, sizeof userRatio, "%.2f", mine.leastUser / peer.leastUser);
+  }
   std::string command;
   for (const auto& word : job.ours) command += (command.empty() ? "" : " ") + word;
-  std::printf("| %s | %s | %.2f | %.2f | %s | %ld / %ld | %s%s |\n", command.c_str(),
-              job.title.c_str(), mine.best.cpuSeconds, peer.best.cpuSeconds, ratio,
+  std::printf("| %s | %s | %.2f | %.2f | %s | %s | %ld / %ld | %s%s |\n", command.c_str(),
+              job.title.c_str(), mine.best.cpuSeconds, peer.best.cpuSeconds, ratio, userRatio,
               mine.best.peakKiB, peer.best.peakKiB, differences(c).c_str(),
               fullDigits ? "" : " (our printed digits)");
   std::fflush(stdout);
@@ -94,12 +99,14 @@ void runTable(const char* peer, const std::vector<Job>& jobs, const std::string&
   std::printf(
       "%ld random points per job, read from a file and written to one. Times are "
       "processor seconds (user and system), the least of %d runs alternated with "
-      "%s's; the ratio is ours over %s's; peak memory is the largest of the runs. "
-      "Differences are taken from our --full digits.\n\n",
+      "%s's; the ratio is ours over %s's, the user ratio the same of the least user "
+      "times (the peers' tools write once a line, so system time is mostly theirs); "
+      "peak memory is the largest of the runs. Differences are taken from our --full "
+      "digits.\n\n",
       points, kRounds, peer, peer);
   std::printf(
-      "| ours | %s | ours CPU s | %s CPU s | ratio | peak KiB ours / %s | largest "
-      "difference |\n|---|---|---|---|---|---|---|\n",
+      "| ours | %s | ours CPU s | %s CPU s | ratio | user ratio | peak KiB ours / %s | largest "
+      "difference |\n|---|---|---|---|---|---|---|---|\n",
       peer, peer, peer);
   for (const auto& job : jobs) runJob(job, bin, files, points);
 }
@@ -122,8 +129,8 @@ int main(int argc, char** argv) {
       proj = false;
     }
   if (proj) bench::runTable("PROJ", bench::projJobs(), argv[1], files, points);
-  if (!bench::onPath("GeodSolve")) {
-    std::printf("\n(GeographicLib's GeodSolve is not installed: no comparison with it)\n");
+  if (!bench::onPath("GeodSolve") || !bench::onPath("TransverseMercatorProj")) {
+    std::printf("\n(GeographicLib's tools are not installed: no comparison with them)\n");
   } else {
     std::printf("\n");
     bench::runTable("GeographicLib", bench::geographicLibJobs(), argv[1], files, points);

@@ -51,20 +51,30 @@ struct Theirs {
   std::vector<std::string> command;
 };
 
-// The two jobs of zone 2 on one grid: geographic to plane (`ours`, PROJ's
+// A point of zone 1 (UTM zone 32): latitudes of Italy, longitudes 6 to 12 E.
+ZonePoint westPoint(RandomPoints& r) { return {r.uniform(36, 47.5), r.uniform(6, 12)}; }
+
+// A point as the jobs that read lat long take it.
+InputLine geographicLine(const ZonePoint& p) { return format("%.9f %.9f\n", p.lat, p.lon); }
+
+// The plane coordinates of a point of a zone of central meridian `meridian`
+// and false easting `east`: an input of the jobs that read E N.
+InputLine planeLine(const ZonePoint& p, double meridian, double east) {
+  const auto g = geodesy::gaussDirect(p.lat, p.lon - meridian, east);
+  return format("%.3f %.3f\n", g.coordE, g.coordN);
+}
+
+// The two jobs of one zone on one grid: geographic to plane (`ours`, PROJ's
 // `theirs`) and back (with -r, PROJ's `back`), on points of `point`, with the
-// grid's false easting `east`.
+// zone's central meridian `meridian` and the grid's false easting `east`.
 void addPlaneJobs(std::vector<Job>& jobs, const std::vector<std::string>& ours,
                   const Theirs& theirs, const Theirs& back, ZonePoint (*point)(RandomPoints&),
-                  double east) {
+                  double meridian, double east) {
   jobs.push_back({.title = theirs.title,
                   .ours = ours,
                   .theirs = theirs.command,
                   .line =
-                      [point](RandomPoints& r) {
-                        const auto p = point(r);
-                        return format("%.9f %.9f\n", p.lat, p.lon);
-                      },
+                      [point](RandomPoints& r) { return geographicLine(point(r)); },
                   .oursFields = 2,
                   .theirsFields = 2,
                   .quantities = {{"E", "m"}, {"N", "m"}},
@@ -78,10 +88,8 @@ void addPlaneJobs(std::vector<Job>& jobs, const std::vector<std::string>& ours,
                   .ours = inverse,
                   .theirs = back.command,
                   .line =
-                      [point, east](RandomPoints& r) {
-                        const auto p = point(r);
-                        const auto g = geodesy::gaussDirect(p.lat, p.lon - 15, east);
-                        return format("%.3f %.3f\n", g.coordE, g.coordN);
+                      [point, meridian, east](RandomPoints& r) {
+                        return planeLine(point(r), meridian, east);
                       },
                   .oursFields = 2,
                   .theirsFields = 2,
@@ -97,12 +105,17 @@ std::vector<Job> makeJobs() {
   addPlaneJobs(jobs, {"gaussconv", "-b", "-z", "2"},
                {"proj (tmerc)", join({"proj", "-r", "-f", "%.6f"}, {zone2})},
                {"invproj (tmerc)", join({"invproj", "-s", "-f", "%.12f"}, {zone2})}, zonePoint,
-               500000);
+               15, 500000);
+  // RDN2008 UTM zone 32, E N: PROJ's projection of the EPSG codes, no shift.
+  addPlaneJobs(jobs, {"gaussconv", "-b", "-z", "1", "--grid", "utm-rdn2008"},
+               {"cs2cs EPSG:6706 EPSG:7791", {"cs2cs", "-f", "%.6f", "EPSG:6706", "EPSG:7791"}},
+               {"cs2cs EPSG:7791 EPSG:6706", {"cs2cs", "-f", "%.12f", "EPSG:7791", "EPSG:6706"}},
+               westPoint, 9, 500000);
   // GPS coordinates on Gauss-Boaga Est: PROJ's shift, then ours or PROJ's projection.
   addPlaneJobs(jobs, {"gaussconv", "-b", "-z", "2", "--grid", "boaga", "--datum", "wgs84"},
                {"cs2cs EPSG:4326 EPSG:3004", {"cs2cs", "-f", "%.6f", "EPSG:4326", "EPSG:3004"}},
                {"cs2cs EPSG:3004 EPSG:4326", {"cs2cs", "-f", "%.12f", "EPSG:3004", "EPSG:4326"}},
-               townPoint, 2520000);
+               townPoint, 15, 2520000);
   jobs.push_back({.title = "cs2cs to geocent",
                   .ours = {"cartconv", "-b", "-e", "IRE24"},
                   .theirs = join({"cs2cs", "-r", "-f", "%.6f"}, {geographic, {"+to"}, geocentric}),
@@ -174,6 +187,16 @@ std::vector<Job> makeJobs() {
   return jobs;
 }
 
+// GeographicLib's transverse Mercator by Krüger's series, as --exact computes
+// it, on RDN2008 UTM zone 32 (GRS80, 9 E, 0.9996), lengths to the micrometre;
+// `more` its further options.
+std::vector<std::string> exactMercator(std::vector<std::string> more) {
+  std::vector<std::string> command = {"TransverseMercatorProj", "-s", "-l", "9", "-k", "0.9996",
+                                      "-e", "6378137", "1/298.257222101", "-p", "6"};
+  command.insert(command.end(), more.begin(), more.end());
+  return command;
+}
+
 }  // namespace
 
 const std::vector<Job>& projJobs() {
@@ -198,6 +221,40 @@ const std::vector<Job>& geographicLibJobs() {
            [](const auto& o, const auto& t) {
              return std::vector{metres(o[2], t[2]),
                                 std::max(arcsec(o[3], t[0]), arcsec(o[4], t[1]))};
+           }},
+      {.title = "TransverseMercatorProj -s",
+       .ours = {"gaussconv", "-b", "-z", "1", "--grid", "utm-rdn2008", "--exact"},
+       .theirs = exactMercator({}),
+       .line =
+           [](RandomPoints& r) { return geographicLine(westPoint(r)); },
+       // Ours: E N, the exact EExact NExact, errE errN; GeographicLib's:
+       // x y (no false easting), the convergence and the scale.
+       .oursFields = 6,
+       .theirsFields = 4,
+       .quantities = {{"EExact", "m"}, {"NExact", "m"}},
+       .compare =
+           [](const auto& o, const auto& t) {
+             return std::vector{metres(o[2] - 500000, t[0]), metres(o[3], t[1])};
+           }},
+      {.title = "TransverseMercatorProj -s -r",
+       .ours = {"gaussconv", "-b", "-z", "1", "--grid", "utm-rdn2008", "--exact", "-r"},
+       .theirs = exactMercator({"-r"}),
+       .line =
+           [](RandomPoints& r) {
+             auto line = planeLine(westPoint(r), 9, 500000);
+             double e, n;
+             std::sscanf(line.ours.c_str(), "%lf %lf", &e, &n);
+             line.theirs = format("%.3f %.3f\n", e - 500000, n).ours;
+             return line;
+           },
+       // Ours: lat long, the exact latExact longExact, errNorth errEast;
+       // GeographicLib's: lat long, the convergence and the scale.
+       .oursFields = 6,
+       .theirsFields = 4,
+       .quantities = {{"latExact", "arcsec"}, {"longExact", "arcsec"}},
+       .compare =
+           [](const auto& o, const auto& t) {
+             return std::vector{arcsec(o[2], t[0]), arcsec(o[3], t[1])};
            }},
   };
   return jobs;

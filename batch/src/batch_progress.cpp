@@ -9,6 +9,7 @@
 #include "io/write_all.h"
 #include "language/language.h"
 #include "numbers/arith.h"
+#include "numbers/foreign_arithmetic.h"
 
 namespace batch {
 

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "numbers/arith.h"
+#include "numbers/foreign_arithmetic.h"
 
 namespace geodesy {
 namespace {

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "numbers/arith.h"
+#include "numbers/foreign_arithmetic.h"
 
 namespace geodesy {
 

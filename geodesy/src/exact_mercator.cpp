@@ -5,6 +5,7 @@
 #include <new>
 
 #include "numbers/arith.h"
+#include "numbers/foreign_arithmetic.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/pi.h"
 
@@ -78,7 +79,11 @@ ExactGeographic compareGeographic(const ExactMercator& exact, double coordE, dou
   const ExactMercator::Geographic g =
       exact.reverse(coordE - falseEasting, coordN - falseNorthing);
   const double phi = g.lat * pi / 180;
-  const Radii radii = radiiOfCurvature(exact.a(), exact.e2(), phi);
+  // The radii as radiiOfCurvature gives them, without its general power
+  // (some 0.4 µs, a quarter of a line with -r --exact). Unchecked: the term
+  // under the roots is positive for every flattening open takes (below 1),
+  // and an overflow still raises its flag for the caller's check.
+  const Radii radii = quickRadiiOfCurvature(exact.a(), exact.e2(), std::sin(numbers::ext(phi)));
   ExactGeographic r{};
   r.lat = g.lat;
   r.longRel = g.longRel;

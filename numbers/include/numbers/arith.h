@@ -141,20 +141,6 @@ bool faultRaisedBy(const T& results) {
 }
 int faultFlags();
 void resetFaults(int flags);
-// While another library's code runs (PROJ's shifts, the exact geodesic), its
-// own floating-point work (an infinity it handles, a 0 / 0 it tests for) must
-// neither read as a fault of ours nor trap: the flags are put aside and the
-// traps held for the guard's life, then both are given back as they were.
-class ForeignArithmetic {
- public:
-  ForeignArithmetic() { std::feholdexcept(&saved_); }
-  ~ForeignArithmetic() { std::fesetenv(&saved_); }
-  ForeignArithmetic(const ForeignArithmetic&) = delete;
-  ForeignArithmetic& operator=(const ForeignArithmetic&) = delete;
-
- private:
-  std::fenv_t saved_;
-};
 // The values a block starts from, made to look changed here, so that none of
 // its work is moved before the flags were read.
 template <class... T>
