@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <proj.h>
+#include <proj_experimental.h>
 #include <sys/mman.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@ struct Proj {
   decltype(&proj_context_destroy) contextDestroy = nullptr;
   decltype(&proj_log_func) logFunction = nullptr;
   decltype(&proj_create) create = nullptr;
+  decltype(&proj_crs_promote_to_3D) to3D = nullptr;
   decltype(&proj_create_crs_to_crs_from_pj) crsToCrs = nullptr;
   decltype(&proj_destroy) destroy = nullptr;
   decltype(&proj_clone) clone = nullptr;
@@ -47,6 +49,7 @@ Proj load() {
       !find(library, "proj_context_destroy", p.contextDestroy) ||
       !find(library, "proj_log_func", p.logFunction) ||
       !find(library, "proj_create", p.create) ||
+      !find(library, "proj_crs_promote_to_3D", p.to3D) ||
       !find(library, "proj_create_crs_to_crs_from_pj", p.crsToCrs) ||
       !find(library, "proj_destroy", p.destroy) || !find(library, "proj_clone", p.clone) ||
       !find(library, "proj_trans", p.trans) ||
@@ -93,16 +96,22 @@ struct DatumShift::Steps {
   // axis order, latitude first: PROJ's reordering for longitude first
   // (proj_normalize_for_visualization) dereferences an object it could not
   // make when memory runs out, and only swaps the two.
+  //
+  // The datums are taken with a height: the operation then leaves out the
+  // steps that keep a flat point's height aside and put it back, an eighth
+  // of a shift, and gives the same latitude and longitude.
   numbers::Refusal add(Datum from, Datum to) {
     const Proj& p = proj();
     said.clear();
-    PJ* source = p.create(context, datumName(from).crs);
-    PJ* target = p.create(context, datumName(to).crs);
+    PJ* flat[2] = {p.create(context, datumName(from).crs), p.create(context, datumName(to).crs)};
+    PJ* withHeight[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i)
+      if (flat[i] != nullptr) withHeight[i] = p.to3D(context, nullptr, flat[i]);
     const char* const options[] = {"ALLOW_BALLPARK=NO", nullptr};
-    PJ* operation = source != nullptr && target != nullptr
-                        ? p.crsToCrs(context, source, target, nullptr, options)
+    PJ* operation = withHeight[0] != nullptr && withHeight[1] != nullptr
+                        ? p.crsToCrs(context, withHeight[0], withHeight[1], nullptr, options)
                         : nullptr;
-    for (PJ* made : {source, target})
+    for (PJ* made : {flat[0], flat[1], withHeight[0], withHeight[1]})
       if (made != nullptr) p.destroy(made);
     if (operation == nullptr && said.find("proj.db") != std::string::npos)
       return "PROJ's database proj.db cannot be found: install the Debian package proj-data "
@@ -221,12 +230,12 @@ numbers::Refusal DatumShift::shift(double& lat, double& lon, bool back) const {
   PJ_COORD c;
   c.v[0] = lat;
   c.v[1] = lon;
-  c.v[2] = 0;
   // No epoch: a shift that moves with time is taken at its own reference
   // epoch (a time of 0 would be the year 0).
   c.v[3] = HUGE_VAL;
   for (int i = 0; i < steps_->count; ++i) {
     PJ* step = steps_->step[back ? steps_->count - 1 - i : i];
+    c.v[2] = 0;  // on the ellipsoid: the height a first step gave is left out
     c = p.trans(step, back ? PJ_INV : PJ_FWD, c);
     // PROJ says it could not by HUGE_VAL.
     if (!std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) return steps_->notShifted;

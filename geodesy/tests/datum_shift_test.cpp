@@ -60,6 +60,26 @@ TEST(DatumShift, LeavesTheExceptionFlagsAsTheyWere) {
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+// Between two datums neither of which is WGS84 the point is shifted to it
+// and on from there on the ellipsoid, the height the first step gave left
+// out: the very digits of the two shifts made one after the other.
+TEST(DatumShift, TwoStepsShiftAsEachInTurn) {
+  const auto both = DatumShift::make(Datum::roma40, Datum::ed50);
+  const auto first = DatumShift::make(Datum::roma40, Datum::wgs84);
+  const auto second = DatumShift::make(Datum::wgs84, Datum::ed50);
+  ASSERT_TRUE(both && first && second);
+  for (const bool back : {false, true}) {
+    double lat = 45.0703, lon = 7.6869, stepLat = lat, stepLon = lon;  // Torino
+    ASSERT_EQ((*both)->shift(lat, lon, back).reason(), "");
+    const DatumShift& one = back ? **second : **first;
+    const DatumShift& two = back ? **first : **second;
+    ASSERT_EQ(one.shift(stepLat, stepLon, back).reason(), "");
+    ASSERT_EQ(two.shift(stepLat, stepLon, back).reason(), "");
+    EXPECT_EQ(lat, stepLat) << back;
+    EXPECT_EQ(lon, stepLon) << back;
+  }
+}
+
 TEST(DatumShift, APointPROJCannotShiftIsSaid) {
   const auto shift = DatumShift::make(Datum::roma40, Datum::ed50);  // two steps, through WGS84
   ASSERT_TRUE(shift);
