@@ -61,8 +61,8 @@ foreach(program IN LISTS GEOSUITE_PROGRAMS)
   foreach(language IN LISTS GEOSUITE_LANGUAGES)
     if(NOT ${PROJECT_SOURCE_DIR}/man/${language}/${program}.1 IN_LIST
        GEOSUITE_SOURCE_PAGES_${language})
-      message(WARNING "man/${language}/${program}.1 is missing: ${program} speaks English there")
-      continue()
+      message(FATAL_ERROR "man/${language}/${program}.1 is missing: every program needs its page "
+                          "in each language (doc/development.md, Adding a translation)")
     endif()
     manual_language(${program} ${language} translated)
     list(APPEND pages ${translated_page})

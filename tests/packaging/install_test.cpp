@@ -23,8 +23,7 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
   for (const std::string& name : kPrograms) {
     expected.insert("bin/" + name);
     expected.insert("share/man/man1/" + name + ".1.gz");
-    if (fs::exists(kSourceDir / "man" / "it" / (name + ".1")))
-      expected.insert("share/man/it/man1/" + name + ".1.gz");
+    expected.insert("share/man/it/man1/" + name + ".1.gz");
   }
   expected.insert("share/locale/it/LC_MESSAGES/geosuite.mo");
   const std::string lib = GEOSUITE_LIBDIR;
@@ -96,8 +95,6 @@ TEST_F(Install, ManShowsTheInstalledPages) {
   for (const auto& c : cases) {
     if (std::string(c.locale).starts_with("LANG=it") && !hasItalianLocale()) continue;
     for (const std::string& name : kPrograms) {
-      const bool italian = std::string(c.heading) == "NOME";
-      if (italian && !fs::exists(kSourceDir / "man" / "it" / (name + ".1"))) continue;
       // MANPATH, not -M, with which man looks for no language's pages.
       std::vector<std::string> argv = {
           "env", "-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANGUAGE", "MANWIDTH=80",

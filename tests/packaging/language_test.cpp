@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 #include "process.h"
@@ -147,7 +146,6 @@ std::size_t columns(const std::string& line) {
 TEST_F(Language, HelpFollowsTheLocale) {
   for (const std::string& name : kPrograms) {
     SCOPED_TRACE(name);
-    if (!std::filesystem::exists(kSourceDir / "man" / "it" / (name + ".1"))) continue;
     const std::string program = builtProgram(name);
     const Outcome english = runIn("LC_ALL=C", {program, "--help"});
     const Outcome italian = runIn("LC_ALL=it_IT.UTF-8", {program, "--help"});
@@ -173,7 +171,6 @@ TEST_F(Language, HelpFollowsTheLocale) {
 
 // --help is chosen as the messages are, however the language is named.
 TEST_F(Language, HelpTakesTheLanguageAsTheMessagesDo) {
-  if (!std::filesystem::exists(kSourceDir / "man" / "it" / "gaussconv.1")) GTEST_SKIP();
   const struct {
     const char* setting;
     const char* start;

@@ -2,7 +2,6 @@
 // looks for, and man finds the built ones for the built programs.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -35,13 +34,6 @@ class ManualPage : public ::testing::TestWithParam<std::string> {
   std::string page(const PageLanguage& language) const {
     return (kBuildDir / "share" / "man" / language.dir / (GetParam() + ".1.gz")).string();
   }
-  // Whether the page has been translated into that language yet.
-  bool written(const PageLanguage& language) const {
-    const std::string dir = language.dir;
-    return dir == "man1" ||
-           std::filesystem::exists(kSourceDir / "man" / dir.substr(0, dir.find('/')) /
-                                   (GetParam() + ".1"));
-  }
 };
 
 // Where a rendered line shows roff itself: a request (".I lat long") or an
@@ -61,7 +53,6 @@ TEST(RenderedText, ShowsNoRoff) {
 TEST_P(ManualPage, RendersWithoutWarnings) {
   if (!available("man")) GTEST_SKIP() << "man is not installed";
   for (const PageLanguage& language : kLanguages) {
-    if (!written(language)) continue;
     SCOPED_TRACE(page(language));
     const Outcome shown = run(
         {"env", "MANWIDTH=80", "LC_ALL=C.UTF-8", "man", "--warnings=w", "-l", page(language)});
@@ -92,7 +83,6 @@ TEST_P(ManualPage, FoundBesideTheBuiltPrograms) {
     return found.out;
   };
   EXPECT_EQ(where({"LC_ALL=C"}, {}), page(kLanguages[0]).append("\n"));
-  if (!written(kLanguages[1])) return;
   EXPECT_EQ(where({"LC_ALL=C"}, {"-L", "it"}), page(kLanguages[1]).append("\n"));
   if (!hasItalianLocale()) GTEST_SKIP() << "no Italian locale";
   EXPECT_EQ(where({"LC_ALL=", "LANG=it_IT.UTF-8"}, {}), page(kLanguages[1]).append("\n"));

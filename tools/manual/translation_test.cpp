@@ -56,13 +56,10 @@ TEST(Translation, EachFileKeepsTheOutlineOfItsSource) {
   }
 }
 
-// A page may wait for its translator (the build then refuses it); the
-// sections every page includes and the layout of --help may not.
-TEST(Translation, EverySharedSectionAndTheLayoutAreTranslated) {
+TEST(Translation, EveryFileIsTranslated) {
   for (const fs::path& language : translations())
     for (const fs::path& file : sources(kManual))
-      if (file.extension() != ".1")
-        EXPECT_TRUE(fs::exists(language / file)) << (language.filename() / file) << " is missing";
+      EXPECT_TRUE(fs::exists(language / file)) << (language.filename() / file) << " is missing";
 }
 
 }  // namespace
