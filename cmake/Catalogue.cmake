@@ -17,6 +17,7 @@ foreach(language IN LISTS GEOSUITE_LANGUAGES)
                      DEPENDS ${po} ${PROJECT_SOURCE_DIR}/cmake/catalogue_check.cmake
                      COMMENT "Compiling the ${language} message catalogue")
   list(APPEND catalogues ${mo})
+  set(GEOSUITE_CATALOGUE_${language} ${mo})  # the build translates the options' help by it
   install(FILES ${mo} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
 endforeach()
 add_custom_target(catalogues ALL DEPENDS ${catalogues})

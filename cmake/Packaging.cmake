@@ -15,20 +15,30 @@ function(add_gzipped file compressed)
                      COMMENT "Compressing ${name}")
 endfunction()
 
-# Manual pages go into share/man/man1 of the build, compressed, and are
-# installed from there: man looks beside each directory of the PATH, so with
-# build/bin on it `man NAME` finds the page before anything is installed.
-# The pages are built by Manual.cmake.
-set(built_man1 ${PROJECT_BINARY_DIR}/share/man/man1)
-file(MAKE_DIRECTORY ${built_man1})
+# Manual pages go into share/man/man1 of the build (share/man/LL/man1 for the
+# language LL), compressed, and are installed from there: man looks beside
+# each directory of the PATH, so with build/bin on it `man NAME` finds the
+# page before anything is installed. The pages are built by Manual.cmake.
 set(compressed_pages)
-foreach(page IN LISTS GEOSUITE_BUILT_PAGES)
-  get_filename_component(page_name ${page} NAME)
-  add_gzipped(${page} ${built_man1}/${page_name}.gz)
-  list(APPEND compressed_pages ${built_man1}/${page_name}.gz)
+foreach(language "" ${GEOSUITE_LANGUAGES})
+  set(man1 man1)
+  set(pages ${GEOSUITE_BUILT_PAGES})
+  if(language)
+    set(man1 ${language}/man1)
+    set(pages ${GEOSUITE_BUILT_PAGES_${language}})
+  endif()
+  set(built ${PROJECT_BINARY_DIR}/share/man/${man1})
+  file(MAKE_DIRECTORY ${built})
+  set(compressed)
+  foreach(page IN LISTS pages)
+    get_filename_component(page_name ${page} NAME)
+    add_gzipped(${page} ${built}/${page_name}.gz)
+    list(APPEND compressed ${built}/${page_name}.gz)
+  endforeach()
+  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/${man1})
+  list(APPEND compressed_pages ${compressed})
 endforeach()
 add_custom_target(manual_pages ALL DEPENDS ${compressed_pages})
-install(FILES ${compressed_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The maintainer, named in the package, its changelog and its copyright file.
 set(GEOSUITE_MAINTAINER "geosuite maintainers <geosuite@example.org>"

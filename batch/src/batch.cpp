@@ -208,7 +208,7 @@ int run(const Program& program, const char* name, int argc, char** argv, Streams
   if (!wrong.empty()) return trouble(name, io, fill(tr("{1} (try --help)"), {wrong}));
   if (line.help) {
     Output text(io.out);
-    text.put(program.usage);
+    text.put(program.usage.inUserLanguage());
     if (text.flush()) return kExitNormal;
     writeAll(io.err, std::string(name) + ": " +
                          fill(tr("the help cannot be written: {1}"), {std::strerror(text.error())}) +

@@ -36,45 +36,45 @@ namespace {
 constexpr Option kDriverOptions[] = {
     {.letter = 'v',
      .kind = Option::flag,
-     .help = "also the other values of the results screen, in its order"},
+     .help = language::trLater("also the other values of the results screen, in its order")},
     {.letter = 'F',
      .kind = Option::flag,
      .longName = "full",
-     .help = "every number as the shortest decimal that reads back to it"},
+     .help = language::trLater("every number as the shortest decimal that reads back to it")},
     {.letter = 'p',
      .kind = Option::word,
      .argument = "N",
-     .help = "N decimals (0 to 9) for metres, N + 5 for degrees and N + 1\n"
-             "for seconds of arc (-p 4: a degree with 9 decimals), the\n"
-             "others as below; not with --full"},
+     .help = language::trLater("N decimals (0 to 9) for metres, N + 5 for degrees and N + 1\n"
+                               "for seconds of arc (-p 4: a degree with 9 decimals), the\n"
+                               "others as below; not with --full")},
     {.letter = 'd',
      .kind = Option::word,
      .argument = "SEP",
-     .help = "cells separated by SEP, in and out: a comma, a semicolon or\n"
-             "tab; cells may be quoted as spreadsheets write them"},
+     .help = language::trLater("cells separated by SEP, in and out: a comma, a semicolon or\n"
+                               "tab; cells may be quoted as spreadsheets write them")},
     {.letter = 'c',
      .kind = Option::word,
      .argument = "COLS",
-     .help = "the columns that hold the fields, in their order (-c 2,3):\n"
-             "the row is kept and the results follow it"},
+     .help = language::trLater("the columns that hold the fields, in their order (-c 2,3):\n"
+                               "the row is kept and the results follow it")},
     {.letter = 'H',
      .kind = Option::flag,
      .longName = "header",
-     .help = "the first line of each file is a header: with -c the names of\n"
-             "the results follow it, without -c they replace it"},
+     .help = language::trLater("the first line of each file is a header: with -c the names of\n"
+                               "the results follow it, without -c they replace it")},
     {.letter = 'C',
      .kind = Option::flag,
      .longName = "decimal-comma",
-     .help = "results with a decimal comma, whatever mark a row has"},
+     .help = language::trLater("results with a decimal comma, whatever mark a row has")},
     {.letter = 'P',
      .kind = Option::flag,
      .longName = "decimal-point",
-     .help = "results with a decimal point, whatever mark a row has"},
+     .help = language::trLater("results with a decimal point, whatever mark a row has")},
     {.letter = 'j',
      .kind = Option::word,
      .argument = "N",
-     .help = "N threads compute the lines (0: one for each processor); the\n"
-             "results, the messages and the exit status are those of one job"},
+     .help = language::trLater("N threads compute the lines (0: one for each processor); the\n"
+                               "results, the messages and the exit status are those of one job")},
 };
 
 // An option of the command line: its entry, and whether the driver's table

@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace language {
@@ -26,6 +27,17 @@ std::string catalogueDirectory() {
   return program.substr(0, prefix) + "/share/locale";
 }
 
+// The language of the catalogue the messages come from ("it"), or "" when
+// they stay English: the catalogue's header, the translation of "", names it.
+std::string userLanguage() {
+  const std::string_view header = dgettext(kDomain, "");
+  constexpr std::string_view kField = "\nLanguage: ";
+  std::size_t at = header.find(kField);
+  if (at == std::string_view::npos) return {};
+  at += kField.size();
+  return std::string(header.substr(at, header.find_first_of("_.@\n", at) - at));
+}
+
 }  // namespace
 
 void useUserLanguage() {
@@ -38,6 +50,14 @@ void useUserLanguage() {
 }
 
 const char* tr(const char* text) { return dgettext(kDomain, text); }
+
+const char* Texts::inUserLanguage() const {
+  if (translations_.empty()) return english_;
+  const std::string language = userLanguage();
+  for (const Translation& t : translations_)
+    if (language == t.language) return t.text;
+  return english_;
+}
 
 const char* trCount(const char* one, const char* many, unsigned long count) {
   return dngettext(kDomain, one, many, count);

@@ -27,6 +27,9 @@ TEST(Fill, PutsEachValueWhereTheTextNamesIt) {
 
 TEST(Language, WithoutTheLanguageSetTheTextIsTheCodes) {
   EXPECT_STREQ(tr("field {1} is empty"), "field {1} is empty");
+  const Texts::Translation italian[] = {{"it", "Uso: prog"}};
+  EXPECT_STREQ(Texts("Usage: prog", italian).inUserLanguage(), "Usage: prog");
+  EXPECT_STREQ(Texts("Usage: prog").inUserLanguage(), "Usage: prog");
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ const char* unfitTerminal() {
 
 // The --help text: the program's part, then the batch part when it has one.
 std::string usage(const ProgramInfo& info) {
-  std::string text = info.usage;
-  if (info.batch != nullptr) text.append("\n").append(info.batch->usage);
+  std::string text = info.usage.inUserLanguage();
+  if (info.batch != nullptr) text.append("\n").append(info.batch->usage.inUserLanguage());
   return text;
 }
 

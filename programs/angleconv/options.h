@@ -13,8 +13,8 @@ inline constexpr batch::Option kOptions[] = {
      .kind = batch::Option::choice,
      .argument = "UNIT",
      .choices = kUnitNames,
-     .help = "the unit of the values: sex, dec, cent, rad, hours, mils\n"
-             "(exact) or milsconv (conventional); required"},
+     .help = language::trLater("the unit of the values: sex, dec, cent, rad, hours, mils\n"
+                               "(exact) or milsconv (conventional); required")},
 };
 
 }  // namespace angleconv

@@ -6,7 +6,7 @@
 namespace azimuthtransport {
 
 inline constexpr auto kOptions = ellipsoid_choice::ellipsoidAndExactOptions(
-    "also the exact geodesic's azimuth at the far end (GeographicLib),\n"
-    "and the series' difference from it");
+    language::trLater("also the exact geodesic's azimuth at the far end (GeographicLib),\n"
+                      "and the series' difference from it"));
 
 }  // namespace azimuthtransport

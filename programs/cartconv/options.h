@@ -7,7 +7,9 @@
 namespace cartconv {
 
 inline constexpr batch::Option kOptions[] = {
-    {.letter = 'r', .kind = batch::Option::flag, .help = "cartesian to geographic"},
+    {.letter = 'r',
+     .kind = batch::Option::flag,
+     .help = language::trLater("cartesian to geographic")},
     ellipsoid_choice::kEllipsoidOptions[0],
     ellipsoid_choice::kEllipsoidOptions[1],
     ellipsoid_choice::kEllipsoidOptions[2],

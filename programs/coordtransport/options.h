@@ -6,7 +6,7 @@
 namespace coordtransport {
 
 inline constexpr auto kOptions = ellipsoid_choice::ellipsoidAndExactOptions(
-    "also the exact geodesic's end point and azimuth (GeographicLib),\n"
-    "and the series' differences from them");
+    language::trLater("also the exact geodesic's end point and azimuth (GeographicLib),\n"
+                      "and the series' differences from them"));
 
 }  // namespace coordtransport

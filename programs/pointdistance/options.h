@@ -10,21 +10,21 @@ inline constexpr batch::Option kOptions[] = {
     {.letter = 'R',
      .kind = batch::Option::number,
      .argument = "RADIUS",
-     .help = "radius of the sphere, metres (0 or none: 6371000)"},
+     .help = language::trLater("radius of the sphere, metres (0 or none: 6371000)")},
     ellipsoid_choice::kEllipsoidOptions[0],
     {.letter = 'a',
      .kind = batch::Option::number,
      .argument = "RADIUS",
-     .help = "equatorial radius of the ellipsoid, metres (0 or none: WGS84's,\n"
-             "6378137)"},
+     .help = language::trLater("equatorial radius of the ellipsoid, metres (0 or none: WGS84's,\n"
+                               "6378137)")},
     {.letter = 's',
      .kind = batch::Option::flattening,
      .argument = "FLATTENING",
-     .help = "flattening of the ellipsoid (0 or none: WGS84's,\n"
-             "0.003352810665), or its inverse (297 or 1/297)"},
+     .help = language::trLater("flattening of the ellipsoid (0 or none: WGS84's,\n"
+                               "0.003352810665), or its inverse (297 or 1/297)")},
     ellipsoid_choice::exactOption(
-        "also the exact geodesic on the ellipsoid (GeographicLib): its\n"
-        "length, its azimuths, and the differences from it"),
+        language::trLater("also the exact geodesic on the ellipsoid (GeographicLib): its\n"
+                          "length, its azimuths, and the differences from it")),
     batch::kWestOption,
 };
 

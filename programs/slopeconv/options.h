@@ -6,7 +6,9 @@
 namespace slopeconv {
 
 inline constexpr batch::Option kOptions[] = {
-    {.letter = 'r', .kind = batch::Option::flag, .help = "slope in percent to inclination"},
+    {.letter = 'r',
+     .kind = batch::Option::flag,
+     .help = language::trLater("slope in percent to inclination")},
 };
 
 }  // namespace slopeconv

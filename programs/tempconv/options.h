@@ -12,7 +12,7 @@ inline constexpr batch::Option kOptions[] = {
      .kind = batch::Option::choice,
      .argument = "SCALE",
      .choices = kScaleNames,
-     .help = "the scale of the values: C, Re, K, Ra or F; required"},
+     .help = language::trLater("the scale of the values: C, Re, K, Ra or F; required")},
 };
 
 }  // namespace tempconv

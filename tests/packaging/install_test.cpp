@@ -1,5 +1,5 @@
-// The installed tree: every program in bin/, its manual page in
-// share/man/man1/, the geodesy library with its headers, pkg-config file and
+// The installed tree: every program in bin/, its manual pages in
+// share/man/man1/ and share/man/it/man1/, the geodesy library with its headers, pkg-config file and
 // CMake package, the licence and changelog in share/doc/ as Debian wants
 // them, the message catalogue, nothing else, and man finds the pages there.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ TEST_F(Install, PutsEveryProgramAndItsManualPageAndNothingElse) {
   for (const std::string& name : kPrograms) {
     expected.insert("bin/" + name);
     expected.insert("share/man/man1/" + name + ".1.gz");
+    expected.insert("share/man/it/man1/" + name + ".1.gz");
   }
   expected.insert("share/locale/it/LC_MESSAGES/geosuite.mo");
   const std::string lib = GEOSUITE_LIBDIR;
@@ -69,7 +70,7 @@ TEST_F(Install, InstalledProgramsRun) {
 TEST_F(Install, InstalledProgramsSpeakTheLocalesLanguage) {
   const Outcome italian =
       run({"env", "LC_ALL=it_IT.UTF-8", (prefix() / "bin" / "tempconv").string(), "-b", "-q"});
-  if (!contains(run({"locale", "-a"}).out, "it_IT.utf8")) GTEST_SKIP() << "no Italian locale";
+  if (!hasItalianLocale()) GTEST_SKIP() << "no Italian locale";
   EXPECT_EQ(italian.err, "tempconv: opzione sconosciuta -q (vedi --help)\n");
 }
 
@@ -84,14 +85,34 @@ TEST_F(Install, InstalledProgramsLoadTheExactGeodesic) {
             "-456.585087\n");
 }
 
+// man shows the English page, and the Italian one under an Italian locale
+// or with -L it.
 TEST_F(Install, ManShowsTheInstalledPages) {
   if (!available("man")) GTEST_SKIP() << "man is not installed";
-  for (const std::string& name : kPrograms) {
-    const Outcome page = run({"env", "MANWIDTH=80", "LC_ALL=C.UTF-8", "man", "--warnings", "-M",
-                              (prefix() / "share" / "man").string(), name});
-    EXPECT_EQ(page.status, 0) << name;
-    EXPECT_EQ(page.err, "") << name;
-    EXPECT_TRUE(contains(page.out, "\n       " + name + " - ")) << name;
+  const struct {
+    const char* locale;
+    std::vector<std::string> options;
+    const char* heading;
+  } cases[] = {
+      {"LC_ALL=C.UTF-8", {}, "NAME"},
+      {"LC_ALL=C.UTF-8", {"-L", "it"}, "NOME"},
+      {"LANG=it_IT.UTF-8", {}, "NOME"},
+  };
+  for (const auto& c : cases) {
+    if (std::string(c.locale).starts_with("LANG=it") && !hasItalianLocale()) continue;
+    for (const std::string& name : kPrograms) {
+      // MANPATH, not -M, with which man looks for no language's pages.
+      std::vector<std::string> argv = {
+          "env", "-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANGUAGE", "MANWIDTH=80",
+          "MANPATH=" + (prefix() / "share" / "man").string(), c.locale, "man"};
+      argv.insert(argv.end(), c.options.begin(), c.options.end());
+      argv.insert(argv.end(), {"--warnings", name});
+      const Outcome page = run(argv);
+      SCOPED_TRACE(name + " " + c.locale);
+      EXPECT_EQ(page.status, 0);
+      EXPECT_EQ(page.err, "");
+      EXPECT_TRUE(contains(page.out, std::string("\n") + c.heading + "\n       " + name + " "));
+    }
   }
 }
 

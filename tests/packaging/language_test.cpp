@@ -4,6 +4,7 @@
 // results, the header names and the screens the same in both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "process.h"
@@ -11,11 +12,6 @@
 
 namespace packaging {
 namespace {
-
-bool hasItalianLocale() {
-  const Outcome locales = run({"locale", "-a"});
-  return contains(locales.out, "it_IT.utf8") || contains(locales.out, "it_IT.UTF-8");
-}
 
 // The program run under the environment `setting` (e.g. "LC_ALL=C") with
 // the other locale variables cleared.
@@ -121,6 +117,72 @@ TEST_F(Language, ResultsAndScreensDoNotChange) {
     const Outcome screenIt = runIn("LC_ALL=it_IT.UTF-8", {builtProgram(name)}, "\x1b");
     EXPECT_EQ(screenIt.out, screenC.out) << name;
   }
+}
+
+// The options --help lists, in order: the first word of each line that
+// starts with one ("  -b, --batch  ...", "  --exact adds ...").
+std::vector<std::string> optionsListed(const std::string& help) {
+  std::vector<std::string> options;
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("  -")) options.push_back(line.substr(2, line.find(' ', 2) - 2));
+  return options;
+}
+
+// The example at the end of --help, after its title.
+std::string example(const std::string& help, const std::string& title) {
+  const std::size_t at = help.rfind("\n" + title + "\n");
+  return at == std::string::npos ? "" : help.substr(at + title.size() + 2);
+}
+
+// Columns of a line of UTF-8: its characters, not its bytes.
+std::size_t columns(const std::string& line) {
+  return static_cast<std::size_t>(
+      std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// --help made from the page of the locale's language: the same options, the
+// same example, within 80 columns; -b --help its batch part alone.
+TEST_F(Language, HelpFollowsTheLocale) {
+  for (const std::string& name : kPrograms) {
+    SCOPED_TRACE(name);
+    const std::string program = builtProgram(name);
+    const Outcome english = runIn("LC_ALL=C", {program, "--help"});
+    const Outcome italian = runIn("LC_ALL=it_IT.UTF-8", {program, "--help"});
+    EXPECT_EQ(italian.status, 0);
+    EXPECT_EQ(italian.err, "");
+    EXPECT_TRUE(english.out.starts_with("Usage: " + name + " [-h | --help | --version]\n"));
+    EXPECT_TRUE(italian.out.starts_with("Uso: " + name + " [-h | --help | --version]\n     " +
+                                        name + " -b [OPZIONI] [FILE...]\n\n"))
+        << italian.out;
+    EXPECT_TRUE(contains(italian.out, "printf 'TASTI' | " + name + " > schermata.txt\n"));
+    EXPECT_TRUE(contains(italian.out, "man " + name + "\n"));
+    EXPECT_TRUE(contains(italian.out, "\nElaborazione a righe: " + name + " -b [OPZIONI]"));
+    EXPECT_EQ(optionsListed(italian.out), optionsListed(english.out));
+    EXPECT_NE(example(english.out, "Example:"), "");
+    EXPECT_EQ(example(italian.out, "Esempio:"), example(english.out, "Example:"));
+    std::istringstream lines(italian.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(columns(line), 80u) << line;
+    const Outcome batch = runIn("LC_ALL=it_IT.UTF-8", {program, "-b", "--help"});
+    EXPECT_TRUE(batch.out.starts_with("Elaborazione a righe: ")) << batch.out;
+    EXPECT_TRUE(italian.out.ends_with("\n" + batch.out));
+  }
+}
+
+// --help is chosen as the messages are, however the language is named.
+TEST_F(Language, HelpTakesTheLanguageAsTheMessagesDo) {
+  const struct {
+    const char* setting;
+    const char* start;
+  } cases[] = {
+      {"LANG=it_IT.UTF-8", "Uso: "},
+      {"LANG=en_US.UTF-8 LANGUAGE=it", "Uso: "},
+      {"LANG=it_IT.UTF-8 LC_ALL=C", "Usage: "},
+      {"LANG=C LANGUAGE=it", "Usage: "},
+      {"LANG=xx_YY.UTF-8", "Usage: "},
+  };
+  for (const auto& c : cases)
+    EXPECT_TRUE(runIn(c.setting, {gauss, "--help"}).out.starts_with(c.start)) << c.setting;
 }
 
 TEST_F(Language, VersionFollowsTheLocale) {

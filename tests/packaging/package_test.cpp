@@ -95,6 +95,7 @@ TEST_F(DebianPackage, HoldsTheSuiteWithItsMetadata) {
   for (const std::string& name : kPrograms) {
     EXPECT_TRUE(contains(contents, " ./usr/bin/" + name + "\n"));
     EXPECT_TRUE(contains(contents, " ./usr/share/man/man1/" + name + ".1.gz\n"));
+    EXPECT_TRUE(contains(contents, " ./usr/share/man/it/man1/" + name + ".1.gz\n"));
   }
   EXPECT_TRUE(contains(contents, " ./usr/share/locale/it/LC_MESSAGES/geosuite.mo\n"));
   EXPECT_TRUE(contains(contents, " ./usr/share/doc/geosuite/copyright\n"));

@@ -77,6 +77,12 @@ bool available(const std::string& program) {
   return run({"sh", "-c", "command -v \"$0\"", program}).status == 0;
 }
 
+bool hasItalianLocale() {
+  const std::string locales = run({"locale", "-a"}).out;
+  return locales.find("it_IT.utf8") != std::string::npos ||
+         locales.find("it_IT.UTF-8") != std::string::npos;
+}
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "geosuite-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");

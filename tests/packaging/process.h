@@ -25,6 +25,10 @@ Outcome runInTerminal(const std::vector<std::string>& argv);
 // Whether `program` can be found on PATH.
 bool available(const std::string& program);
 
+// Whether the machine has the Italian locale (Debian's locales-all has it),
+// without which the programs speak English.
+bool hasItalianLocale();
+
 // A fresh folder, removed with all it holds at the end of the scope.
 class TempDir {
  public:

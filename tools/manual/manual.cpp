@@ -154,6 +154,23 @@ bool isDirective(std::string_view line) {
 
 }  // namespace
 
+std::vector<std::string> outline(std::string_view source) {
+  std::vector<std::string> out;
+  for (const std::string& line : splitLines(source)) {
+    if (line.starts_with(kSet)) {
+      const std::string rest = line.substr(kSet.size());
+      out.push_back(std::string(kSet) + rest.substr(0, rest.find(' ')));
+    } else if (line.starts_with(".SH") || line.starts_with(".SS")) {
+      out.push_back(line.substr(0, 3));
+    } else if (line.starts_with(kHelp) || line.starts_with(kEndHelp) ||
+               line.starts_with(kInclude) || line == kOptionTable ||
+               (line.size() > 2 && line.front() == '@' && line.back() == '@')) {
+      out.push_back(line);
+    }
+  }
+  return out;
+}
+
 std::optional<std::string> plain(std::string_view line) {
   if (line == kHelpOnly.substr(0, kHelpOnly.size() - 1)) return "";
   if (line.starts_with(kHelpOnly)) return unescape(line.substr(kHelpOnly.size()));

@@ -51,6 +51,12 @@ Page expand(std::string_view text, const std::string& where,
             const std::filesystem::path& sharedDir, const std::string& name,
             std::string_view optionTable = {});
 
+// The outline of a source, which its translation into another language
+// keeps: its directives (a `set` by its key alone, lines only the help shows
+// left out), its headings (.SH, .SS) without their titles, and the
+// placeholders of a help layout, one to an entry.
+std::vector<std::string> outline(std::string_view source);
+
 // Plain text as roff prints it: its dashes as dashes (not hyphens), its
 // backslashes as such, a line starting with a dot or quote as text.
 std::string roffText(std::string_view text);

@@ -134,5 +134,31 @@ TEST_F(Sources, OptionTableEntriesShowAsTyped) {
   EXPECT_THROW(optionEntry("-q", nullptr, ""), SourceError);
 }
 
+// What a translation must keep of its source, and what it may change.
+TEST(Outline, KeepsDirectivesAndHeadingsNotWords) {
+  const std::string english =
+      ".SH NAME\nprog \\- converts\n.\\\" set LARGEST about 1.8E308\n"
+      ".\\\" help description\n.\\\" | Converts one thing.\n.\\\" end help\n"
+      ".SS Grids\n.\\\" include options\n.\\\" option table\n";
+  const std::string italian =
+      ".SH NOME\nprog \\- converte\n.\\\" set LARGEST circa 1.8E308\n"
+      ".\\\" help description\n.\\\" | Converte una cosa\n.\\\" | in un'altra.\n"
+      ".\\\" end help\n.SS Reticoli\n.\\\" include options\n.\\\" option table\n";
+  EXPECT_EQ(outline(italian), outline(english));
+  EXPECT_EQ(outline(english),
+            (std::vector<std::string>{".SH", ".\\\" set LARGEST", ".\\\" help description",
+                                      ".\\\" end help", ".SS", ".\\\" include options",
+                                      ".\\\" option table"}));
+  // A lost heading, a renamed block or key, a missing include all show.
+  for (const std::string& drifted :
+       {std::string(".SH NOME\n"), english + ".SH ALTRO\n",
+        std::string(english).replace(english.find("description"), 11, "descrizione"),
+        std::string(english).replace(english.find("LARGEST"), 7, "MASSIMO"),
+        english.substr(0, english.find(".\\\" include"))})
+    EXPECT_NE(outline(drifted), outline(english)) << drifted;
+  EXPECT_EQ(outline("Uso: @NAME@\n\n@fill description@\n@batch@\n"),
+            (std::vector<std::string>{"@fill description@", "@batch@"}));
+}
+
 }  // namespace
 }  // namespace manual

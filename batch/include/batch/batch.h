@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "language/language.h"
 #include "numbers/exit_status.h"
 #include "numbers/format.h"
 #include "numbers/refusal.h"
@@ -61,10 +62,10 @@ inline constexpr Option kWestOption = {
     .letter = 'w',
     .kind = Option::flag,
     .longName = "west",
-    .help = "longitudes positive west, azimuths from north through west,\n"
-            "as the screens count them: the same numbers, their meaning\n"
-            "mirrored (W and O positive, E negative); the names of such\n"
-            "result columns end in W"};
+    .help = language::trLater("longitudes positive west, azimuths from north through west,\n"
+                              "as the screens count them: the same numbers, their meaning\n"
+                              "mirrored (W and O positive, E negative); the names of such\n"
+                              "result columns end in W")};
 
 // The program's options as the command line gave them (numbers already read).
 class Options {
@@ -298,8 +299,9 @@ struct Program {
   // is wrong with them, or no refusal.
   numbers::Refusal (*configure)(const Options& given, LineSetup& setup);
   // What -b --help prints: NAME::help::kBatchUsage, which the build writes
-  // from the program's manual page and the option tables (NAME_help.h).
-  const char* usage;
+  // from the program's manual page in each language and the option tables
+  // (NAME_help.h).
+  language::Texts usage;
 };
 
 // The place of `word` among `names`, upper and lower case alike.

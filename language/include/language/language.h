@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,31 @@ const char* tr(const char* text);
 // The text for `count` things in the user's language: `one` or `many` in
 // English, the form the language's rule takes in a translation.
 const char* trCount(const char* one, const char* many, unsigned long count);
+
+// A text marked for the catalogue but translated where it is used rather
+// than here: an option's help, which the build translates into the pages
+// and the --help of each language. It is the English text itself.
+constexpr const char* trLater(const char* text) { return text; }
+
+// A text written once for each language, such as --help, which the build
+// makes from each language's manual page: English, and its translations.
+class Texts {
+ public:
+  struct Translation {
+    const char* language;  // as the catalogue names it: "it"
+    const char* text;
+  };
+  constexpr Texts(const char* english, std::span<const Translation> translations = {})
+      : english_(english), translations_(translations) {}
+
+  // The text in the user's language, as the messages are chosen; English
+  // when it has no translation into it.
+  const char* inUserLanguage() const;
+
+ private:
+  const char* english_;
+  std::span<const Translation> translations_;
+};
 
 // `pattern` with {1}, {2}, ... replaced by the values, so that a translation
 // may put them in its own order.

@@ -10,7 +10,7 @@ namespace launch {
 // What --help and --version say about a program.
 struct ProgramInfo {
   const char* name;         // the program's name, as typed to start it
-  const char* usage;        // what --help prints before the batch part (NAME_help.h)
+  language::Texts usage;    // what --help prints before the batch part (NAME_help.h)
   const batch::Program* batch = nullptr;  // its table for batch use (-b)
 };
 

@@ -18,17 +18,17 @@ inline constexpr batch::Option kEllipsoidOptions[] = {
     {.letter = 'e',
      .kind = batch::Option::word,
      .argument = "KEY",
-     .help = "a catalogue ellipsoid: key a-h or name (IRE24, WGS60, WGS66,\n"
-             "IUGG67, WGS72, IAU76, GRS80, WGS84); WGS84 when none is given,\n"
-             "as GPS coordinates and PROJ take it; IRE24 is the screens' own"},
+     .help = language::trLater("a catalogue ellipsoid: key a-h or name (IRE24, WGS60, WGS66,\n"
+                               "IUGG67, WGS72, IAU76, GRS80, WGS84); WGS84 when none is given,\n"
+                               "as GPS coordinates and PROJ take it; IRE24 is the screens' own")},
     {.letter = 'a',
      .kind = batch::Option::number,
      .argument = "RADIUS",
-     .help = "equatorial radius of an ellipsoid of your own, metres"},
+     .help = language::trLater("equatorial radius of an ellipsoid of your own, metres")},
     {.letter = 's',
      .kind = batch::Option::flattening,
      .argument = "FLATTENING",
-     .help = "its flattening (with -a), or its inverse (297 or 1/297)"},
+     .help = language::trLater("its flattening (with -a), or its inverse (297 or 1/297)")},
 };
 
 // --exact: the exact geodesic beside the series' answer; `help` tells what
