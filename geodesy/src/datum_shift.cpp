@@ -84,7 +84,7 @@ struct DatumShift::Steps {
   PJ_CONTEXT* context = nullptr;
   PJ* step[2] = {nullptr, nullptr};  // applied in this order, the second may be none
   int count = 0;
-  const char* notShifted = "PROJ cannot shift this point to the other datum";
+  const char* notShifted = numbers::translatable("PROJ cannot shift this point to the other datum");
   std::string said;  // what PROJ said first, kept for our message instead of its stderr
 
   static void hear(void* steps, int, const char* message) {
@@ -189,7 +189,7 @@ numbers::Result<std::unique_ptr<DatumShift>> DatumShift::fromGridFile(const std:
              (!steps.said.empty() ? steps.said : error != 0 ? p.errnoString(steps.context, error) : "no grid");
     }
     steps.step[steps.count++] = operation;
-    steps.notShifted = "the point lies outside the shift grid";
+    steps.notShifted = numbers::translatable("the point lies outside the shift grid");
     return made;
   } catch (const std::bad_alloc&) {
     return kNoMemory;

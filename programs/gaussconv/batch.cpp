@@ -233,6 +233,16 @@ void onNamedDatum(Values& v) {
   v.timeZone = geodesy::timeZoneLongitude(v.longGw);
 }
 
+// The point shifted to the grid's datum (back: from it), or why not, in the
+// user's language: the shift's reasons are the library's fixed English texts.
+numbers::Refusal shift(const Conversion& setup, double& lat, double& longGw, bool back) {
+  const numbers::Refusal why = setup.shift->shift(lat, longGw, back);
+  if (!why) return why;
+  const char* reason = why.reason().data();
+  const char* shown = language::tr(reason);
+  return shown == reason ? why : numbers::Refusal(shown);
+}
+
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
 numbers::Refusal inverse(const Conversion& setup, double coordE, double coordN, Values& v,
                          OnGrid& g, bool extras) {
@@ -254,7 +264,7 @@ numbers::Refusal inverse(const Conversion& setup, double coordE, double coordN, 
   }
   convertInverse(v, false, zone.falseEasting, grid.constants);
   g = {&zone, v.lat, v.longRel};
-  if (numbers::Refusal why = setup.shift->shift(v.lat, v.longGw, true)) return why;
+  if (numbers::Refusal why = shift(setup, v.lat, v.longGw, true)) return why;
   if (extras) onNamedDatum(v);
   return nullptr;
 }
@@ -270,7 +280,7 @@ numbers::Refusal direct(const Conversion& setup, double lat, double longGw, Valu
   v.fuso = zone.number;
   v.longMC = zone.centralMeridian;
   if (setup.shifted())
-    if (numbers::Refusal why = setup.shift->shift(lat, longGw)) return why;
+    if (numbers::Refusal why = shift(setup, lat, longGw, false)) return why;
   if (!geodesy::directDefined(lat, geodesy::longitudeFromMeridian(longGw, v.longMC),
                               grid.constants))
     return setup.refused->longTooFar[setup.place(zone)].c_str();
@@ -300,7 +310,7 @@ numbers::Refusal addExact(const Conversion& setup, const Values& v, const OnGrid
   double lat = e.lat;
   double longGw = geodesy::longitudeFromGreenwich(g.zone->centralMeridian, e.longRel);
   if (setup.shifted())
-    if (numbers::Refusal why = setup.shift->shift(lat, longGw, true)) return why;
+    if (numbers::Refusal why = shift(setup, lat, longGw, true)) return why;
   out.add(lat, kExactDegrees);
   out.add(longGw, kExactDegrees);
   out.add(e.errNorth, kExactMetres);

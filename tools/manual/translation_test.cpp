@@ -56,6 +56,40 @@ TEST(Translation, EachFileKeepsTheOutlineOfItsSource) {
   }
 }
 
+// The runs a page shows between `batch begin` and `batch end` and between
+// `screen begin` and `screen end`: what the programs print, which a
+// translation keeps as it is (the English page's are checked against the
+// programs).
+std::vector<std::string> shownRuns(const std::string& page) {
+  std::vector<std::string> runs;
+  std::istringstream lines(page);
+  std::string line, run;
+  bool inside = false;
+  for (; std::getline(lines, line);) {
+    if (line == ".\\\" batch begin" || line == ".\\\" screen begin") {
+      inside = true;
+      run.clear();
+    } else if (line == ".\\\" batch end" || line == ".\\\" screen end") {
+      inside = false;
+      runs.push_back(run);
+    } else if (inside) {
+      run += line + '\n';
+    }
+  }
+  return runs;
+}
+
+TEST(Translation, EachPageShowsTheRunsOfItsSource) {
+  for (const fs::path& language : translations())
+    for (const fs::path& file : sources(language))
+      if (file.extension() == ".1") {
+        SCOPED_TRACE(language.filename() / file);
+        const auto english = shownRuns(read(kManual / file));
+        EXPECT_EQ(shownRuns(read(language / file)), english);
+        EXPECT_FALSE(english.empty());
+      }
+}
+
 TEST(Translation, EveryFileIsTranslated) {
   for (const fs::path& language : translations())
     for (const fs::path& file : sources(kManual))

@@ -10,6 +10,10 @@
 
 namespace numbers {
 
+// Marks a fixed reason of a layer that has no language of its own, so that
+// the message catalogue holds it and a program can show it translated.
+constexpr const char* translatable(const char* text) { return text; }
+
 // A reason, or none. A fixed text (a literal, which lasts the whole run) is
 // kept as its pointer, so that computing a line copies no text; nullptr and
 // the empty text stand for none.

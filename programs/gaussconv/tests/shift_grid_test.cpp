@@ -5,6 +5,7 @@
 // +ellps=intl +lon_0=15 +k=0.9996 +x_0=2520000), taken once.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 
 #include "batch.h"
 #include "harness/testing_batch.h"
+#include "language/language.h"
 
 namespace gaussconv {
 namespace {
@@ -109,6 +111,20 @@ TEST(GaussShiftGrid, ShiftsAsProjDoesWithTheSameFile) {
   EXPECT_EQ(outside.status, 4);
   EXPECT_EQ(outside.out.substr(0, outside.out.find('\n')), "error: the point lies outside the shift grid");
   std::filesystem::remove(grid);
+}
+
+// The shift's refusal is the library's, in the user's language as the
+// program's own are.
+TEST(GaussShiftGrid, TheRefusalIsInTheUserLanguage) {
+  ::setenv("LC_ALL", "it_IT.UTF-8", 1);
+  ::unsetenv("LANGUAGE");
+  if (std::setlocale(LC_MESSAGES, "") == nullptr) GTEST_SKIP() << "no Italian locale";
+  language::useUserLanguage();
+  const auto grid = writeGrid();
+  const auto outside = harness::runBatch(
+      batchProgram, {"-b", "-z", "2", "--grid", "boaga", "--shift-grid", grid.string()}, "45 12\n");
+  std::filesystem::remove(grid);
+  EXPECT_EQ(outside.out, "error: il punto è fuori dal grigliato di trasformazione\n");
 }
 
 TEST(GaussShiftGrid, AFileThatIsNoGridIsRefused) {
