@@ -292,4 +292,11 @@ void LineWork::write(std::string_view text, const Results& results, std::string_
   out_.put(text_);
 }
 
+numbers::Refusal inUserLanguage(numbers::Refusal why) {
+  if (!why) return why;
+  const char* reason = why.reason().data();  // a fixed text or a whole string: ends in NUL
+  const char* shown = tr(reason);
+  return shown == reason ? why : numbers::Refusal(shown);
+}
+
 }  // namespace batch

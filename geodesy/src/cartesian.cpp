@@ -99,4 +99,12 @@ Geographic cartesianToGeo(double X, double Y, double Z, const Axes& axes) {
   return {toDegrees(phi), toDegrees(lambda), alt};
 }
 
+numbers::Result<Geographic> cartesianToGeoChecked(double X, double Y, double Z,
+                                                  const Axes& axes) {
+  if (isCentre(X, Y, Z)) return Geographic{0, 0, 0};
+  if (nearCentre(X, Y, Z, axes))
+    return numbers::translatable("the point lies so near the centre that it has no one latitude");
+  return cartesianToGeo(X, Y, Z, axes);
+}
+
 }  // namespace geodesy

@@ -1,6 +1,7 @@
 #include "geodesy/grids.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace geodesy {
 
@@ -33,6 +34,35 @@ bool eastingInRange(const Grid& grid, const GridZone& zone, double coordE) {
 
 bool northingInRange(const Grid& grid, double coordN) {
   return std::fabs(coordN - grid.falseNorthing) <= grid.refused.northing;
+}
+
+std::vector<const Grid*> tellingGrids(const Grid& grid) {
+  std::vector<const Grid*> found;
+  for (const Grid& g : kGrids)
+    if (&g != &grid && g.zoneRule.eastFromEasting != 0) found.push_back(&g);
+  return found;
+}
+
+PlaneFault planeFault(const Grid& grid, const GridZone& zone, bool zoneNamed, double coordE,
+                      double coordN) {
+  if (!eastingInRange(grid, zone, coordE)) {
+    const std::vector<const Grid*> others = tellingGrids(grid);
+    for (std::size_t i = 0; i < others.size(); ++i)
+      for (const GridZone& z : others[i]->zones)
+        if (eastingInRange(*others[i], z, coordE))
+          return {.kind = PlaneFault::eastingOfGrid, .other = others[i], .otherPlace = i};
+    return {.kind = PlaneFault::eastingTooFar};
+  }
+  const GridZone* told = zoneNamed ? zoneOfEasting(grid, coordE) : nullptr;
+  if (told != nullptr && told != &zone) return {.kind = PlaneFault::eastingOfOtherZone, .told = told};
+  if (!northingInRange(grid, coordN)) return {.kind = PlaneFault::northingTooFar};
+  return {};
+}
+
+std::string shownValue(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
 }
 
 }  // namespace geodesy

@@ -18,8 +18,6 @@ using batch::Options;
 using batch::Results;
 using batch::LineSetup;
 
-static_assert(std::size(kUnitNames) == kUnits, "a name for each of the units");
-
 constexpr Field kSexagesimal[] = {{"degrees"}, {"minutes"}, {"seconds"}};
 constexpr Field kHours[] = {{"hours"}, {"minutes"}, {"seconds"}};
 constexpr Field kValue[] = {{"value"}};

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "batch/batch.h"
+#include "geodesy/angle_units.h"
 
 namespace angleconv {
 
-inline constexpr const char* kUnitNames[] = {"sex",   "dec",  "cent",    "rad",
-                                             "hours", "mils", "milsconv"};
+using geodesy::angles::kUnitNames;
 
 inline constexpr batch::Option kOptions[] = {
     {.letter = 'u',

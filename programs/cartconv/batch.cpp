@@ -3,7 +3,6 @@
 #include "geodesy/cartesian.h"
 #include "ellipsoid_choice/batch.h"
 #include "cartconv_help.h"
-#include "language/language.h"
 #include "options.h"
 #include "shown.h"
 
@@ -34,15 +33,11 @@ constexpr batch::Column kCartesianNames[] = {
 numbers::Refusal compute(const Conversion& conversion, std::span<const double> in, Results& out) {
   const geodesy::Axes& axes = conversion.axes;
   if (conversion.inverse) {
-    geodesy::Geographic g{0, 0, 0};  // the centre itself: no data, as on the screen
-    if (!shown::isCentre(in[0], in[1], in[2])) {
-      if (geodesy::nearCentre(in[0], in[1], in[2], axes))
-        return language::tr("the point lies so near the centre that it has no one latitude");
-      g = geodesy::cartesianToGeo(in[0], in[1], in[2], axes);
-    }
-    out.add(g.lat, kDegrees);
-    out.add(g.lon, kDegrees);
-    out.add(g.alt, kMetres);
+    const auto g = geodesy::cartesianToGeoChecked(in[0], in[1], in[2], axes);
+    if (!g) return batch::inUserLanguage(g.refusal());
+    out.add(g->lat, kDegrees);
+    out.add(g->lon, kDegrees);
+    out.add(g->alt, kMetres);
   } else {
     const geodesy::Cartesian c = geodesy::geoToCartesian(in[0], in[1], in[2], axes);
     out.add(c.X, kMetres);

@@ -73,7 +73,7 @@ void inverse(geodesy::Geographic& g, geodesy::Cartesian& c) {
   const Three v = enterThree(" cartesiane => geografiche",
                              {" - coordinata X (m)=", " - coordinata Y (m)=", " - coordinata Z (m)="});
   c = {v[0], v[1], v[2]};
-  if (!shown::isCentre(c.X, c.Y, c.Z)) g = geodesy::cartesianToGeo(c.X, c.Y, c.Z);
+  if (!geodesy::isCentre(c.X, c.Y, c.Z)) g = geodesy::cartesianToGeo(c.X, c.Y, c.Z);
 }
 
 void showResults(const geodesy::Geographic& g, const geodesy::Cartesian& c) {

@@ -17,11 +17,6 @@ inline constexpr Field kGeographic[] = {
     {.name = "h"}};
 inline constexpr Field kCartesian[] = {{"X"}, {"Y"}, {"Z"}};
 
-// Three zeros typed as cartesian coordinates are the ellipsoid's centre,
-// which has no geographic coordinates: nothing is converted and the results
-// show zeros. Geographic zeros are a point like any other.
-inline bool isCentre(double X, double Y, double Z) { return X == 0 && Y == 0 && Z == 0; }
-
 inline constexpr const char* kDegrees = "###.#########°";
 inline constexpr const char* kMetres = "########.### m";
 

@@ -120,7 +120,7 @@ numbers::Refusal chooseDatum(const Options& given, Conversion& setup) {
 // -z auto with -r on a grid whose eastings do not tell their zone.
 std::string zoneUntold(const Grid& grid) {
   std::vector<const char*> names;
-  for (const Grid* g : tellingGrids(grid)) names.push_back(g->name);
+  for (const Grid* g : geodesy::tellingGrids(grid)) names.push_back(g->name);
   return language::fill(
       language::tr("-z auto with -r needs --grid {1}: a {2} easting does not tell its zone"),
       {batch::listed(names), grid.shown});
@@ -213,16 +213,20 @@ struct OnGrid {
   double lat = 0, longRel = 0;
 };
 
-// Why an easting off its grid is refused; one that fits a grid whose eastings
-// tell their zone says so.
-const char* eastingTooFar(const Conversion& setup, const GridZone& zone, double coordE) {
+// Why plane coordinates are refused on `zone`, or nullptr.
+const char* planeRefusal(const Conversion& setup, const GridZone& zone, double coordE,
+                         double coordN) {
+  using geodesy::PlaneFault;
+  const PlaneFault f = geodesy::planeFault(*setup.grid, zone, setup.zone, coordE, coordN);
   const std::size_t at = setup.place(zone);
-  const std::vector<const Grid*> others = tellingGrids(*setup.grid);
-  for (std::size_t i = 0; i < others.size(); ++i)
-    for (const GridZone& z : others[i]->zones)
-      if (geodesy::eastingInRange(*others[i], z, coordE))
-        return setup.refused->eastingOfGrid[at][i].c_str();
-  return setup.refused->eastingTooFar[at].c_str();
+  switch (f.kind) {
+    case PlaneFault::none: return nullptr;
+    case PlaneFault::eastingTooFar: return setup.refused->eastingTooFar[at].c_str();
+    case PlaneFault::eastingOfGrid: return setup.refused->eastingOfGrid[at][f.otherPlace].c_str();
+    case PlaneFault::eastingOfOtherZone: return setup.refused->eastingOfOtherZone[at].c_str();
+    case PlaneFault::northingTooFar: return setup.refused->northingTooFar.c_str();
+  }
+  return nullptr;
 }
 
 // The other values of a shifted line, from its longitude on the datum of
@@ -234,13 +238,9 @@ void onNamedDatum(Values& v) {
 }
 
 // The point shifted to the grid's datum (back: from it), or why not, in the
-// user's language: the shift's reasons are the library's fixed English texts.
+// user's language.
 numbers::Refusal shift(const Conversion& setup, double& lat, double& longGw, bool back) {
-  const numbers::Refusal why = setup.shift->shift(lat, longGw, back);
-  if (!why) return why;
-  const char* reason = why.reason().data();
-  const char* shown = language::tr(reason);
-  return shown == reason ? why : numbers::Refusal(shown);
+  return batch::inUserLanguage(setup.shift->shift(lat, longGw, back));
 }
 
 // The inverse conversion of one line into `v`; why it is refused, or nullptr.
@@ -251,11 +251,7 @@ numbers::Refusal inverse(const Conversion& setup, double coordE, double coordN, 
   v.fuso = zone.number;
   v.longMC = zone.centralMeridian;
   v.coordE = shown::easting(coordE, zone.falseEasting);
-  if (!geodesy::eastingInRange(grid, zone, v.coordE)) return eastingTooFar(setup, zone, v.coordE);
-  if (setup.zone && geodesy::zoneOfEasting(grid, v.coordE) &&
-      geodesy::zoneOfEasting(grid, v.coordE) != setup.zone)
-    return setup.refused->eastingOfOtherZone[setup.place(zone)].c_str();
-  if (!geodesy::northingInRange(grid, coordN)) return setup.refused->northingTooFar.c_str();
+  if (const char* why = planeRefusal(setup, zone, v.coordE, coordN)) return why;
   v.coordN = coordN;
   if (!setup.shifted()) {
     convertInverse(v, extras, zone.falseEasting, grid.constants);

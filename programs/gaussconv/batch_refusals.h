@@ -9,10 +9,6 @@
 
 namespace gaussconv {
 
-// The other grids whose eastings tell their zone: an easting that fits one
-// of them is recognisably its own.
-std::vector<const geodesy::Grid*> tellingGrids(const geodesy::Grid& grid);
-
 struct Refusals {
   explicit Refusals(const geodesy::Grid& grid);
 
@@ -22,7 +18,8 @@ struct Refusals {
   // By zone, on a grid whose eastings tell their zone: the easting names the
   // other zone.
   std::vector<std::string> eastingOfOtherZone;
-  // By zone, then by telling grid: the easting too far, naming the grid it fits.
+  // By zone, then by telling grid (geodesy::tellingGrids): the easting too
+  // far, naming the grid it fits.
   std::vector<std::vector<std::string>> eastingOfGrid;
   std::string northingTooFar;
 };

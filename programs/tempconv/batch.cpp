@@ -16,8 +16,6 @@ using batch::Options;
 using batch::Results;
 using batch::LineSetup;
 
-static_assert(std::size(kScaleNames) == kScales, "a name for each of the scales");
-
 // As at the prompt, a value beyond the single-precision range is refused.
 constexpr Field kFields[] = {{.name = "t", .single = true}};
 // A temperature keeps its mask's decimals under -p: single precision holds

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "batch/batch.h"
+#include "geodesy/temperature.h"
 
 namespace tempconv {
 
-inline constexpr const char* kScaleNames[] = {"C", "Re", "K", "Ra", "F"};
+using geodesy::temperature::kScaleNames;
 
 inline constexpr batch::Option kOptions[] = {
     {.letter = 'u',

@@ -64,21 +64,13 @@ py::tuple fromCartesian(const std::vector<Array>& in, bool raise, int threads,
     static const char* const names[] = {"X", "Y", "Z"};
     for (std::size_t k = 0; k < 3; ++k)
       if (Refusal r = fieldRefusal(names[k], c.in(k, i))) return r;
-    const double X = c.in(0, i), Y = c.in(1, i), Z = c.in(2, i);
-    geodesy::Geographic g{0, 0, 0};  // the centre itself: no data, as on the screen
-    if (X != 0 || Y != 0 || Z != 0) {
-      if (geodesy::nearCentre(X, Y, Z, axes))
-        return "the point lies so near the centre that it has no one latitude";
-      g = geodesy::cartesianToGeo(X, Y, Z, axes);
-    }
-    c.out(0, i) = g.lat, c.out(1, i) = g.lon, c.out(2, i) = g.alt;
+    const auto g = geodesy::cartesianToGeoChecked(c.in(0, i), c.in(1, i), c.in(2, i), axes);
+    if (!g) return g.refusal();
+    c.out(0, i) = g->lat, c.out(1, i) = g->lon, c.out(2, i) = g->alt;
     return {};
   };
   return c.result(forEachElement(c, threads, raise, [&] { return compute; }));
 }
-
-constexpr const char* kUnitNames[] = {"sex", "dec", "cent", "rad", "hours", "mils", "milsconv"};
-constexpr const char* kScaleNames[] = {"C", "Re", "K", "Ra", "F"};
 
 bool inParts(geodesy::angles::Unit u) {
   return u == geodesy::angles::Unit::sexagesimal || u == geodesy::angles::Unit::hours;

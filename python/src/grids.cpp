@@ -1,6 +1,5 @@
 // Geographic coordinates to a plane grid and back, on the grid table's
 // grids, with a datum shift where the coordinates' datum is not the grid's.
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +20,7 @@ using geodesy::Grid;
 using geodesy::GridZone;
 using numbers::Refusal;
 
-// A value of the grid table as a message writes it: 1500000, 9, 9998287.389.
-std::string shownNumber(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
-}
+using geodesy::shownValue;
 
 // One point to the plane; why it is refused, or none. A shifted point is
 // projected on the grid's datum.
@@ -43,7 +37,7 @@ Refusal direct(const Setup& s, const geodesy::DatumShift* shift, double lat, dou
   p.longMC = zone.centralMeridian;
   if (!geodesy::directDefined(lat, geodesy::longitudeFromMeridian(longGw, p.longMC),
                               grid.constants))
-    return "long is too far from the central meridian " + shownNumber(zone.centralMeridian) +
+    return "long is too far from the central meridian " + shownValue(zone.centralMeridian) +
            "° E: 90° or more (89.7° at the equator)";
   p.lat = lat, p.longGw = longGw;
   geodesy::geographicToPlane(p, zone.falseEasting, grid.constants);
@@ -55,24 +49,29 @@ Refusal direct(const Setup& s, const geodesy::DatumShift* shift, double lat, dou
   return {};
 }
 
-// Why an easting is refused on `zone`, or none.
-Refusal eastingRefusal(const Setup& s, const GridZone& zone, double coordE) {
+// Why plane coordinates are refused on `zone`, or none.
+Refusal planeRefusal(const Setup& s, const GridZone& zone, double coordE, double coordN) {
+  using geodesy::PlaneFault;
   const Grid& grid = *s.grid;
-  if (!geodesy::eastingInRange(grid, zone, coordE)) {
-    std::string why = "E is more than " + shownNumber(grid.refused.eastingOffset) +
-                      " m from the false easting " + shownNumber(zone.falseEasting);
-    for (const Grid& other : geodesy::kGrids)
-      if (&other != &grid && other.zoneRule.eastFromEasting != 0)
-        for (const GridZone& z : other.zones)
-          if (geodesy::eastingInRange(other, z, coordE))
-            return why + ": a " + other.shown + " easting? then grid \"" + other.name + "\"";
-    return why;
+  const PlaneFault f = geodesy::planeFault(grid, zone, s.zone, coordE, coordN);
+  const auto tooFar = [&] {
+    return "E is more than " + shownValue(grid.refused.eastingOffset) +
+           " m from the false easting " + shownValue(zone.falseEasting);
+  };
+  switch (f.kind) {
+    case PlaneFault::none: return {};
+    case PlaneFault::eastingTooFar: return tooFar();
+    case PlaneFault::eastingOfGrid:
+      return tooFar() + ": a " + f.other->shown + " easting? then grid \"" + f.other->name + "\"";
+    case PlaneFault::eastingOfOtherZone:
+      return "E is an easting of zone " + std::string(f.told->name) + " of " + grid.shown +
+             " (zone " + grid.zones[1].name + " from " +
+             shownValue(grid.zoneRule.eastFromEasting) + " on): zone=" + f.told->name +
+             " or zone=\"auto\"";
+    case PlaneFault::northingTooFar:
+      return "N lies beyond the pole: more than " + shownValue(grid.refused.northing) +
+             " m from the false northing " + shownValue(grid.falseNorthing);
   }
-  const GridZone* told = geodesy::zoneOfEasting(grid, coordE);
-  if (s.zone && told && told != s.zone)
-    return "E is an easting of zone " + std::string(told->name) + " of " + grid.shown + " (zone " +
-           grid.zones[1].name + " from " + shownNumber(grid.zoneRule.eastFromEasting) +
-           " on): zone=" + told->name + " or zone=\"auto\"";
   return {};
 }
 
@@ -88,10 +87,7 @@ Refusal inverse(const Setup& s, const geodesy::DatumShift* shift, double coordE,
   geodesy::GaussPoint p;
   p.longMC = zone.centralMeridian;
   p.coordE = coordE == 0 ? zone.falseEasting : coordE;
-  if (Refusal r = eastingRefusal(s, zone, p.coordE)) return r;
-  if (!geodesy::northingInRange(grid, coordN))
-    return "N lies beyond the pole: more than " + shownNumber(grid.refused.northing) +
-           " m from the false northing " + shownNumber(grid.falseNorthing);
+  if (Refusal r = planeRefusal(s, zone, p.coordE, coordN)) return r;
   p.coordN = coordN;
   geodesy::planeToGeographic(p, zone.falseEasting, grid.constants);
   lat = p.lat, longGw = p.longGw;

@@ -293,6 +293,10 @@ inline std::string machineTrouble(const std::string& text) {
   return text.empty() ? text : kMachineTrouble + text;
 }
 
+// A refusal of the geodesy library, whose fixed reasons are English texts
+// marked for the catalogue (numbers::translatable), in the user's language.
+numbers::Refusal inUserLanguage(numbers::Refusal why);
+
 struct Program {
   std::span<const Option> options;
   // Checks the options and sets up what a line holds and gives; returns what

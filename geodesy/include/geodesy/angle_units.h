@@ -3,11 +3,17 @@
 // they hold for any angle.
 #pragma once
 
+#include <iterator>
+
 namespace geodesy::angles {
 
 // The units in menu order (menu entry = value + 1).
 enum class Unit { sexagesimal, decimal, centesimal, radians, hours, exactMils, conventionalMils };
 inline constexpr int kUnits = 7;
+// The units' names in batch use and in the Python module, in the same order.
+inline constexpr const char* kUnitNames[] = {"sex",   "dec",  "cent",    "rad",
+                                           "hours", "mils", "milsconv"};
+static_assert(std::size(kUnitNames) == kUnits, "a name for each of the units");
 
 // A whole part, whole minutes and seconds, each with the sign of the value.
 struct Parts {

@@ -17,6 +17,7 @@
 
 #include "geodesy/ellipsoid.h"
 #include "geodesy/pi.h"
+#include "numbers/refusal.h"
 
 namespace geodesy {
 
@@ -63,5 +64,15 @@ bool nearCentre(double X, double Y, double Z, const Axes& axes = international19
 
 // Closed form through an auxiliary angle, without iteration.
 Geographic cartesianToGeo(double X, double Y, double Z, const Axes& axes = international1924);
+
+// Three zeros typed as cartesian coordinates are the ellipsoid's centre,
+// which has no geographic coordinates: nothing is converted and the results
+// show zeros. Geographic zeros are a point like any other.
+inline bool isCentre(double X, double Y, double Z) { return X == 0 && Y == 0 && Z == 0; }
+
+// cartesianToGeo where it has an answer, the centre as 0 0 0, and a point
+// near the centre refused.
+numbers::Result<Geographic> cartesianToGeoChecked(double X, double Y, double Z,
+                                                  const Axes& axes = international1924);
 
 }  // namespace geodesy

@@ -4,7 +4,10 @@
 // tests; the batch options, their messages and the manual's lists read it.
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "geodesy/datums.h"
 #include "geodesy/ellipsoid.h"
@@ -154,5 +157,26 @@ const GridZone* zoneOfEasting(const Grid& grid, double coordE);
 // Whether the grid takes the easting in `zone` and the northing.
 bool eastingInRange(const Grid& grid, const GridZone& zone, double coordE);
 bool northingInRange(const Grid& grid, double coordN);
+
+// The other grids whose eastings tell their zone: an easting that fits one
+// of them is recognisably its own.
+std::vector<const Grid*> tellingGrids(const Grid& grid);
+
+// What keeps plane coordinates off `zone` of `grid`, checked in this order:
+// an easting off the zone (one that fits a telling grid names it), an
+// easting of the other zone where the zone was named, a northing beyond the
+// pole.
+struct PlaneFault {
+  enum Kind { none, eastingTooFar, eastingOfGrid, eastingOfOtherZone, northingTooFar };
+  Kind kind = none;
+  const Grid* other = nullptr;  // eastingOfGrid: the grid whose easting it is
+  std::size_t otherPlace = 0;   // and its place among tellingGrids(grid)
+  const GridZone* told = nullptr;  // eastingOfOtherZone: the zone the easting tells
+};
+PlaneFault planeFault(const Grid& grid, const GridZone& zone, bool zoneNamed, double coordE,
+                      double coordN);
+
+// A value of the grid table as a message writes it: 1500000, 9, 9998287.389.
+std::string shownValue(double value);
 
 }  // namespace geodesy
